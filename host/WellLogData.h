@@ -1,0 +1,64 @@
+#pragma once
+/// @file WellLogData.h
+/// What a log file yields: the header, the channels and the row table.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A message about a place in a file: "file:line: text".
+struct LoadMessage {
+    std::string file;
+    int line = 0;  ///< 1-based; 0 when the message concerns the whole file
+    std::string text;
+    std::string Format() const;
+};
+
+/// One channel of the log, in file order.
+struct WellLogChannel {
+    std::string mnemonic;  ///< unique within the log
+    std::string unit;
+    std::string description;
+};
+
+/// A header item: mnemonic, unit, value, description, as the file gave them.
+struct WellLogItem {
+    std::string mnemonic;
+    std::string unit;
+    std::string value;
+    std::string description;
+};
+
+struct WellLogHeader {
+    std::string version;  ///< "1.2", "2.0", "3.0"
+    bool wrapped = false;
+    std::string well;
+    std::string company;
+    std::string field;
+    std::string location;
+    std::string uwi;
+    std::string api;
+    std::string serviceCompany;
+    std::string date;
+    std::string indexMnemonic;
+    std::string indexUnit;
+    bool indexIsTime = false;
+    double start = 0;
+    double stop = 0;
+    double step = 0;
+    double nullValue = -999.25;
+    bool hasNull = false;
+    std::vector<WellLogItem> wellItems;
+    std::vector<WellLogItem> parameters;
+    std::string otherText;
+};
+
+/// The row table: each row holds time, depth, an unused slot, then one value
+/// per column (missing samples as LOG_NULL_VALUE), rows ordered by index.
+struct WellLogData {
+    WellLogHeader header;
+    std::vector<WellLogChannel> columns;  ///< the value columns (the index is not one)
+    std::vector<float> table;             ///< rowCount x (columns + 3), row-major
+    int rowCount = 0;
+    int Stride() const { return static_cast<int>(columns.size()) + 3; }
+};

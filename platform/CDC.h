@@ -1,0 +1,186 @@
+#pragma once
+/// @file CDC.h
+
+#include "CPoint.h"
+#include "CRect.h"
+#include "CSize.h"
+#include "CString.h"
+#include "DCBackend.h"
+#include "GdiObjects.h"
+#include "WinTypes.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CWnd;
+
+/// A device context with the drawing semantics the plot code is written
+/// against: mapping modes, selected objects, current position, text
+/// alignment, raster operation, clipping and saved states. Everything it
+/// draws is mapped to device pixels and handed to its backend.
+class CDC {
+public:
+    CDC();
+    explicit CDC(std::shared_ptr<DCBackend> backend);
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    void AttachBackend(std::shared_ptr<DCBackend> backend);
+    DCBackend* GetBackend() const { return m_backend.get(); }
+    const std::shared_ptr<DCBackend>& BackendPtr() const { return m_backend; }
+
+    /// A memory DC whose device is of the same kind as pDC's; it has no
+    /// surface of its own until a compatible bitmap is selected.
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+
+    /// The DC used for mapping and device queries; itself unless set.
+    CDC* GetAttribDC() { return m_pAttrib ? m_pAttrib : this; }
+    void SetAttribDC(CDC* pDC) { m_pAttrib = pDC; }
+
+    /// The window the DC paints, or null (memory, image and printer DCs).
+    CWnd* GetWindow() const { return m_pWnd; }
+    void SetWindow(CWnd* pWnd) { m_pWnd = pWnd; }
+
+    // Device queries.
+    BOOL IsPrinting() const;
+    int GetDeviceCaps(int index) const;
+
+    // Mapping.
+    int SetMapMode(int mode);
+    int GetMapMode() const { return m_state.mapMode; }
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(POINT p) { return SetWindowOrg(p.x, p.y); }
+    CPoint GetWindowOrg() const { return m_state.winOrg; }
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetWindowExt(SIZE s) { return SetWindowExt(s.cx, s.cy); }
+    CSize GetWindowExt() const { return m_state.winExt; }
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
+    CPoint OffsetViewportOrg(int dx, int dy);
+    CPoint GetViewportOrg() const { return m_state.vpOrg; }
+    CSize SetViewportExt(int cx, int cy);
+    CSize SetViewportExt(SIZE s) { return SetViewportExt(s.cx, s.cy); }
+    CSize GetViewportExt() const { return m_state.vpExt; }
+
+    void LPtoDP(POINT* pts, int n = 1) const;
+    void LPtoDP(RECT* r) const;
+    /// Extents: sizes are scaled, never offset.
+    void LPtoDP(SIZE* s) const;
+    void DPtoLP(POINT* pts, int n = 1) const;
+    void DPtoLP(RECT* r) const;
+    void DPtoLP(SIZE* s) const;
+
+    // Selection. Each returns the previously selected object (null when the
+    // previous one was the DC's built-in default or a stock object of
+    // another kind was selected through SelectStockObject).
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    /// Region selection: returns the region type, as SelectClipRgn.
+    int SelectObject(CRgn* rgn) { return SelectClipRgn(rgn); }
+    CGdiObject* SelectStockObject(int index);
+    CPen* GetCurrentPen() const { return m_state.pPen; }
+    CBrush* GetCurrentBrush() const { return m_state.pBrush; }
+    CFont* GetCurrentFont() const { return m_state.pFont; }
+    CBitmap* GetCurrentBitmap() const { return m_pBitmap; }
+    const LOGPEN& GetCurrentLogPen() const { return m_state.pen; }
+    const LOGBRUSH& GetCurrentLogBrush() const { return m_state.brush; }
+    const LOGFONT& GetCurrentLogFont() const { return m_state.font; }
+
+    // Attributes.
+    COLORREF SetTextColor(COLORREF c);
+    COLORREF GetTextColor() const { return m_state.attrs.textColor; }
+    COLORREF SetBkColor(COLORREF c);
+    COLORREF GetBkColor() const { return m_state.attrs.bkColor; }
+    int SetBkMode(int mode);
+    int GetBkMode() const { return m_state.attrs.bkMode; }
+    UINT SetTextAlign(UINT flags);
+    UINT GetTextAlign() const { return m_state.textAlign; }
+    int SetROP2(int rop);
+    int GetROP2() const { return m_state.attrs.rop2; }
+    int SetPolyFillMode(int mode);
+    int GetPolyFillMode() const { return m_state.attrs.polyFillMode; }
+
+    // Lines and shapes.
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(POINT p) { return LineTo(p.x, p.y); }
+    CPoint GetCurrentPosition() const { return m_state.curPos; }
+    BOOL Polyline(const POINT* pts, int n);
+    BOOL Polygon(const POINT* pts, int n);
+    BOOL Rectangle(int l, int t, int r, int b);
+    BOOL Rectangle(const RECT* r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
+    /// Fills with a solid colour, which also becomes the background colour.
+    void FillSolidRect(const RECT* r, COLORREF c);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF c);
+    void FillRect(const RECT* r, CBrush* brush);
+
+    // Text.
+    BOOL TextOut(int x, int y, const char* text, int n);
+    BOOL TextOut(int x, int y, const CString& text);
+    CSize GetTextExtent(const char* text, int n) const;
+    CSize GetTextExtent(const CString& text) const;
+
+    // Clipping, in device units for regions and logical units otherwise.
+    int SelectClipRgn(CRgn* rgn);
+    int IntersectClipRect(int l, int t, int r, int b);
+    int IntersectClipRect(const RECT* r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
+    /// The visible area in logical units; NULLREGION when nothing is visible.
+    int GetClipBox(RECT* r) const;
+    BOOL RectVisible(const RECT* r) const;
+    BOOL PtVisible(int x, int y) const;
+
+    // State stack.
+    int SaveDC();
+    /// Restores a saved level: positive absolute, negative relative (-1 the last).
+    BOOL RestoreDC(int saved);
+
+    // Block transfer from another DC: destination and source in their own
+    // logical units; different sizes stretch.
+    BOOL BitBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, DWORD rop);
+    BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
+                    DWORD rop);
+
+    /// The device pen, brush and font the next primitive would use.
+    DevPen ResolvePen() const;
+    DevBrush ResolveBrush() const;
+    DevFont ResolveFont() const;
+
+private:
+    struct State {
+        int mapMode = MM_TEXT;
+        CPoint winOrg{0, 0};
+        CSize winExt{1, 1};
+        CPoint vpOrg{0, 0};
+        CSize vpExt{1, 1};
+        CPoint curPos{0, 0};
+        CPen* pPen = nullptr;
+        CBrush* pBrush = nullptr;
+        CFont* pFont = nullptr;
+        LOGPEN pen{PS_SOLID, {0, 0}, 0};
+        LOGBRUSH brush{BS_SOLID, 0xFFFFFF, 0};
+        std::shared_ptr<const PatternBits> pattern;
+        LOGFONT font{};
+        DevAttrs attrs;
+        UINT textAlign = TA_TOP | TA_LEFT;
+        std::optional<CRect> clip;  ///< device pixels
+    };
+
+    double ScaleX() const;
+    double ScaleY() const;
+    void PushClip();
+    void Note(DCEvent e, const std::string& what) const;
+
+    std::shared_ptr<DCBackend> m_backend;
+    CDC* m_pAttrib = nullptr;
+    CWnd* m_pWnd = nullptr;
+    CBitmap* m_pBitmap = nullptr;
+    std::shared_ptr<DCBackend> m_compatibleWith;  ///< for memory DCs before a bitmap is selected
+    State m_state;
+    std::vector<State> m_saved;
+};

@@ -1,0 +1,66 @@
+#pragma once
+/// @file RecordingBackend.h
+
+#include "DCBackend.h"
+
+#include <string>
+#include <vector>
+
+/// One thing a DC did, in device pixels.
+struct DCRecord {
+    enum class Kind { State, Clip, Polyline, Polygon, Rectangle, FillRect, Text, Blit };
+    Kind kind = Kind::State;
+    DCEvent event = DCEvent::SelectPen;  ///< for State
+    std::string description;             ///< for State: what changed, readable
+    std::vector<POINT> points;           ///< Polyline, Polygon
+    CRect rect;                          ///< Rectangle, FillRect, Clip, Blit (destination)
+    CRect srcRect;                       ///< Blit
+    bool hasClip = false;                ///< Clip: false = clip removed
+    POINT ref{0, 0};                     ///< Text
+    UINT align = 0;                      ///< Text
+    std::string text;                    ///< Text
+    DevPen pen;
+    DevBrush brush;
+    DevFont font;
+    DevAttrs attrs;
+};
+
+/// A backend that draws nothing and keeps every state change and primitive,
+/// so tests can assert exactly what was drawn. Text is measured with fixed
+/// metrics: each code point is 0.6 of the font's pixel height wide, the
+/// ascent is 0.8 and the descent 0.2 of it.
+class RecordingBackend : public DCBackend {
+public:
+    explicit RecordingBackend(int width = 2000, int height = 2000, int dpi = 96, bool printing = false);
+
+    int DpiX() const override { return m_dpi; }
+    int DpiY() const override { return m_dpi; }
+    bool IsPrinting() const override { return m_printing; }
+    CRect Bounds() const override { return {0, 0, m_width, m_height}; }
+    void SetClip(const RECT* deviceRect) override;
+    void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
+    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override;
+    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override;
+    CSize TextExtent(std::string_view utf8, const DevFont& font) override;
+    DevTextMetrics Metrics(const DevFont& font) override;
+    std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
+    void Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop) override;
+    void Note(DCEvent e, const std::string& description) override;
+
+    const std::vector<DCRecord>& Records() const { return m_records; }
+    /// Only the drawing primitives (no state or clip records).
+    std::vector<DCRecord> Primitives() const;
+    void Clear() { m_records.clear(); }
+    /// A readable listing, one record a line, for failure messages.
+    std::string Listing() const;
+    static std::string Describe(const DCRecord& r);
+
+private:
+    int m_width;
+    int m_height;
+    int m_dpi;
+    bool m_printing;
+    std::vector<DCRecord> m_records;
+};

@@ -1,0 +1,125 @@
+#pragma once
+/// @file CxLogDrawMgr.h
+
+#include "host/CGraphScale.h"
+#include "host/CVDFile.h"
+#include "host/CVDisk.h"
+
+#include "platform/CCmdUI.h"
+#include "platform/CDC.h"
+#include "platform/CPoint.h"
+#include "platform/CRect.h"
+#include "platform/CString.h"
+#include "platform/LogFont.h"
+
+class CWellLog;
+class CxLogTrack;
+class CxLogCurve;
+
+/// The plot as a whole: the attached well log, the row of tracks, the title,
+/// the depth window with its scale and the plot rectangle. It maps depth to
+/// height and back and lays out the title band, the header band and the
+/// client areas from the top of the plot rectangle down.
+class CxLogDrawMgr : public CVDFile {
+public:
+    CxLogDrawMgr();
+    ~CxLogDrawMgr() override;
+
+    // Node slots.
+    bool Serialize(CXmlArchive& ar) override;
+    bool Serialize(CArchive& ar) override;
+    CVDClassInfo* GetClass() override;
+
+    static CVDClassInfo sClassInfo;
+    static const char* const classCxLogDrawMgr;
+    static CVDFile* CreateObject();
+    static CVDClassInfo* GetBaseClass();
+
+    // The manager's own virtual slots, in order.
+    virtual CWellLog* GetLog(int index = 0);
+    virtual void OnDraw(CDC* pDC);
+    virtual void DrawHead(CDC* pDC);
+    virtual void DrawClient(CDC* pDC);
+    virtual bool OnLDown(CDC* pDC, CPoint pt);
+    virtual bool OnRDown(CDC* pDC, CPoint pt);
+    virtual bool OnLDClik(CDC* pDC, CPoint pt);
+    virtual void PositObjs();
+    virtual void PositObjsBy(CRect* rect, CGraphScale* scale);
+    virtual void OnInitialize();
+    virtual CxLogTrack* NewTrack(CxLogTrack* before);
+    virtual bool GetValueAt(CPoint& pt, CString& text, CDC* pDC);
+    virtual bool LoadTemplate(const char* path);
+    virtual bool Template(CArchive& ar);
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo);
+
+    // Log and depth window.
+    void Attach(CWellLog* log) { m_pLog = log; }
+    void Attach(const char* path);
+    void UpdatePlotDepth();
+    bool IsDrawByDepth() const { return (m_dwFlags & 1u) != 0; }
+    bool IsDrawByTime() const { return !IsDrawByDepth(); }
+    void SetDrawByDepth(bool byDepth, const char* name);
+
+    // Depth mapping.
+    int DepthToH(double depth) const;
+    double HToDepth(int h) const;
+    float CalcDepthScale(int h, float span) const;
+
+    void PositObjs(POINT origin, int width);
+
+    // Rectangles.
+    void GetRect(CRect& r) const { r = m_rect; }
+    bool GetClientRect(CRect& r);
+    bool GetHeadRect(CRect& r);
+    bool GetTitleRect(CRect& r) const;
+
+    // Tracks.
+    int GetTrackCount() const { return m_tracks.GetFileCount(); }
+    CxLogTrack* GetTrack(int i) const;
+    void UpdateMgr();
+
+    // Selection and small accessors.
+    void Select(CxLogTrack* t) { m_pSelCurve = nullptr; m_pSelTrack = t; }
+    void Select(CxLogCurve* c) { m_pSelTrack = nullptr; m_pSelCurve = c; }
+    CxLogTrack* GetSelTrack() const { return m_pSelTrack; }
+    CxLogCurve* GetSelCurve() const { return m_pSelCurve; }
+    void SetTitle(const char* title) { m_strTitle = title; }
+    const char* GetTitle() const { return m_strTitle; }
+    bool IsUpdateViewSize() const { return m_bUpdateViewSize; }
+    void UpdateViewSize(bool on) { m_bUpdateViewSize = on; }
+    void SetFixedWidth(bool on) { m_bFixedWidth = on; }
+    bool bFixedWidth() const { return m_bFixedWidth; }
+
+    /// The grab handle of r under pt: 0-7 corners and edges clockwise from
+    /// the top-left, 8 inside, -1 elsewhere.
+    int GetHandle(CRect& r, CPoint& pt);
+    bool TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC);
+
+    // Fields, in declaration order.
+    CWellLog* m_pLog = nullptr;
+    CxLogTrack* m_pSelTrack = nullptr;
+    CxLogCurve* m_pSelCurve = nullptr;
+    CString m_strTitle;
+    int m_nTitleHeight = 20;
+    LOGFONT m_lfTitle{};
+    COLORREF m_clrTitle = 0;
+    CRect m_rect{10, 10, 200, 800};
+    CVDisk m_tracks;
+    DWORD m_dwFlags = 1;
+    bool m_bFixedWidth = false;
+    bool m_bUpdateViewSize = false;
+    short m_nPlotWidth = 300;
+    float m_fGrid1 = 1.0f;
+    float m_fGrid2 = 5.0f;
+    float m_fGrid3 = 10.0f;
+    float m_fStartPlotDepth = 1000.0f;
+    float m_fEndPlotDepth = 1500.0f;
+    float m_fScale = 500.0f;
+    BOOL m_bDrawTitle = 1;
+    BOOL m_bFillHead = 1;
+    BOOL m_bDrawBound = 1;
+    BOOL m_bDrawGrid = 1;
+
+protected:
+    void DrawSelMarker(CDC* pDC, CPoint pt);
+};
