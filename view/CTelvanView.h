@@ -1,0 +1,45 @@
+#pragma once
+/// @file CTelvanView.h
+
+#include "CVornView.h"
+
+#include "host/CUndoMgr.h"
+#include "plot/CxLogDrawMgr.h"
+
+class CWellLog;
+
+/// The plot view: one plot manager, filled from the default template, shown
+/// with zoom, double-buffered on screen and straight onto a printer.
+class CTelvanView : public CVornView {
+public:
+    CTelvanView();
+    ~CTelvanView() override;
+
+    static const CVornViewClass& ClassRecord();
+    static CVornView* CreateObject();
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    const char* GetName() override;
+    bool OnOpenView(int first, CVornOpenViewp* param, CVornView* other) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    CVDFile* GetPlotNode() override { return &m_drawMgr; }
+    bool SetDepthWindow(double start, double end) override;
+
+    void SetViewSize();
+
+    // Zoom commands.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoom();
+
+    /// Where the default template is read from.
+    static CString DefaultTemplatePath();
+
+    CWellLog* m_pLog = nullptr;
+    CxLogDrawMgr m_drawMgr;
+    CUndoMgr m_undoMgr;
+    int m_nZoom = 100;
+};

@@ -1,0 +1,53 @@
+#pragma once
+/// @file QtPainterBackend.h
+
+#include "platform/DCBackend.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+
+/// Paints a DC's primitives with QPainter on any paint device: a window, an
+/// image, a PDF or SVG generator, a printer. The painter must outlive the
+/// backend's use; image surfaces made by CreateCompatible own theirs.
+class QtPainterBackend : public DCBackend {
+public:
+    /// Draws through an active painter. dpi 0 takes the device's own.
+    QtPainterBackend(QPainter* painter, bool printing, int dpiX = 0, int dpiY = 0);
+    ~QtPainterBackend() override;
+
+    /// A memory surface: an image of that size, white, owning its painter.
+    static std::shared_ptr<QtPainterBackend> CreateImageSurface(int width, int height, int dpi);
+
+    int DpiX() const override { return m_dpiX; }
+    int DpiY() const override { return m_dpiY; }
+    bool IsPrinting() const override { return m_printing; }
+    CRect Bounds() const override;
+    void SetClip(const RECT* deviceRect) override;
+    void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
+    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override;
+    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override;
+    CSize TextExtent(std::string_view utf8, const DevFont& font) override;
+    DevTextMetrics Metrics(const DevFont& font) override;
+    std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
+    void Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop) override;
+
+    /// The image of an image surface; null for other devices.
+    const QImage* Image() const { return m_image.get(); }
+    QPainter* Painter() const { return m_painter; }
+
+private:
+    struct Cache;
+    QPainter* m_painter;
+    bool m_printing;
+    int m_dpiX;
+    int m_dpiY;
+    std::unique_ptr<QImage> m_image;            ///< image surfaces only
+    std::unique_ptr<QPainter> m_ownedPainter;   ///< image surfaces only
+    std::unique_ptr<Cache> m_cache;
+};
