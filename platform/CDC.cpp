@@ -1,1 +1,761 @@
-// to be written
+#include "CDC.h"
+
+#include "FontSubstitution.h"
+#include "GdiDescribe.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace d = gdi_describe;
+
+namespace {
+
+/// a * b / c rounded half away from zero, in 64 bits so extents never overflow.
+LONG MulDivRound(long long a, long long b, long long c)
+{
+    if (c == 0) return 0;
+    const long long num = a * b;
+    const bool negative = (num < 0) != (c < 0);
+    const long long an = std::llabs(num);
+    const long long ac = std::llabs(c);
+    const long long q = (2 * an + ac) / (2 * ac);
+    return static_cast<LONG>(negative ? -q : q);
+}
+
+LOGFONT MakeLogFont(const char* face, LONG height)
+{
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = 1; // DEFAULT_CHARSET
+    SetFaceNameUtf8(lf, face);
+    return lf;
+}
+
+CFont MakeFont(const char* face, LONG height)
+{
+    CFont f;
+    const LOGFONT lf = MakeLogFont(face, height);
+    f.CreateFontIndirect(&lf);
+    return f;
+}
+
+CBrush MakeNullBrush()
+{
+    CBrush b;
+    b.CreateNullBrush();
+    return b;
+}
+
+DevBrush ToDevBrush(const LOGBRUSH& lb, const std::shared_ptr<const PatternBits>& pattern)
+{
+    DevBrush b;
+    b.style = static_cast<int>(lb.lbStyle);
+    b.color = lb.lbColor;
+    b.hatch = lb.lbStyle == BS_HATCHED ? static_cast<int>(lb.lbHatch) : 0;
+    if (lb.lbStyle == BS_PATTERN) b.pattern = pattern;
+    return b;
+}
+
+int RegionType(const std::optional<CRect>& clip)
+{
+    return clip && clip->IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+} // namespace
+
+CGdiObject* CDC::GetStockObject(int index)
+{
+    static CBrush whiteBrush(RGB(255, 255, 255));
+    static CBrush ltgrayBrush(RGB(192, 192, 192));
+    static CBrush grayBrush(RGB(128, 128, 128));
+    static CBrush dkgrayBrush(RGB(64, 64, 64));
+    static CBrush blackBrush(RGB(0, 0, 0));
+    static CBrush nullBrush = MakeNullBrush();
+    static CPen whitePen(PS_SOLID, 0, RGB(255, 255, 255));
+    static CPen blackPen(PS_SOLID, 0, RGB(0, 0, 0));
+    static CPen nullPen(PS_NULL, 0, RGB(0, 0, 0));
+    static CFont systemFont = MakeFont("MS Sans Serif", -13);
+    static CFont guiFont = MakeFont("MS Shell Dlg", -11);
+    switch (index) {
+    case WHITE_BRUSH:
+        return &whiteBrush;
+    case LTGRAY_BRUSH:
+        return &ltgrayBrush;
+    case GRAY_BRUSH:
+        return &grayBrush;
+    case DKGRAY_BRUSH:
+        return &dkgrayBrush;
+    case BLACK_BRUSH:
+        return &blackBrush;
+    case NULL_BRUSH:
+        return &nullBrush;
+    case WHITE_PEN:
+        return &whitePen;
+    case BLACK_PEN:
+        return &blackPen;
+    case NULL_PEN:
+        return &nullPen;
+    case SYSTEM_FONT:
+        return &systemFont;
+    case DEFAULT_GUI_FONT:
+        return &guiFont;
+    default:
+        return nullptr;
+    }
+}
+
+CDC::State CDC::InitialState()
+{
+    State s;
+    s.pPen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
+    s.pBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
+    s.pFont = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
+    s.pen = s.pPen->GetLogPen();
+    s.brush = s.pBrush->GetLogBrush();
+    s.font = s.pFont->GetLogFont();
+    s.face = GetFaceNameUtf8(s.font);
+    s.resolvedFace = SubstituteFace(s.face);
+    return s;
+}
+
+CDC::CDC() : m_state(InitialState()) {}
+
+CDC::CDC(std::shared_ptr<DCBackend> backend) : m_backend(std::move(backend)), m_state(InitialState()) {}
+
+CDC::~CDC() = default;
+
+void CDC::AttachBackend(std::shared_ptr<DCBackend> backend)
+{
+    m_backend = std::move(backend);
+    if (m_state.clip) PushClip();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC)
+{
+    std::shared_ptr<DCBackend> device = pDC ? pDC->BackendPtr() : nullptr;
+    DeleteDC();
+    m_bMemory = true;
+    m_compatibleWith = std::move(device);
+    // without a device to be compatible with, the DC waits for a bitmap
+    if (m_compatibleWith && m_defaultBitmap.CreateCompatibleBitmap(this, 1, 1)) {
+        m_backend = m_defaultBitmap.Surface();
+        m_pBitmap = &m_defaultBitmap;
+    }
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    m_backend.reset();
+    m_compatibleWith.reset();
+    m_bMemory = false;
+    m_pBitmap = nullptr;
+    m_defaultBitmap = CBitmap();
+    m_pAttrib = nullptr;
+    m_state = InitialState();
+    m_saved.clear();
+    return TRUE;
+}
+
+DCBackend* CDC::GetCompatibleBackend() const
+{
+    const bool ownSurface = m_pBitmap && m_pBitmap != &m_defaultBitmap;
+    if (m_bMemory && !ownSurface) return m_compatibleWith.get();
+    return m_backend.get();
+}
+
+// ---- device queries ----
+
+BOOL CDC::IsPrinting() const
+{
+    const DCBackend* b = Attrib()->m_backend.get();
+    return b && b->IsPrinting() ? TRUE : FALSE;
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    const DCBackend* b = Attrib()->m_backend.get();
+    switch (index) {
+    case LOGPIXELSX:
+        return b ? b->DpiX() : 96;
+    case LOGPIXELSY:
+        return b ? b->DpiY() : 96;
+    case HORZRES:
+        return b ? b->Bounds().Width() : 0;
+    case VERTRES:
+        return b ? b->Bounds().Height() : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- mapping ----
+//
+// The setters change this DC and its attribute DC alike, so that drawing and
+// the queries made through either agree; the readers use the attribute DC.
+
+namespace {
+template <class F> void AlsoOnAttrib(CDC* self, CDC* attrib, F f)
+{
+    if (attrib && attrib != self && attrib->GetAttribDC() == attrib) f(*attrib);
+}
+} // namespace
+
+int CDC::SetMapMode(int mode)
+{
+    if (mode != MM_TEXT && mode != MM_ANISOTROPIC) return 0;
+    AlsoOnAttrib(this, m_pAttrib, [mode](CDC& dc) { dc.SetMapMode(mode); });
+    const int prev = m_state.mapMode;
+    m_state.mapMode = mode;
+    if (mode == MM_TEXT) m_state.winExt = m_state.vpExt = CSize(1, 1);
+    Note(DCEvent::SetMapping, mode == MM_TEXT ? "map mode text" : "map mode anisotropic");
+    return prev;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    AlsoOnAttrib(this, m_pAttrib, [x, y](CDC& dc) { dc.SetWindowOrg(x, y); });
+    const CPoint prev = m_state.winOrg;
+    m_state.winOrg = CPoint(x, y);
+    Note(DCEvent::SetMapping, "window org " + d::Point(m_state.winOrg));
+    return prev;
+}
+
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    const CSize prev = m_state.winExt;
+    if (m_state.mapMode == MM_TEXT || cx == 0 || cy == 0) return prev;
+    AlsoOnAttrib(this, m_pAttrib, [cx, cy](CDC& dc) { dc.SetWindowExt(cx, cy); });
+    m_state.winExt = CSize(cx, cy);
+    Note(DCEvent::SetMapping, "window ext " + d::Size(m_state.winExt));
+    return prev;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    AlsoOnAttrib(this, m_pAttrib, [x, y](CDC& dc) { dc.SetViewportOrg(x, y); });
+    const CPoint prev = m_state.vpOrg;
+    m_state.vpOrg = CPoint(x, y);
+    Note(DCEvent::SetMapping, "viewport org " + d::Point(m_state.vpOrg));
+    return prev;
+}
+
+CPoint CDC::OffsetViewportOrg(int dx, int dy)
+{
+    return SetViewportOrg(m_state.vpOrg.x + dx, m_state.vpOrg.y + dy);
+}
+
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    const CSize prev = m_state.vpExt;
+    if (m_state.mapMode == MM_TEXT || cx == 0 || cy == 0) return prev;
+    AlsoOnAttrib(this, m_pAttrib, [cx, cy](CDC& dc) { dc.SetViewportExt(cx, cy); });
+    m_state.vpExt = CSize(cx, cy);
+    Note(DCEvent::SetMapping, "viewport ext " + d::Size(m_state.vpExt));
+    return prev;
+}
+
+void CDC::LPtoDP(POINT* pts, int n) const
+{
+    if (!pts) return;
+    const State& s = Attrib()->m_state;
+    for (int i = 0; i < n; ++i) {
+        POINT& p = pts[i];
+        if (s.mapMode == MM_TEXT) {
+            p.x = p.x - s.winOrg.x + s.vpOrg.x;
+            p.y = p.y - s.winOrg.y + s.vpOrg.y;
+        } else {
+            p.x = MulDivRound(static_cast<long long>(p.x) - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x;
+            p.y = MulDivRound(static_cast<long long>(p.y) - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y;
+        }
+    }
+}
+
+void CDC::DPtoLP(POINT* pts, int n) const
+{
+    if (!pts) return;
+    const State& s = Attrib()->m_state;
+    for (int i = 0; i < n; ++i) {
+        POINT& p = pts[i];
+        if (s.mapMode == MM_TEXT) {
+            p.x = p.x - s.vpOrg.x + s.winOrg.x;
+            p.y = p.y - s.vpOrg.y + s.winOrg.y;
+        } else {
+            p.x = MulDivRound(static_cast<long long>(p.x) - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) + s.winOrg.x;
+            p.y = MulDivRound(static_cast<long long>(p.y) - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) + s.winOrg.y;
+        }
+    }
+}
+
+void CDC::LPtoDP(RECT* r) const
+{
+    if (!r) return;
+    POINT corners[2] = {{r->left, r->top}, {r->right, r->bottom}};
+    LPtoDP(corners, 2);
+    *r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CDC::DPtoLP(RECT* r) const
+{
+    if (!r) return;
+    POINT corners[2] = {{r->left, r->top}, {r->right, r->bottom}};
+    DPtoLP(corners, 2);
+    *r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// sizes keep their sign whichever way an axis runs
+void CDC::LPtoDP(SIZE* sz) const
+{
+    const State& s = Attrib()->m_state;
+    if (!sz || s.mapMode == MM_TEXT) return;
+    sz->cx = MulDivRound(sz->cx, std::abs(s.vpExt.cx), std::abs(s.winExt.cx));
+    sz->cy = MulDivRound(sz->cy, std::abs(s.vpExt.cy), std::abs(s.winExt.cy));
+}
+
+void CDC::DPtoLP(SIZE* sz) const
+{
+    const State& s = Attrib()->m_state;
+    if (!sz || s.mapMode == MM_TEXT) return;
+    sz->cx = MulDivRound(sz->cx, std::abs(s.winExt.cx), std::abs(s.vpExt.cx));
+    sz->cy = MulDivRound(sz->cy, std::abs(s.winExt.cy), std::abs(s.vpExt.cy));
+}
+
+double CDC::ScaleX() const
+{
+    const State& s = Attrib()->m_state;
+    if (s.mapMode == MM_TEXT) return 1.0;
+    return std::fabs(static_cast<double>(s.vpExt.cx) / s.winExt.cx);
+}
+
+double CDC::ScaleY() const
+{
+    const State& s = Attrib()->m_state;
+    if (s.mapMode == MM_TEXT) return 1.0;
+    return std::fabs(static_cast<double>(s.vpExt.cy) / s.winExt.cy);
+}
+
+// ---- selection ----
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen || !pen->IsCreated()) return nullptr;
+    CPen* prev = m_state.pPen;
+    m_state.pPen = pen;
+    m_state.pen = pen->GetLogPen();
+    Note(DCEvent::SelectPen, d::LogPen(m_state.pen));
+    return prev;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush || !brush->IsCreated()) return nullptr;
+    CBrush* prev = m_state.pBrush;
+    m_state.pBrush = brush;
+    m_state.brush = brush->GetLogBrush();
+    m_state.pattern = brush->Pattern();
+    Note(DCEvent::SelectBrush, d::LogBrush(m_state.brush, m_state.pattern.get()));
+    return prev;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    if (!font || !font->IsCreated()) return nullptr;
+    CFont* prev = m_state.pFont;
+    m_state.pFont = font;
+    m_state.font = font->GetLogFont();
+    m_state.face = GetFaceNameUtf8(m_state.font);
+    m_state.resolvedFace = SubstituteFace(m_state.face);
+    Note(DCEvent::SelectFont, d::LogFontText(m_state.font, m_state.face));
+    return prev;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!m_bMemory || !bitmap || !bitmap->IsCreated() || !bitmap->Surface()) return nullptr;
+    CBitmap* prev = m_pBitmap;
+    m_pBitmap = bitmap;
+    m_backend = bitmap->Surface();
+    PushClip();
+    const CSize size = bitmap->GetSize();
+    Note(DCEvent::SelectBitmap, "bitmap " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    return prev;
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    CGdiObject* obj = GetStockObject(index);
+    if (!obj) return nullptr;
+    switch (obj->Kind()) {
+    case GdiKind::Pen:
+        return SelectObject(static_cast<CPen*>(obj));
+    case GdiKind::Brush:
+        return SelectObject(static_cast<CBrush*>(obj));
+    case GdiKind::Font:
+        return SelectObject(static_cast<CFont*>(obj));
+    default:
+        return nullptr;
+    }
+}
+
+// ---- attributes ----
+
+COLORREF CDC::SetTextColor(COLORREF c)
+{
+    const COLORREF prev = m_state.attrs.textColor;
+    m_state.attrs.textColor = c;
+    Note(DCEvent::SetTextColor, "text colour " + d::Rgb(c));
+    return prev;
+}
+
+COLORREF CDC::SetBkColor(COLORREF c)
+{
+    const COLORREF prev = m_state.attrs.bkColor;
+    m_state.attrs.bkColor = c;
+    Note(DCEvent::SetBkColor, "bk colour " + d::Rgb(c));
+    return prev;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    const int prev = m_state.attrs.bkMode;
+    m_state.attrs.bkMode = mode;
+    Note(DCEvent::SetBkMode, "bk mode " + d::BkMode(mode));
+    return prev;
+}
+
+UINT CDC::SetTextAlign(UINT flags)
+{
+    const UINT prev = m_state.textAlign;
+    m_state.textAlign = flags;
+    Note(DCEvent::SetTextAlign, "text align " + d::Align(flags));
+    return prev;
+}
+
+int CDC::SetROP2(int rop)
+{
+    if (rop < R2_BLACK || rop > R2_WHITE) return 0;
+    const int prev = m_state.attrs.rop2;
+    m_state.attrs.rop2 = rop;
+    Note(DCEvent::SetROP2, "rop2 " + d::Rop2(rop));
+    return prev;
+}
+
+int CDC::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING) return 0;
+    const int prev = m_state.attrs.polyFillMode;
+    m_state.attrs.polyFillMode = mode;
+    Note(DCEvent::SetPolyFillMode, "poly fill " + d::PolyFill(mode));
+    return prev;
+}
+
+// ---- resolved objects ----
+
+DevPen CDC::ResolvePen() const
+{
+    DevPen p;
+    p.style = static_cast<int>(m_state.pen.lopnStyle & 0x0F);
+    p.color = m_state.pen.lopnColor;
+    const LONG width = m_state.pen.lopnWidth.x;
+    p.cosmetic = width <= 0;
+    p.width = p.cosmetic ? 1.0 : std::max(1.0, std::round(width * ScaleX()));
+    return p;
+}
+
+DevBrush CDC::ResolveBrush() const
+{
+    return ToDevBrush(m_state.brush, m_state.pattern);
+}
+
+DevFont CDC::ResolveFont() const
+{
+    const LOGFONT& lf = m_state.font;
+    DevFont f;
+    f.height = lf.lfHeight * ScaleY();
+    f.width = lf.lfWidth * ScaleX();
+    f.escapement = lf.lfEscapement;
+    f.weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+    f.italic = lf.lfItalic != 0;
+    f.underline = lf.lfUnderline != 0;
+    f.strikeOut = lf.lfStrikeOut != 0;
+    f.face = m_state.face;
+    f.resolvedFace = m_state.resolvedFace;
+    return f;
+}
+
+// ---- lines and shapes ----
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint prev = m_state.curPos;
+    m_state.curPos = CPoint(x, y);
+    return prev;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    POINT pts[2] = {m_state.curPos, {x, y}};
+    m_state.curPos = CPoint(x, y);
+    if (!m_backend) return FALSE;
+    const DevPen pen = ResolvePen();
+    if (pen.IsNull()) return TRUE;
+    LPtoDP(pts, 2);
+    m_backend->Polyline(pts, 2, pen, m_state.attrs);
+    return TRUE;
+}
+
+BOOL CDC::Polyline(const POINT* pts, int n)
+{
+    if (!pts || n < 2 || !m_backend) return FALSE;
+    const DevPen pen = ResolvePen();
+    if (pen.IsNull()) return TRUE;
+    std::vector<POINT> dev(pts, pts + n);
+    LPtoDP(dev.data(), n);
+    m_backend->Polyline(dev.data(), n, pen, m_state.attrs);
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* pts, int n)
+{
+    if (!pts || n < 2 || !m_backend) return FALSE;
+    const DevPen pen = ResolvePen();
+    const DevBrush brush = ResolveBrush();
+    if (pen.IsNull() && brush.IsNull()) return TRUE;
+    std::vector<POINT> dev(pts, pts + n);
+    LPtoDP(dev.data(), n);
+    m_backend->Polygon(dev.data(), n, pen, brush, m_state.attrs);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int l, int t, int r, int b)
+{
+    if (!m_backend) return FALSE;
+    const DevPen pen = ResolvePen();
+    const DevBrush brush = ResolveBrush();
+    if (pen.IsNull() && brush.IsNull()) return TRUE;
+    CRect dev(l, t, r, b);
+    LPtoDP(&dev);
+    dev.NormalizeRect();
+    m_backend->Rectangle(dev, pen, brush, m_state.attrs);
+    return TRUE;
+}
+
+// Fills are block transfers on the platform: the raster operation of lines
+// does not apply to them.
+void CDC::FillSolidRect(const RECT* r, COLORREF c)
+{
+    SetBkColor(c);
+    if (!r || !m_backend) return;
+    CRect dev(*r);
+    LPtoDP(&dev);
+    dev.NormalizeRect();
+    DevBrush brush;
+    brush.style = BS_SOLID;
+    brush.color = c;
+    DevAttrs attrs = m_state.attrs;
+    attrs.rop2 = R2_COPYPEN;
+    m_backend->FillRect(dev, brush, attrs);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF c)
+{
+    const RECT r{x, y, x + cx, y + cy};
+    FillSolidRect(&r, c);
+}
+
+void CDC::FillRect(const RECT* r, CBrush* brush)
+{
+    if (!r || !brush || !brush->IsCreated() || !m_backend) return;
+    const DevBrush dev = ToDevBrush(brush->GetLogBrush(), brush->Pattern());
+    if (dev.IsNull()) return;
+    CRect rect(*r);
+    LPtoDP(&rect);
+    rect.NormalizeRect();
+    DevAttrs attrs = m_state.attrs;
+    attrs.rop2 = R2_COPYPEN;
+    m_backend->FillRect(rect, dev, attrs);
+}
+
+// ---- text ----
+
+BOOL CDC::TextOut(int x, int y, const char* text, int n)
+{
+    if (!text) return FALSE;
+    const std::string_view utf8(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n));
+    const UINT align = m_state.textAlign;
+    const bool updateCp = (align & TA_UPDATECP) != 0;
+    POINT ref = updateCp ? POINT(m_state.curPos) : POINT{x, y};
+
+    if (updateCp && !utf8.empty()) {
+        // the position moves along the baseline by the text's width
+        const LONG w = GetTextExtent(utf8.data(), static_cast<int>(utf8.size())).cx;
+        const UINT horz = align & TA_HORZ_MASK;
+        const int dir = horz == TA_CENTER ? 0 : horz == TA_RIGHT ? -1 : 1;
+        const double angle = m_state.font.lfEscapement * 3.14159265358979323846 / 1800.0;
+        m_state.curPos.x += static_cast<LONG>(std::lround(dir * w * std::cos(angle)));
+        m_state.curPos.y -= static_cast<LONG>(std::lround(dir * w * std::sin(angle)));
+    }
+    if (!m_backend) return FALSE;
+    if (utf8.empty()) return TRUE;
+    LPtoDP(&ref, 1);
+    m_backend->Text(ref, align & (TA_HORZ_MASK | TA_VERT_MASK), utf8, ResolveFont(), m_state.attrs);
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    return TextOut(x, y, text.c_str(), text.GetLength());
+}
+
+CSize CDC::GetTextExtent(const char* text, int n) const
+{
+    if (!text || !m_backend) return {0, 0};
+    const std::string_view utf8(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n));
+    CSize size = m_backend->TextExtent(utf8, ResolveFont());
+    DPtoLP(&size);
+    return size;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    return GetTextExtent(text.c_str(), text.GetLength());
+}
+
+// ---- clipping ----
+
+void CDC::PushClip()
+{
+    if (!m_backend) return;
+    if (m_state.clip)
+        m_backend->SetClip(&*m_state.clip);
+    else
+        m_backend->SetClip(nullptr);
+}
+
+int CDC::SelectClipRgn(CRgn* rgn)
+{
+    if (rgn && !rgn->IsCreated()) return ERROR;
+    if (rgn) {
+        CRect r = rgn->GetRect();
+        r.NormalizeRect();
+        m_state.clip = r;
+    } else {
+        m_state.clip.reset();
+    }
+    PushClip();
+    return RegionType(m_state.clip);
+}
+
+int CDC::IntersectClipRect(int l, int t, int r, int b)
+{
+    CRect dev(l, t, r, b);
+    LPtoDP(&dev);
+    dev.NormalizeRect();
+    CRect base = dev;
+    if (m_state.clip)
+        base = *m_state.clip;
+    else if (m_backend)
+        base = m_backend->Bounds();
+    CRect clipped;
+    clipped.IntersectRect(base, dev);
+    m_state.clip = clipped;
+    PushClip();
+    return RegionType(m_state.clip);
+}
+
+namespace {
+/// The visible device area: the clip within the device's surface.
+std::optional<CRect> DeviceClipBox(const std::optional<CRect>& clip, const DCBackend* backend)
+{
+    if (!clip && !backend) return std::nullopt;
+    if (!clip) return backend->Bounds();
+    if (!backend) return clip;
+    CRect box;
+    box.IntersectRect(*clip, backend->Bounds());
+    return box;
+}
+} // namespace
+
+int CDC::GetClipBox(RECT* r) const
+{
+    const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
+    const bool empty = !box || box->IsRectEmpty();
+    if (r) {
+        CRect logical = empty ? CRect() : *box;
+        if (!empty) {
+            DPtoLP(&logical);
+            logical.NormalizeRect();
+        }
+        *r = logical;
+    }
+    return empty ? NULLREGION : SIMPLEREGION;
+}
+
+BOOL CDC::RectVisible(const RECT* r) const
+{
+    if (!r) return FALSE;
+    const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
+    if (!box) return FALSE;
+    CRect dev(*r);
+    LPtoDP(&dev);
+    dev.NormalizeRect();
+    CRect overlap;
+    return overlap.IntersectRect(dev, *box) ? TRUE : FALSE;
+}
+
+BOOL CDC::PtVisible(int x, int y) const
+{
+    const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
+    if (!box) return FALSE;
+    POINT p{x, y};
+    LPtoDP(&p, 1);
+    return box->PtInRect(p) ? TRUE : FALSE;
+}
+
+// ---- state stack ----
+
+int CDC::SaveDC()
+{
+    m_saved.push_back(m_state);
+    const int level = static_cast<int>(m_saved.size());
+    Note(DCEvent::SaveDC, "save " + std::to_string(level));
+    return level;
+}
+
+BOOL CDC::RestoreDC(int saved)
+{
+    const int depth = static_cast<int>(m_saved.size());
+    const int level = saved > 0 ? saved : depth + saved + 1;
+    if (saved == 0 || level < 1 || level > depth) return FALSE;
+    m_state = m_saved[static_cast<size_t>(level - 1)];
+    m_saved.resize(static_cast<size_t>(level - 1));
+    Note(DCEvent::RestoreDC, "restore " + std::to_string(level));
+    PushClip();
+    return TRUE;
+}
+
+// ---- block transfer ----
+
+BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, DWORD rop)
+{
+    return StretchBlt(x, y, w, h, src, xSrc, ySrc, w, h, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop)
+{
+    if (!src || !m_backend || !src->m_backend) return FALSE;
+    CRect dst(x, y, x + w, y + h);
+    LPtoDP(&dst);
+    CRect from(xSrc, ySrc, xSrc + wSrc, ySrc + hSrc);
+    src->LPtoDP(&from);
+    m_backend->Blit(dst, *src->m_backend, from, rop);
+    return TRUE;
+}
+
+void CDC::Note(DCEvent e, const std::string& what) const
+{
+    if (m_backend) m_backend->Note(e, what);
+}

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CWnd;
@@ -32,9 +33,14 @@ public:
     const std::shared_ptr<DCBackend>& BackendPtr() const { return m_backend; }
 
     /// A memory DC whose device is of the same kind as pDC's; it has no
-    /// surface of its own until a compatible bitmap is selected.
+    /// surface of its own (only a 1x1 default bitmap) until a compatible
+    /// bitmap is selected.
     BOOL CreateCompatibleDC(CDC* pDC);
     BOOL DeleteDC();
+    /// The device that compatible bitmaps are made from: for a memory DC
+    /// without a bitmap of its own the device it is compatible with,
+    /// otherwise its backend. Null when there is none.
+    DCBackend* GetCompatibleBackend() const;
 
     /// The DC used for mapping and device queries; itself unless set.
     CDC* GetAttribDC() { return m_pAttrib ? m_pAttrib : this; }
@@ -73,9 +79,11 @@ public:
     void DPtoLP(RECT* r) const;
     void DPtoLP(SIZE* s) const;
 
-    // Selection. Each returns the previously selected object (null when the
-    // previous one was the DC's built-in default or a stock object of
-    // another kind was selected through SelectStockObject).
+    // Selection. Each returns the previously selected object of that kind
+    // (a stock object, or the memory DC's default bitmap, until something
+    // else is selected). A null or not-created object changes nothing and
+    // returns null; so does a bitmap without a surface, or any bitmap for a
+    // DC that is not a memory DC.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
@@ -83,6 +91,9 @@ public:
     /// Region selection: returns the region type, as SelectClipRgn.
     int SelectObject(CRgn* rgn) { return SelectClipRgn(rgn); }
     CGdiObject* SelectStockObject(int index);
+    /// The shared stock object of that index (WHITE_BRUSH ... DEFAULT_GUI_FONT),
+    /// or null for an unknown index.
+    static CGdiObject* GetStockObject(int index);
     CPen* GetCurrentPen() const { return m_state.pPen; }
     CBrush* GetCurrentBrush() const { return m_state.pBrush; }
     CFont* GetCurrentFont() const { return m_state.pFont; }
@@ -166,11 +177,16 @@ private:
         LOGBRUSH brush{BS_SOLID, 0xFFFFFF, 0};
         std::shared_ptr<const PatternBits> pattern;
         LOGFONT font{};
+        std::string face;          ///< font's face decoded once, at selection
+        std::string resolvedFace;
         DevAttrs attrs;
         UINT textAlign = TA_TOP | TA_LEFT;
         std::optional<CRect> clip;  ///< device pixels
     };
 
+    static State InitialState();
+    const CDC* Attrib() const { return m_pAttrib ? m_pAttrib : this; }
+    /// Device pixels per logical unit, unsigned.
     double ScaleX() const;
     double ScaleY() const;
     void PushClip();
@@ -181,6 +197,8 @@ private:
     CWnd* m_pWnd = nullptr;
     CBitmap* m_pBitmap = nullptr;
     std::shared_ptr<DCBackend> m_compatibleWith;  ///< for memory DCs before a bitmap is selected
+    bool m_bMemory = false;
+    CBitmap m_defaultBitmap;  ///< a memory DC's own 1x1 surface
     State m_state;
     std::vector<State> m_saved;
 };

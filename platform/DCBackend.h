@@ -91,8 +91,9 @@ public:
                            const DevAttrs& a) = 0;
     /// Fills exactly the pixels left..right-1, top..bottom-1.
     virtual void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) = 0;
-    /// Text with its reference point and the DC's alignment flags; a turned
-    /// font aligns along its own baseline.
+    /// Text with its reference point and the DC's alignment flags (the
+    /// horizontal and vertical ones only: the DC has already resolved
+    /// TA_UPDATECP into ref); a turned font aligns along its own baseline.
     virtual void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font,
                       const DevAttrs& a) = 0;
     virtual CSize TextExtent(std::string_view utf8, const DevFont& font) = 0;

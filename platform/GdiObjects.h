@@ -114,7 +114,9 @@ public:
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     /// A colour pattern from COLORREF pixels, row-major.
     BOOL CreateFromPixels(int width, int height, const std::vector<COLORREF>& pixels);
-    /// A surface of width x height pixels of the same kind as the DC's device.
+    /// A surface of width x height pixels of the same kind as the DC's device
+    /// (see CDC::GetCompatibleBackend); a zero size gives 1 x 1, as the
+    /// platform does.
     BOOL CreateCompatibleBitmap(CDC* pDC, int width, int height);
 
     CSize GetSize() const { return {m_width, m_height}; }

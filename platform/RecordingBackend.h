@@ -23,6 +23,7 @@ struct DCRecord {
     DevBrush brush;
     DevFont font;
     DevAttrs attrs;
+    std::vector<DCRecord> nested;        ///< Blit: what the source surface had recorded
 };
 
 /// A backend that draws nothing and keeps every state change and primitive,
