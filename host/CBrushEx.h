@@ -22,4 +22,5 @@ private:
     CDC* m_pDC;
     CBrush m_brush;
     CBrush* m_pOld = nullptr;
+    bool m_selected = false;
 };

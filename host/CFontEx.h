@@ -20,4 +20,5 @@ private:
     CDC* m_pDC;
     CFont m_font;
     CFont* m_pOld = nullptr;
+    bool m_selected = false;
 };

@@ -89,7 +89,8 @@ public:
     /// A direct child of that name, or null.
     CVDFile* FindFile(const char* name) const;
     /// A node by path: "/" starts at the root, "." and ".." step in place
-    /// and up; null when any step fails.
+    /// and up, a name steps to a child (or to a member disk of that name);
+    /// null when any step fails.
     CVDFile* FindFileEx(const char* path);
     /// True for the class of that name and classes derived from it.
     bool IsKindOf(const char* className);
@@ -98,7 +99,7 @@ public:
 protected:
     /// A node held as a member of another node: it reports that node as
     /// its parent for paths and lookups, but is not one of its children.
-    void SetMemberOf(CVDFile* owner) { m_pParent = owner; m_bMember = true; }
+    void SetMemberOf(CVDFile* owner);
 
     // Two flag bytes that node classes may clear on construction; they have
     // no meaning to the tree itself.
@@ -106,7 +107,12 @@ protected:
     BYTE m_bReserved2 = 0;
 
 private:
+    void DetachMember();
+    CVDFile* FindMember(const char* name) const;
+
     std::vector<std::unique_ptr<CVDFile>> m_children;
+    /// Nodes held as members of this one (not owned): path steps reach them by name.
+    std::vector<CVDFile*> m_members;
     CVDFile* m_pParent = nullptr;
     bool m_bMember = false;
     CString m_strName;

@@ -1,1 +1,13 @@
-// to be written
+#include "WellLogData.h"
+
+std::string LoadMessage::Format() const
+{
+    std::string out = file;
+    if (line > 0) {
+        out += ':';
+        out += std::to_string(line);
+    }
+    out += ": ";
+    out += text;
+    return out;
+}
