@@ -27,16 +27,24 @@ public:
     BOOL OnEraseBkgnd(CDC* pDC) override;
     CVDFile* GetPlotNode() override { return &m_drawMgr; }
     bool SetDepthWindow(double start, double end) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
 
+    /// Sizes the scroll area to the plot at the current zoom.
     void SetViewSize();
 
-    // Zoom commands.
+    // Zoom commands and their state handlers.
     void OnZoomIn();
     void OnZoomOut();
     void OnZoom();
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateZoom(CCmdUI* pCmdUI);
 
-    /// Where the default template is read from.
+    /// The module's default template: "../Defaults/WellLog.tplt" from the
+    /// plug-in's folder.
     static CString DefaultTemplatePath();
+    /// Where this view reads its template when it opens; the module's default.
+    virtual CString TemplatePath() const { return DefaultTemplatePath(); }
 
     CWellLog* m_pLog = nullptr;
     CxLogDrawMgr m_drawMgr;

@@ -1,6 +1,7 @@
 #pragma once
 /// @file CVornOpenViewp.h
 
+#include <cstddef>
 #include <vector>
 
 class CVDFile;
@@ -9,5 +10,5 @@ class CVDFile;
 struct CVornOpenViewp {
     std::vector<CVDFile*> m_objects;
     int GetCount() const { return static_cast<int>(m_objects.size()); }
-    CVDFile* GetAt(int i) const { return m_objects[static_cast<size_t>(i)]; }
+    CVDFile* GetAt(int i) const { return m_objects[static_cast<std::size_t>(i)]; }
 };

@@ -16,6 +16,13 @@
 class CVDFile;
 class CVornViewClass;
 
+// Key and button state of a mouse message, in its flags (wParam).
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+
 /// The host's scrolling view. It owns the window, the scroll area and the
 /// translation of Qt's events into the handlers a plot view overrides; the
 /// derived view never sees Qt. Scroll sizes and positions are in device
@@ -58,7 +65,8 @@ public:
     void SetScrollSizes(int mapMode, CSize total, CSize page = CSize(0, 0), CSize line = CSize(0, 0));
     CSize GetTotalSize() const { return m_totalSize; }
     CPoint GetScrollPosition() const;
-    void ScrollToPosition(CPoint pos);
+    /// Scrolls so that pos is at the top-left, within the scroll ranges.
+    virtual void ScrollToPosition(CPoint pos);
 
     /// A DC for the view's client area that draws nothing visible, for
     /// mapping conversions in handlers; the caller prepares it.
@@ -102,6 +110,9 @@ protected:
     CString m_strName;
 
 private:
+    /// Scroll ranges from the total size and the client area.
+    void UpdateScrollBars();
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     CSize m_totalSize{0, 0};

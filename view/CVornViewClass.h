@@ -25,7 +25,9 @@ public:
     /// A new view, owned by the caller; null when the class cannot create.
     CVornView* CreateObject() const;
 
+    /// The newest live record of that name, or null.
     static const CVornViewClass* FromName(const char* name);
+    /// The registered names, sorted.
     static std::vector<std::string> Names();
 
 private:

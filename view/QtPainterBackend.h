@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -43,6 +44,13 @@ public:
 
 private:
     struct Cache;
+    /// False when there is nothing to paint on (an empty image surface).
+    bool Ready() const;
+    /// Whether the device can mix with its pixels (XOR and the like).
+    bool RasterOps() const;
+    /// Paints draw() with the brush set up, under the DC's mix mode when rop.
+    void FillShape(const DevBrush& brush, const DevAttrs& a, bool rop, const std::function<void()>& draw);
+
     QPainter* m_painter;
     bool m_printing;
     int m_dpiX;

@@ -1,0 +1,43 @@
+#pragma once
+/// @file CommandLine.h
+
+#include <QString>
+#include <QStringList>
+
+enum class Command { View, Render };
+
+enum class OutputFormat { Png, Svg, Pdf };
+
+/// What the user asked for, with every value checked.
+struct Options {
+    Command command = Command::View;
+    QString input;
+    QString output; ///< render only
+    OutputFormat format = OutputFormat::Png;
+    int zoom = 100; ///< percent, a multiple of 10 from 10 to 800
+    bool hasDepthWindow = false;
+    double start = 0;
+    double end = 0;
+};
+
+/// The outcome of reading the arguments. Usage errors (unknown command or
+/// option, a bad value) exit with 2 and show the usage; errors about a named
+/// file, such as an output format that cannot be told, exit with 1.
+struct ParseResult {
+    enum class Status { Run, Help, Version, UsageError, FileError };
+    Status status = Status::UsageError;
+    Options options;
+    QString message; ///< the cause, without the program's prefix
+};
+
+/// Reads the program's arguments; args[0] is the program itself.
+ParseResult ParseCommandLine(const QStringList& args);
+
+/// The synopsis shown with a usage error.
+QString UsageText();
+/// The full help of both commands.
+QString HelpText();
+QString VersionText();
+
+/// The lower-case name of a format, as --format spells it.
+QString FormatName(OutputFormat format);

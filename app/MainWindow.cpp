@@ -1,0 +1,139 @@
+#include "MainWindow.h"
+
+#include "ViewOpener.h"
+#include "WellDocument.h"
+
+#include "view/CVornView.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("telvan"));
+    BuildMenus();
+}
+
+MainWindow::~MainWindow()
+{
+    DropView();
+}
+
+// The view shows the document's log: it must go before the document does.
+void MainWindow::DropView()
+{
+    std::unique_ptr<QWidget> old(takeCentralWidget());
+    m_view = nullptr;
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open…"), this, &MainWindow::AskForFile);
+    open->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    const struct {
+        const char* text;
+        QList<QKeySequence> keys;
+        unsigned id;
+    } zoomItems[] = {
+        // Ctrl+= too: on most layouts "+" needs Shift
+        {"Zoom &In",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         kCmdZoomIn},
+        {"Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, kCmdZoomOut},
+        {"&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, kCmdZoomActual},
+    };
+    for (const auto& item : zoomItems) {
+        QAction* action = view->addAction(tr(item.text));
+        action->setShortcuts(item.keys);
+        const unsigned id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
+        m_commands.push_back({action, id});
+    }
+    connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About telvan"), this, &MainWindow::ShowAbout);
+    UpdateCommandStates();
+}
+
+bool MainWindow::OpenFile(const QString& path, const Options& options, QString& error)
+{
+    auto document = WellDocument::Load(path, error);
+    return document && ShowDocument(std::move(document), options, error);
+}
+
+bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error)
+{
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, error);
+    if (!view || !ApplyViewOptions(*view, options, error)) return false;
+
+    DropView();
+    m_view = view.release();
+    setCentralWidget(m_view);
+    m_document = std::move(document);
+    setWindowTitle(ViewName(*m_view) + QStringLiteral(" — telvan"));
+    setWindowFilePath(m_document->Path());
+    UpdateCommandStates();
+    m_view->setFocus();
+    return true;
+}
+
+QSize MainWindow::FittingSize() const
+{
+    QSize plot(900, 1000);
+    if (m_view) {
+        const CSize total = m_view->GetTotalSize();
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int frame = 2 * m_view->frameWidth();
+        plot = QSize(total.cx + scrollBar + frame, total.cy + scrollBar + frame);
+    }
+    QSize wanted = plot + QSize(0, menuBar()->sizeHint().height());
+    wanted = wanted.expandedTo(QSize(640, 480));
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableSize() * 0.9);
+    return wanted;
+}
+
+void MainWindow::AskForFile()
+{
+    const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
+                                                      tr("LAS well logs (*.las *.LAS);;All files (*)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!OpenFile(path, Options(), error)) QMessageBox::warning(this, tr("Open Well Log"), error);
+}
+
+void MainWindow::SendCommand(unsigned id)
+{
+    if (m_view) m_view->SendCommand(id);
+    UpdateCommandStates();
+}
+
+// As the host's menus do: an item without a handler is disabled, one with a
+// handler is enabled unless its state handler says otherwise.
+void MainWindow::UpdateCommandStates()
+{
+    for (const CommandAction& c : m_commands) {
+        CCmdUI state(c.id);
+        c.action->setEnabled(m_view && m_view->QueryCommand(c.id, state) && state.m_bEnabled);
+    }
+}
+
+void MainWindow::ShowAbout()
+{
+    QMessageBox::about(this, tr("About telvan"),
+                       tr("<p><b>telvan %1</b></p><p>Shows a well log as a log plot: a title band, "
+                          "a header band and tracks of curves against depth.</p>")
+                           .arg(QStringLiteral(TELVAN_VERSION)));
+}

@@ -1,0 +1,50 @@
+#pragma once
+/// @file MainWindow.h
+
+#include "CommandLine.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class CVornView;
+class QAction;
+class WellDocument;
+
+/// The desktop window: one plot view on one document, with the File, View
+/// and Help menus. The zoom items are the host's commands and reach the
+/// view through its command routing.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    /// Opens a file in this window, replacing the document and the view;
+    /// false with a message naming the file when it cannot be shown, in
+    /// which case the window keeps what it had.
+    bool OpenFile(const QString& path, const Options& options, QString& error);
+    /// Shows a document already read, as OpenFile does.
+    bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
+
+    CVornView* View() const { return m_view; }
+    /// The size that shows the whole plot, within the screen.
+    QSize FittingSize() const;
+
+private:
+    struct CommandAction {
+        QAction* action;
+        unsigned id;
+    };
+
+    void BuildMenus();
+    void DropView();
+    void AskForFile();
+    void SendCommand(unsigned id);
+    void UpdateCommandStates();
+    void ShowAbout();
+
+    std::unique_ptr<WellDocument> m_document;
+    CVornView* m_view = nullptr; ///< the central widget; Qt owns it
+    std::vector<CommandAction> m_commands;
+};

@@ -1,0 +1,54 @@
+#include "PluginLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// The plug-in's start-up; it answers non-zero when the module initialised.
+using ModuleInitFn = int (*)();
+} // namespace
+
+QString PluginLoader::FileName()
+{
+    return QStringLiteral("libtelvan_welllog.so");
+}
+
+QStringList PluginLoader::CandidatePaths(const QString& programDir)
+{
+    const QDir dir(programDir);
+    return {QDir::cleanPath(dir.filePath(QStringLiteral("../plugins/") + FileName())),
+            QDir::cleanPath(dir.filePath(QStringLiteral("../lib/telvan/plugins/") + FileName()))};
+}
+
+bool PluginLoader::Load(const QStringList& candidates, QString& error)
+{
+    QString path;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        error = QString("cannot find the plot plug-in %1 (looked for %2)")
+                    .arg(FileName(), candidates.join(QStringLiteral(", ")));
+        return false;
+    }
+
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load()) {
+        error = QString("%1: cannot load the plot plug-in: %2").arg(path, library->errorString());
+        return false;
+    }
+    auto init = reinterpret_cast<ModuleInitFn>(library->resolve("TelvanModuleInit"));
+    if (!init) {
+        error = QString("%1: not a telvan plug-in: %2").arg(path, library->errorString());
+        return false;
+    }
+    if (init() == 0) {
+        error = QString("%1: the plot plug-in failed to initialise").arg(path);
+        return false;
+    }
+    m_library = std::move(library);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+/// @file PluginLoader.h
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+/// Finds the plot plug-in and loads it, so that its view classes join the
+/// view registry. The library stays loaded for the life of the process: the
+/// views it creates run its code.
+class PluginLoader {
+public:
+    /// The file name of the plug-in library.
+    static QString FileName();
+    /// Where to look, in order, for a program in programDir: the build tree
+    /// and the installed layout.
+    static QStringList CandidatePaths(const QString& programDir);
+
+    /// Loads the first candidate that exists and runs its start-up; false
+    /// with a message naming the path and the cause otherwise.
+    bool Load(const QStringList& candidates, QString& error);
+    /// The path loaded, empty before a successful Load.
+    QString LoadedPath() const { return m_library ? m_library->fileName() : QString(); }
+
+private:
+    std::unique_ptr<QLibrary> m_library;
+};

@@ -1,0 +1,189 @@
+#include "RenderJob.h"
+
+#include "view/CVornView.h"
+#include "view/QtPainterBackend.h"
+
+#include "platform/CDC.h"
+#include "platform/CPrintInfo.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <memory>
+
+namespace {
+
+// The view maps 96 logical units to an inch at zoom 100; its scroll size is
+// in pixels of a 96-dpi screen.
+constexpr int kScreenDpi = 96;
+constexpr int kPdfDpi = 600;
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+
+bool PlotSize(CVornView& view, CSize& total, QString& error)
+{
+    total = view.GetTotalSize();
+    if (total.cx <= 0 || total.cy <= 0) {
+        error = QString("the plot has no size (%1 x %2 pixels)").arg(total.cx).arg(total.cy);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RenderJob::WriteTo(const QString& path, QString& error)
+{
+    QByteArray bytes;
+    if (!Render(bytes, error)) {
+        error = path + QStringLiteral(": ") + error;
+        return false;
+    }
+    return WriteAtomically(path, bytes, error);
+}
+
+bool RenderJob::Render(QByteArray& bytes, QString& error)
+{
+    switch (m_format) {
+    case OutputFormat::Png:
+        return RenderPng(bytes, error);
+    case OutputFormat::Svg:
+        return RenderSvg(bytes, error);
+    case OutputFormat::Pdf:
+        return RenderPdf(bytes, error);
+    }
+    error = QStringLiteral("unknown format");
+    return false;
+}
+
+bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
+{
+    CSize total;
+    if (!PlotSize(m_view, total, error)) return false;
+    const int w = total.cx;
+    const int h = total.cy;
+    if (w > kMaxImageSide || h > kMaxImageSide || qint64(w) * h > kMaxImagePixels) {
+        error = QString("the plot is too large for an image (%1 x %2 pixels); "
+                        "show less with --start and --end, or a smaller --zoom")
+                    .arg(w)
+                    .arg(h);
+        return false;
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull()) {
+        error = QString("not enough memory for an image of %1 x %2 pixels").arg(w).arg(h);
+        return false;
+    }
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+
+    const CPoint scroll = m_view.GetScrollPosition();
+    m_view.ScrollToPosition(CPoint(0, 0));
+    {
+        QPainter painter(&image);
+        CDC dc(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi));
+        m_view.PaintClient(dc, CRect(0, 0, w, h));
+    }
+    m_view.ScrollToPosition(scroll);
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        error = QStringLiteral("cannot encode the image as PNG");
+        return false;
+    }
+    return true;
+}
+
+void RenderJob::PrintOn(QPainter& painter, int dpi)
+{
+    // paper is white; an SVG viewer would otherwise show its own background
+    painter.fillRect(painter.viewport(), Qt::white);
+    CDC dc(std::make_shared<QtPainterBackend>(&painter, true, dpi, dpi));
+    CPrintInfo info;
+    m_view.OnPrepareDC(&dc, &info);
+    CRect page(0, 0, painter.viewport().width(), painter.viewport().height());
+    dc.DPtoLP(&page);
+    info.m_rectDraw = page;
+    m_view.OnDraw(&dc);
+}
+
+bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
+{
+    CSize total;
+    if (!PlotSize(m_view, total, error)) return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(total.cx, total.cy));
+    svg.setViewBox(QRect(0, 0, total.cx, total.cy));
+    svg.setResolution(kScreenDpi);
+    svg.setTitle(QString::fromUtf8(m_view.GetName()));
+    svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        error = QStringLiteral("cannot start an SVG drawing");
+        return false;
+    }
+    PrintOn(painter, svg.resolution());
+    painter.end();
+    return true;
+}
+
+bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
+{
+    CSize total;
+    if (!PlotSize(m_view, total, error)) return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfDpi);
+    // exact: a size near a standard paper would otherwise snap to it
+    pdf.setPageSize(QPageSize(QSizeF(double(total.cx) / kScreenDpi, double(total.cy) / kScreenDpi),
+                              QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QString::fromUtf8(m_view.GetName()));
+    pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        error = QStringLiteral("cannot start a PDF page");
+        return false;
+    }
+    PrintOn(painter, pdf.resolution());
+    painter.end();
+    return true;
+}
+
+bool RenderJob::WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        error = QString("%1: cannot write: the folder %2 does not exist")
+                    .arg(path, QDir::toNativeSeparators(folder));
+        return false;
+    }
+    if (info.isDir()) {
+        error = QString("%1: cannot write: it is a folder").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QString("%1: cannot write: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        error = QString("%1: cannot write: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+/// @file RenderJob.h
+
+#include "CommandLine.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CVornView;
+class QPainter;
+
+/// Draws an opened plot view into a PNG, SVG or PDF file without a window.
+/// PNG goes through the view's screen paint path, pixel for pixel as the
+/// window shows it; SVG and PDF go through its printing path at the
+/// device's resolution. The file is written only when all of it is ready.
+class RenderJob {
+public:
+    RenderJob(CVornView& view, OutputFormat format) : m_view(view), m_format(format) {}
+
+    /// Draws the plot and writes it to path; false with a message naming
+    /// the file and the cause, leaving any file at path as it was.
+    bool WriteTo(const QString& path, QString& error);
+
+    /// Draws the plot into the bytes of the file; error names no file.
+    bool Render(QByteArray& bytes, QString& error);
+
+    /// Replaces path with bytes in one step (a temporary file in the same
+    /// folder, then a rename); false with a message naming path.
+    static bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+    /// The largest image the PNG path makes, in pixels.
+    static constexpr qint64 kMaxImagePixels = qint64(1) << 27;
+    static constexpr int kMaxImageSide = 32767;
+
+private:
+    bool RenderPng(QByteArray& bytes, QString& error);
+    bool RenderSvg(QByteArray& bytes, QString& error);
+    bool RenderPdf(QByteArray& bytes, QString& error);
+    void PrintOn(QPainter& painter, int dpi);
+
+    CVornView& m_view;
+    OutputFormat m_format;
+};

@@ -1,0 +1,139 @@
+#include "CommandLine.h"
+#include "MainWindow.h"
+#include "PluginLoader.h"
+#include "RenderJob.h"
+#include "ViewOpener.h"
+#include "WellDocument.h"
+
+#include "view/CVornView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int Fail(const QString& message)
+{
+    Print(stderr, QStringLiteral("telvan: ") + message + QLatin1Char('\n'));
+    return kExitFailure;
+}
+
+QtMessageHandler s_qtHandler = nullptr;
+
+// Qt remarks on the environment while its platform starts (a missing
+// XDG_RUNTIME_DIR, say); a headless render keeps stderr for its own messages.
+void DropStartupRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    if (s_qtHandler)
+        s_qtHandler(type, context, message);
+    else
+        Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The file is read before the plug-in is loaded, so that a bad file is
+// reported as such whatever the state of the installation.
+std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error)
+{
+    auto document = WellDocument::Load(options.input, error);
+    if (!document) return nullptr;
+    for (const LoadMessage& w : document->Warnings())
+        Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
+    if (!plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error))
+        return nullptr;
+    return document;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+int Render(const Options& options)
+{
+    if (SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
+    PluginLoader plugin;
+    QString error;
+    auto document = LoadDocument(options, plugin, error);
+    if (!document) return Fail(error);
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, error);
+    if (!view || !ApplyViewOptions(*view, options, error)) return Fail(error);
+    RenderJob job(*view, options.format);
+    if (!job.WriteTo(options.output, error)) return Fail(error);
+    return 0;
+}
+
+int View(const Options& options)
+{
+    PluginLoader plugin;
+    QString error;
+    auto document = LoadDocument(options, plugin, error);
+    if (!document) return Fail(error);
+    MainWindow window;
+    if (!window.ShowDocument(std::move(document), options, error)) return Fail(error);
+    window.resize(window.FittingSize());
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    const ParseResult parsed = ParseCommandLine(args);
+    switch (parsed.status) {
+    case ParseResult::Status::Help:
+        Print(stdout, HelpText());
+        return 0;
+    case ParseResult::Status::Version:
+        Print(stdout, VersionText());
+        return 0;
+    case ParseResult::Status::UsageError:
+        Print(stderr, QStringLiteral("telvan: ") + parsed.message + QStringLiteral("\n") + UsageText() +
+                          QStringLiteral("Try 'telvan --help' for more.\n"));
+        return kExitUsage;
+    case ParseResult::Status::FileError:
+        return Fail(parsed.message);
+    case ParseResult::Status::Run:
+        break;
+    }
+    const Options& options = parsed.options;
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (options.command == Command::Render) {
+            // a render draws into files only: no display is needed or used
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else if (!HasDisplay()) {
+            return Fail(
+                QStringLiteral("cannot open a window: no display (set DISPLAY or use 'telvan render')"));
+        }
+    }
+
+    if (options.command == Command::Render) s_qtHandler = qInstallMessageHandler(DropStartupRemarks);
+    QApplication app(argc, argv);
+    if (options.command == Command::Render) qInstallMessageHandler(s_qtHandler);
+    QApplication::setApplicationName(QStringLiteral("telvan"));
+    QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
+    return options.command == Command::Render ? Render(options) : View(options);
+}

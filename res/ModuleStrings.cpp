@@ -1,0 +1,96 @@
+#include "ModuleStrings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The context under which the translation file files the module's strings.
+constexpr const char* kContext = "TelvanModule";
+constexpr const char* kTranslation = ":/telvan_welllog/i18n/telvan_en.qm";
+
+struct ModuleString {
+    unsigned id;
+    const char* text;
+};
+
+constexpr ModuleString kStrings[] = {
+    {IDS_WELLLOG, QT_TRANSLATE_NOOP("TelvanModule", "测井曲线")},
+    // the Chinese name runs the well's name and the label together
+    {IDS_VIEWNAME, QT_TRANSLATE_NOOP("TelvanModule", "%1%2")},
+};
+
+QString Translated(unsigned id)
+{
+    for (const ModuleString& s : kStrings) {
+        if (s.id == id) return QCoreApplication::translate(kContext, s.text);
+    }
+    return {};
+}
+
+CString ToCString(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    return CString(utf8.constData(), static_cast<int>(utf8.size()));
+}
+
+std::unique_ptr<QTranslator>& Translator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+} // namespace
+
+CString LoadModuleString(unsigned id)
+{
+    return ToCString(Translated(id));
+}
+
+CString FormatModuleString(unsigned id, const char* arg1, const char* arg2)
+{
+    return ToCString(
+        Translated(id).arg(QString::fromUtf8(arg1 ? arg1 : ""), QString::fromUtf8(arg2 ? arg2 : "")));
+}
+
+bool PrefersEnglish(const char* language, const char* lcAll, const char* lcMessages, const char* lang)
+{
+    for (const char* value : {language, lcAll, lcMessages, lang}) {
+        if (!value || !*value) continue;
+        return std::strncmp(value, "en", 2) == 0;
+    }
+    return false;
+}
+
+bool UseEnglishStrings()
+{
+    return QLocale().language() == QLocale::English ||
+           PrefersEnglish(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                          std::getenv("LANG"));
+}
+
+bool InstallModuleTranslator()
+{
+    auto& translator = Translator();
+    if (translator) return true;
+    if (!QCoreApplication::instance()) return false;
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(QString::fromLatin1(kTranslation))) return false;
+    if (!QCoreApplication::installTranslator(loaded.get())) return false;
+    translator = std::move(loaded);
+    return true;
+}
+
+void RemoveModuleTranslator()
+{
+    auto& translator = Translator();
+    if (!translator) return;
+    if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}

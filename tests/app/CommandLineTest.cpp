@@ -1,0 +1,247 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Status = ParseResult::Status;
+
+QStringList Args(const std::vector<const char*>& words)
+{
+    QStringList args{QStringLiteral("telvan")};
+    for (const char* w : words)
+        args << QString::fromUtf8(w);
+    return args;
+}
+
+struct ValidCase {
+    const char* name;
+    std::vector<const char*> args;
+    Options expected;
+};
+
+void PrintTo(const ValidCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+Options Render(const char* in, const char* out, OutputFormat f)
+{
+    Options o;
+    o.command = Command::Render;
+    o.input = QString::fromUtf8(in);
+    o.output = QString::fromUtf8(out);
+    o.format = f;
+    return o;
+}
+
+Options View(const char* in)
+{
+    Options o;
+    o.command = Command::View;
+    o.input = QString::fromUtf8(in);
+    return o;
+}
+
+Options WithZoom(Options o, int zoom)
+{
+    o.zoom = zoom;
+    return o;
+}
+
+Options WithWindow(Options o, double start, double end)
+{
+    o.hasDepthWindow = true;
+    o.start = start;
+    o.end = end;
+    return o;
+}
+
+class ValidArguments : public ::testing::TestWithParam<ValidCase> {};
+
+TEST_P(ValidArguments, ParseIntoOptions)
+{
+    const ValidCase& c = GetParam();
+    const ParseResult r = ParseCommandLine(Args(c.args));
+    ASSERT_EQ(r.status, Status::Run) << r.message.toStdString();
+    const Options& o = r.options;
+    EXPECT_EQ(o.command, c.expected.command);
+    EXPECT_EQ(o.input, c.expected.input);
+    EXPECT_EQ(o.output, c.expected.output);
+    if (o.command == Command::Render) {
+        EXPECT_EQ(o.format, c.expected.format);
+    }
+    EXPECT_EQ(o.zoom, c.expected.zoom);
+    EXPECT_EQ(o.hasDepthWindow, c.expected.hasDepthWindow);
+    EXPECT_DOUBLE_EQ(o.start, c.expected.start);
+    EXPECT_DOUBLE_EQ(o.end, c.expected.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ValidArguments,
+    ::testing::Values(ValidCase{"view", {"view", "w.las"}, View("w.las")},
+                      ValidCase{"view_zoomed_window",
+                                {"view", "w.las", "--zoom", "150", "--start", "10", "--end", "20"},
+                                WithWindow(WithZoom(View("w.las"), 150), 10, 20)},
+                      ValidCase{"png_by_extension",
+                                {"render", "w.las", "-o", "out.png"},
+                                Render("w.las", "out.png", OutputFormat::Png)},
+                      ValidCase{"svg_by_extension",
+                                {"render", "w.las", "--output", "a/out.svg"},
+                                Render("w.las", "a/out.svg", OutputFormat::Svg)},
+                      ValidCase{"pdf_extension_any_case",
+                                {"render", "w.las", "-o", "OUT.PdF"},
+                                Render("w.las", "OUT.PdF", OutputFormat::Pdf)},
+                      ValidCase{"format_wins_over_extension",
+                                {"render", "w.las", "-o", "out.png", "--format", "SVG"},
+                                Render("w.las", "out.png", OutputFormat::Svg)},
+                      ValidCase{"format_without_extension",
+                                {"render", "w.las", "-o", "plot", "--format", "pdf"},
+                                Render("w.las", "plot", OutputFormat::Pdf)},
+                      ValidCase{"options_before_command",
+                                {"--zoom", "10", "-o", "x.png", "render", "w.las"},
+                                WithZoom(Render("w.las", "x.png", OutputFormat::Png), 10)},
+                      ValidCase{"equals_form_and_limits",
+                                {"render", "w.las", "--output=x.svg", "--zoom=800"},
+                                WithZoom(Render("w.las", "x.svg", OutputFormat::Svg), 800)},
+                      ValidCase{"negative_and_fractional_depths",
+                                {"render", "w.las", "-o", "x.png", "--start", "-12.5", "--end", "1e3"},
+                                WithWindow(Render("w.las", "x.png", OutputFormat::Png), -12.5, 1000)},
+                      ValidCase{"dash_dash_ends_options",
+                                {"render", "-o", "x.png", "--", "-odd.las"},
+                                Render("-odd.las", "x.png", OutputFormat::Png)}),
+    [](const ::testing::TestParamInfo<ValidCase>& info) { return std::string(info.param.name); });
+
+struct InvalidCase {
+    const char* name;
+    std::vector<const char*> args;
+    Status status;
+    const char* message; ///< the whole cause
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InvalidArguments : public ::testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidArguments, NameTheCause)
+{
+    const InvalidCase& c = GetParam();
+    const ParseResult r = ParseCommandLine(Args(c.args));
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.message.toStdString(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, InvalidArguments,
+    ::testing::Values(
+        InvalidCase{"nothing", {}, Status::UsageError, "no command given"},
+        InvalidCase{"unknown_command", {"draw", "w.las"}, Status::UsageError, "unknown command 'draw'"},
+        InvalidCase{"unknown_option",
+                    {"render", "w.las", "-o", "x.png", "--dpi", "3"},
+                    Status::UsageError,
+                    "unknown option 'dpi'"},
+        InvalidCase{
+            "missing_value", {"render", "w.las", "-o"}, Status::UsageError, "missing value after '-o'"},
+        InvalidCase{"view_without_file", {"view"}, Status::UsageError, "'view' needs a well-log file"},
+        InvalidCase{"render_without_file",
+                    {"render", "-o", "x.png"},
+                    Status::UsageError,
+                    "'render' needs a well-log file"},
+        InvalidCase{
+            "two_files", {"view", "a.las", "b.las"}, Status::UsageError, "unexpected argument 'b.las'"},
+        InvalidCase{"render_without_output",
+                    {"render", "w.las"},
+                    Status::UsageError,
+                    "'render' needs an output file (-o OUT)"},
+        InvalidCase{"output_for_view",
+                    {"view", "w.las", "-o", "x.png"},
+                    Status::UsageError,
+                    "--output is only for 'render'"},
+        InvalidCase{"format_for_view",
+                    {"view", "w.las", "--format", "png"},
+                    Status::UsageError,
+                    "--format is only for 'render'"},
+        InvalidCase{"zoom_not_multiple",
+                    {"render", "w.las", "-o", "x.png", "--zoom", "15"},
+                    Status::UsageError,
+                    "--zoom: '15' is not a multiple of 10 from 10 to 800"},
+        InvalidCase{"zoom_too_small",
+                    {"render", "w.las", "-o", "x.png", "--zoom", "0"},
+                    Status::UsageError,
+                    "--zoom: '0' is not a multiple of 10 from 10 to 800"},
+        InvalidCase{"zoom_too_large",
+                    {"render", "w.las", "-o", "x.png", "--zoom", "810"},
+                    Status::UsageError,
+                    "--zoom: '810' is not a multiple of 10 from 10 to 800"},
+        InvalidCase{"zoom_not_number",
+                    {"render", "w.las", "-o", "x.png", "--zoom", "1e2"},
+                    Status::UsageError,
+                    "--zoom: '1e2' is not a multiple of 10 from 10 to 800"},
+        InvalidCase{"start_alone",
+                    {"render", "w.las", "-o", "x.png", "--start", "1"},
+                    Status::UsageError,
+                    "--start and --end go together"},
+        InvalidCase{"end_alone",
+                    {"view", "w.las", "--end", "1"},
+                    Status::UsageError,
+                    "--start and --end go together"},
+        InvalidCase{"start_not_number",
+                    {"view", "w.las", "--start", "top", "--end", "1"},
+                    Status::UsageError,
+                    "--start: 'top' is not a finite number"},
+        InvalidCase{"end_infinite",
+                    {"view", "w.las", "--start", "1", "--end", "inf"},
+                    Status::UsageError,
+                    "--end: 'inf' is not a finite number"},
+        InvalidCase{"end_nan",
+                    {"view", "w.las", "--start", "1", "--end", "nan"},
+                    Status::UsageError,
+                    "--end: 'nan' is not a finite number"},
+        InvalidCase{"start_equals_end",
+                    {"view", "w.las", "--start", "5", "--end", "5"},
+                    Status::UsageError,
+                    "--start (5) must be less than --end (5)"},
+        InvalidCase{"start_after_end",
+                    {"view", "w.las", "--start", "9", "--end", "5"},
+                    Status::UsageError,
+                    "--start (9) must be less than --end (5)"},
+        InvalidCase{"unknown_extension",
+                    {"render", "w.las", "-o", "out.jpg"},
+                    Status::FileError,
+                    "out.jpg: unknown output format '.jpg' (use .png, .svg or .pdf, or --format)"},
+        InvalidCase{
+            "no_extension",
+            {"render", "w.las", "-o", "dir.v2/out"},
+            Status::FileError,
+            "dir.v2/out: cannot tell the format without an extension (use .png, .svg or .pdf, or --format)"},
+        InvalidCase{"unknown_format",
+                    {"render", "w.las", "-o", "out.png", "--format", "gif"},
+                    Status::FileError,
+                    "out.png: unknown format 'gif' (use png, svg or pdf)"}),
+    [](const ::testing::TestParamInfo<InvalidCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersionWinOverTheRest)
+{
+    EXPECT_EQ(ParseCommandLine(Args({"--help"})).status, Status::Help);
+    EXPECT_EQ(ParseCommandLine(Args({"render", "w.las", "-h"})).status, Status::Help);
+    EXPECT_EQ(ParseCommandLine(Args({"--version"})).status, Status::Version);
+    EXPECT_EQ(ParseCommandLine(Args({"view", "-v"})).status, Status::Version);
+    EXPECT_EQ(VersionText(), QStringLiteral("telvan " TELVAN_VERSION "\n"));
+}
+
+TEST(CommandLine, HelpDescribesBothCommandsAndEveryOption)
+{
+    const QString help = HelpText();
+    EXPECT_TRUE(help.startsWith(UsageText()));
+    for (const char* word : {"view FILE.las", "render FILE.las", "--output", "--format", "--zoom", "--start",
+                             "--end", "--help", "--version"})
+        EXPECT_TRUE(help.contains(QLatin1String(word))) << word;
+}
+
+} // namespace

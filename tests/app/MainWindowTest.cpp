@@ -1,0 +1,139 @@
+#include "TestSupport.h"
+
+#include "app/MainWindow.h"
+#include "app/ViewOpener.h"
+#include "app/WellDocument.h"
+
+#include "view/CVornView.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
+        ASSERT_TRUE(dir.isValid());
+        heron = dir.filePath(QStringLiteral("heron.las"));
+        kite = dir.filePath(QStringLiteral("kite.las"));
+        ASSERT_TRUE(WriteFile(heron, SmallLas("HERON-2")));
+        ASSERT_TRUE(WriteFile(kite, SmallLas("KITE-7")));
+    }
+
+    QAction* Action(const char* text)
+    {
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QLatin1String(text)) return a;
+        ADD_FAILURE() << "no action " << text;
+        static QAction none;
+        return &none;
+    }
+
+    // the state the menu shows when opened
+    bool EnabledOnShow(const char* text)
+    {
+        QAction* a = Action(text);
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            if (menu->actions().contains(a)) emit menu->aboutToShow();
+        return a->isEnabled();
+    }
+
+    QTemporaryDir dir;
+    QString heron;
+    QString kite;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, WithoutAViewTheZoomItemsAreDisabled)
+{
+    EXPECT_EQ(window.View(), nullptr);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("telvan"));
+    for (const char* item : {"Zoom &In", "Zoom &Out", "&Actual Size"})
+        EXPECT_FALSE(EnabledOnShow(item)) << item;
+}
+
+TEST_F(MainWindowTest, OpeningShowsThePlotViewNamedAfterTheWell)
+{
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    ASSERT_NE(window.View(), nullptr);
+    EXPECT_EQ(window.centralWidget(), window.View());
+    // the view names itself after the well (in the user's language)
+    EXPECT_TRUE(ViewName(*window.View()).startsWith(QStringLiteral("HERON-2")))
+        << ViewName(*window.View()).toStdString();
+    EXPECT_EQ(window.windowTitle(), ViewName(*window.View()) + QStringLiteral(" — telvan"));
+    for (const char* item : {"Zoom &In", "Zoom &Out", "&Actual Size"})
+        EXPECT_TRUE(EnabledOnShow(item)) << item;
+}
+
+TEST_F(MainWindowTest, ZoomItemsGoThroughTheViewsCommands)
+{
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    CVornView* view = window.View();
+    const CSize actual = view->GetTotalSize();
+
+    Options zoomed;
+    zoomed.zoom = 120;
+    MainWindow reference;
+    ASSERT_TRUE(reference.OpenFile(heron, zoomed, error)) << error.toStdString();
+    const CSize at120 = reference.View()->GetTotalSize();
+
+    Action("Zoom &In")->trigger();
+    Action("Zoom &In")->trigger();
+    EXPECT_EQ(view->GetTotalSize(), at120);
+    Action("Zoom &Out")->trigger();
+    Action("&Actual Size")->trigger();
+    EXPECT_EQ(view->GetTotalSize(), actual);
+    EXPECT_EQ(window.View(), view);
+}
+
+TEST_F(MainWindowTest, OpeningAnotherFileReplacesDocumentAndView)
+{
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("KITE-7")))
+        << window.windowTitle().toStdString();
+    EXPECT_EQ(window.windowTitle(), ViewName(*window.View()) + QStringLiteral(" — telvan"));
+    EXPECT_EQ(window.centralWidget(), window.View());
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsWhatWasShown)
+{
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    CVornView* view = window.View();
+    const QString bad = dir.filePath(QStringLiteral("notes.las"));
+    ASSERT_TRUE(WriteFile(bad, "not a log\n"));
+
+    const QString title = window.windowTitle();
+    EXPECT_FALSE(window.OpenFile(bad, Options(), error));
+    EXPECT_TRUE(error.startsWith(bad + QLatin1Char(':'))) << error.toStdString();
+    EXPECT_EQ(window.View(), view);
+    EXPECT_EQ(window.windowTitle(), title);
+}
+
+TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)
+{
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    const QSize size = window.FittingSize();
+    const CSize total = window.View()->GetTotalSize();
+    const QSize screen = window.screen()->availableSize();
+    EXPECT_GE(size.width(), std::min<int>(total.cx, screen.width() * 9 / 10));
+    EXPECT_GE(size.height(), std::min<int>(total.cy, screen.height() * 9 / 10));
+    EXPECT_LE(size.width(), screen.width());
+    EXPECT_LE(size.height(), screen.height());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "TestSupport.h"
+
+#include "app/RenderJob.h"
+
+#include "view/CVornView.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// A view of a given scroll size that draws nothing.
+class SizedView : public CVornView {
+public:
+    explicit SizedView(CSize total) { SetScrollSizes(MM_TEXT, total); }
+    void OnDraw(CDC*) override {}
+};
+
+struct SizeCase {
+    const char* name;
+    CSize total;
+    OutputFormat format;
+    const char* cause;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RenderJobSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(RenderJobSize, RefusesWhatCannotBeDrawn)
+{
+    const SizeCase& c = GetParam();
+    SizedView view(c.total);
+    ASSERT_EQ(view.GetTotalSize(), c.total);
+    QByteArray bytes;
+    QString error;
+    EXPECT_FALSE(RenderJob(view, c.format).Render(bytes, error));
+    EXPECT_TRUE(error.startsWith(QLatin1String(c.cause))) << error.toStdString();
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderJob, RenderJobSize,
+    ::testing::Values(
+        SizeCase{"png_no_size", CSize(0, 0), OutputFormat::Png, "the plot has no size (0 x 0 pixels)"},
+        SizeCase{"svg_no_height", CSize(300, 0), OutputFormat::Svg, "the plot has no size (300 x 0 pixels)"},
+        SizeCase{"pdf_no_width", CSize(0, 300), OutputFormat::Pdf, "the plot has no size (0 x 300 pixels)"},
+        SizeCase{"png_too_tall", CSize(400, 40000), OutputFormat::Png,
+                 "the plot is too large for an image (400 x 40000 pixels); show less with --start and --end"},
+        SizeCase{"png_too_many_pixels", CSize(16000, 16000), OutputFormat::Png,
+                 "the plot is too large for an image (16000 x 16000 pixels)"}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+TEST(RenderJob, TheLargestImageIsStillDrawn)
+{
+    // at the limit of one side, within the pixel budget
+    SizedView view(CSize(RenderJob::kMaxImageSide, 16));
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(RenderJob(view, OutputFormat::Png).Render(bytes, error)) << error.toStdString();
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(image.size(), QSize(RenderJob::kMaxImageSide, 16));
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "CTelvanView.h"
+
+#include "host/CMemDC.h"
+#include "host/CWellLog.h"
+#include "host/PathFunctions.h"
+#include "res/ModuleStrings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr UINT ID_VIEW_ZOOM = 44123;
+constexpr UINT ID_VIEW_ZOOMIN = 44124;
+constexpr UINT ID_VIEW_ZOOMOUT = 44125;
+
+constexpr int kZoomMin = 10;
+constexpr int kZoomMax = 800;
+constexpr int kZoomStep = 10;
+constexpr int kZoomDefault = 100;
+// 96 logical units to the inch at 100 percent, on any device
+constexpr int kUnitsPerInchAtZoom100 = 9600;
+
+// room beyond the plot's right and bottom edges, in device pixels
+constexpr int kMarginX = 20;
+constexpr int kMarginY = 30;
+// a scroll area this small or smaller has no position worth keeping
+constexpr int kKeepScrollAbove = 100;
+
+} // namespace
+
+CTelvanView::CTelvanView()
+{
+    m_strName = LoadModuleString(IDS_WELLLOG);
+}
+
+CTelvanView::~CTelvanView() = default;
+
+CVornView* CTelvanView::CreateObject()
+{
+    return new CTelvanView;
+}
+
+CString CTelvanView::DefaultTemplatePath()
+{
+    CString folder;
+    if (!GetModulePathOf("../Defaults", folder)) return {};
+    return folder + "/WellLog.tplt";
+}
+
+bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*other*/)
+{
+    if (first) {
+        // a template that cannot be opened is skipped without a word
+        const CString path = TemplatePath();
+        if (!path.IsEmpty() && std::ifstream(path.c_str(), std::ios::binary).is_open()) {
+            m_drawMgr.LoadTemplate(path);
+        }
+    }
+    if (!param || param->GetCount() == 0) return true;
+
+    CVDFile* node = param->GetAt(0);
+    m_pLog = dynamic_cast<CWellLog*>(node);
+    if (!m_pLog) return false;
+
+    // A log filed as a data item under a folder is named after that folder
+    // (the well); a log inside another data item is not.
+    CString prefix;
+    const CVDFile* parent = m_pLog->GetParent();
+    if (m_pLog->IsDataItem() && parent && !parent->IsDataItem()) prefix = parent->GetName();
+
+    m_drawMgr.Attach(m_pLog);
+    m_pLog->LoadData();
+    m_pLog->GetDepthRange(m_drawMgr.m_fStartPlotDepth, m_drawMgr.m_fEndPlotDepth);
+    m_drawMgr.PositObjs();
+    SetViewSize();
+
+    const CString label = LoadModuleString(IDS_WELLLOG);
+    m_strName = prefix.IsEmpty() ? label : FormatModuleString(IDS_VIEWNAME, prefix, label);
+
+    if (!first) Invalidate(FALSE);
+    return true;
+}
+
+void CTelvanView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    CVornView::OnPrepareDC(pDC, pInfo);
+    if (!pDC) return;
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    const CDC* attrib = pDC->GetAttribDC();
+    pDC->SetViewportExt(attrib->GetDeviceCaps(LOGPIXELSX), attrib->GetDeviceCaps(LOGPIXELSY));
+    const int units = kUnitsPerInchAtZoom100 / std::max(1, m_nZoom);
+    pDC->SetWindowExt(units, units);
+}
+
+void CTelvanView::OnInitialUpdate()
+{
+    CVornView::OnInitialUpdate();
+}
+
+void CTelvanView::OnDraw(CDC* pDC)
+{
+    if (!pDC) return;
+    if (pDC->IsPrinting()) {
+        m_drawMgr.DrawHead(pDC);
+        m_drawMgr.DrawClient(pDC);
+        return;
+    }
+    // Lines and text are drawn one pixel per logical unit and the buffer is
+    // stretched to the zoom when it is copied back.
+    CMemDC buffer(pDC);
+    m_drawMgr.DrawHead(buffer.Get());
+    m_drawMgr.DrawClient(buffer.Get());
+}
+
+BOOL CTelvanView::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}
+
+const char* CTelvanView::GetName()
+{
+    return m_strName;
+}
+
+void CTelvanView::SetViewSize()
+{
+    // an empty plot gets the margins alone
+    CRect plot;
+    CRect client;
+    CRect head;
+    if (m_drawMgr.GetClientRect(client)) plot = client;
+    if (m_drawMgr.GetHeadRect(head)) plot.UnionRect(plot, head);
+
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    dc->LPtoDP(&plot);
+
+    const CSize total(plot.right + kMarginX, plot.bottom + kMarginY);
+    const CSize current = GetTotalSize();
+    if (total == current) return;
+    if (current.cx > kKeepScrollAbove && current.cy > kKeepScrollAbove) {
+        const CPoint pos = GetScrollPosition();
+        SetScrollSizes(MM_TEXT, total);
+        ScrollToPosition(pos);
+    } else {
+        SetScrollSizes(MM_TEXT, total);
+    }
+}
+
+BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo)
+{
+    struct Entry {
+        UINT id;
+        void (CTelvanView::*onCommand)();
+        void (CTelvanView::*onUpdate)(CCmdUI*);
+    };
+    // the view's message map
+    static constexpr Entry kMap[] = {
+        {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
+        {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
+        {ID_VIEW_ZOOM, &CTelvanView::OnZoom, &CTelvanView::OnUpdateZoom},
+    };
+
+    const auto entry =
+        std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
+    if (entry != std::end(kMap)) {
+        if (nCode == CN_COMMAND && !pExtra) {
+            // with handler information asked for, only say that a handler exists
+            if (!pInfo) (this->*entry->onCommand)();
+            return TRUE;
+        }
+        if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+            auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            pCmdUI->m_bContinueRouting = false;
+            (this->*entry->onUpdate)(pCmdUI);
+            if (!pCmdUI->m_bContinueRouting) return TRUE;
+        }
+    }
+    if (CVornView::OnCmdMsg(nID, nCode, pExtra, pInfo)) return TRUE;
+    return m_drawMgr.OnCmdMsg(nID, nCode, pExtra, pInfo) ? TRUE : FALSE;
+}
+
+void CTelvanView::OnZoomIn()
+{
+    if (m_nZoom >= kZoomMax) return;
+    m_nZoom += kZoomStep;
+    SetViewSize();
+    Invalidate(FALSE);
+}
+
+void CTelvanView::OnZoomOut()
+{
+    if (m_nZoom <= kZoomMin) return;
+    m_nZoom -= kZoomStep;
+    SetViewSize();
+    Invalidate(FALSE);
+}
+
+void CTelvanView::OnZoom()
+{
+    m_nZoom = kZoomDefault;
+    SetViewSize();
+    Invalidate(FALSE);
+}
+
+// The zoom commands are always available.
+void CTelvanView::OnUpdateZoomIn(CCmdUI* /*pCmdUI*/) {}
+void CTelvanView::OnUpdateZoomOut(CCmdUI* /*pCmdUI*/) {}
+void CTelvanView::OnUpdateZoom(CCmdUI* /*pCmdUI*/) {}
+
+bool CTelvanView::SetDepthWindow(double start, double end)
+{
+    m_drawMgr.m_fStartPlotDepth = static_cast<float>(start);
+    m_drawMgr.m_fEndPlotDepth = static_cast<float>(end);
+    m_drawMgr.PositObjs();
+    SetViewSize();
+    Invalidate(FALSE);
+    return true;
+}
+
+void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
+{
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    CPoint pt = point;
+    dc->GetAttribDC()->DPtoLP(&pt);
+    if (!m_drawMgr.OnLDown(dc.get(), pt)) return;
+    if (m_drawMgr.IsUpdateViewSize()) {
+        SetViewSize();
+        m_drawMgr.UpdateViewSize(false);
+    }
+    Invalidate(FALSE);
+}
