@@ -61,8 +61,11 @@ public:
     void SetDrawByDepth(bool byDepth, const char* name);
 
     // Depth mapping.
+    /// Height of a depth below the client top; 0 for every depth while the
+    /// scale is not positive, and pinned to the int range far off.
     int DepthToH(double depth) const;
     double HToDepth(int h) const;
+    /// The scale that fits span into h units; the current scale for h == 0.
     float CalcDepthScale(int h, float span) const;
 
     void PositObjs(POINT origin, int width);

@@ -1,1 +1,102 @@
-// to be written
+// The manager's drawing: the track bands, the selection frame and the title band.
+#include "CxLogDrawMgr.h"
+
+#include "CxLogCurve.h"
+#include "CxLogTrack.h"
+
+#include "host/CFontEx.h"
+#include "host/CPenEx.h"
+#include "host/CWellLog.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kSelectionColor = RGB(255, 0, 0);
+constexpr COLORREF kMarkerColor = RGB(0, 0, 0);
+constexpr COLORREF kTitleFill = 0x00FFC864;
+constexpr COLORREF kTitleFrame = RGB(0, 0, 0);
+
+} // namespace
+
+void CxLogDrawMgr::OnDraw(CDC* pDC)
+{
+    DrawClient(pDC);
+    DrawHead(pDC);
+}
+
+void CxLogDrawMgr::DrawHead(CDC* pDC)
+{
+    if (m_pLog && !m_pLog->IsLoaded()) m_pLog->LoadData();
+
+    for (int i = 0; i < GetTrackCount(); ++i) {
+        CxLogTrack* track = GetTrack(i);
+        if (!track) continue;
+        // the plot's switch wins over what the track stores
+        track->m_bDrawHead = m_bFillHead != 0;
+        track->DrawHead(pDC);
+    }
+
+    if (!pDC->IsPrinting() && (m_pSelTrack || m_pSelCurve)) {
+        CPenEx pen(pDC, kSelectionColor, 2);
+        CRect r;
+        CPoint first;
+        CPoint second;
+        if (m_pSelTrack) {
+            // a track is dragged by its side edges, so the markers sit there
+            r = m_pSelTrack->m_rcHead;
+            const int m = static_cast<int>((r.top + r.bottom) * 0.5);
+            first = CPoint(r.left, m);
+            second = CPoint(r.right, m);
+        } else {
+            // a curve header is dragged by its top and bottom edges
+            r = m_pSelCurve->m_rcHead;
+            const int m = static_cast<int>((r.left + r.right) * 0.5);
+            first = CPoint(m, r.top);
+            second = CPoint(m, r.bottom);
+        }
+        const POINT frame[5] = {
+            {r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+        pDC->Polyline(frame, 5);
+        DrawSelMarker(pDC, first);
+        DrawSelMarker(pDC, second);
+    }
+
+    if (m_bDrawTitle) {
+        CRect band = m_rect;
+        int h = m_nTitleHeight;
+        // the band reaches down to the headers when they start lower
+        if (CxLogTrack* firstTrack = GetTrack(0)) h = std::max(h, firstTrack->m_rcHead.top - m_rect.top);
+        band.bottom = band.top + h;
+
+        CPenEx pen(pDC, kTitleFrame, 2);
+        CFontEx font(pDC, m_lfTitle);
+        pDC->FillSolidRect(&band, kTitleFill);
+        // the bottom edge is left to the headers' frames
+        const POINT frame[4] = {{band.left, band.bottom},
+                                {band.left, band.top},
+                                {band.right, band.top},
+                                {band.right, band.bottom}};
+        pDC->Polyline(frame, 4);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SetTextAlign(TA_CENTER | TA_TOP);
+        if (!m_strTitle.IsEmpty()) pDC->TextOut((band.left + band.right) / 2, band.top + 5, m_strTitle);
+    }
+}
+
+void CxLogDrawMgr::DrawSelMarker(CDC* pDC, CPoint pt)
+{
+    CPenEx pen(pDC, kMarkerColor, 1);
+    pDC->Rectangle(pt.x - 3, pt.y - 3, pt.x + 3, pt.y + 3);
+}
+
+void CxLogDrawMgr::DrawClient(CDC* pDC)
+{
+    for (int i = 0; i < GetTrackCount(); ++i) {
+        CxLogTrack* track = GetTrack(i);
+        if (!track) continue;
+        track->m_bDrawBound = m_bDrawBound != 0;
+        track->m_bDrawGrid = m_bDrawGrid != 0;
+        track->DrawClient(pDC);
+    }
+}

@@ -126,16 +126,22 @@ const char* CTelvanView::GetName()
 
 void CTelvanView::SetViewSize()
 {
-    // an empty plot gets the margins alone
+    // A plot without tracks still shows its title band, so it sizes to that.
     CRect plot;
     CRect client;
     CRect head;
-    if (m_drawMgr.GetClientRect(client)) plot = client;
-    if (m_drawMgr.GetHeadRect(head)) plot.UnionRect(plot, head);
+    if (m_drawMgr.GetClientRect(client) && m_drawMgr.GetHeadRect(head))
+        plot.UnionRect(client, head);
+    else
+        m_drawMgr.GetTitleRect(plot);
 
     auto dc = GetClientDC();
     OnPrepareDC(dc.get());
     dc->LPtoDP(&plot);
+    // The prepared DC carries the scroll offset; the total must not shrink by
+    // it, or a scrolled view would lose the far end of the plot.
+    const CPoint scrolled = GetScrollPosition();
+    plot.OffsetRect(scrolled.x, scrolled.y);
 
     const CSize total(plot.right + kMarginX, plot.bottom + kMarginY);
     const CSize current = GetTotalSize();

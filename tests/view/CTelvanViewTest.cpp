@@ -157,10 +157,11 @@ TEST_F(TelvanViewSizing, TotalIsThePlotsDeviceCornerPlusMargins)
     }
 }
 
-TEST_F(TelvanViewSizing, EmptyPlotGetsTheMarginsAlone)
+TEST_F(TelvanViewSizing, PlotWithoutTracksSizesToItsTitleBand)
 {
+    // the default plot rectangle's title band ends at (200, 30)
     view.SetViewSize();
-    EXPECT_EQ(view.GetTotalSize(), CSize(20, 30));
+    EXPECT_EQ(view.GetTotalSize(), CSize(220, 60));
 }
 
 TEST_F(TelvanViewSizing, SameSizeTwiceChangesNothingTheSecondTime)
@@ -212,7 +213,8 @@ TEST_F(TelvanViewSizing, GrowingWhileScrolledScrollsBackToTheSamePlace)
     ASSERT_EQ(view.restored.size(), 1u);
     EXPECT_EQ(view.restored[0], CPoint(40, 60));
     EXPECT_EQ(view.GetScrollPosition(), CPoint(40, 60));
-    EXPECT_GT(view.GetTotalSize().cx, 520);
+    // the scroll offset must not come off the total
+    EXPECT_EQ(view.GetTotalSize(), CSize(920, 730));
 }
 
 TEST(TelvanViewOpen, NameFollowsTheDataItemRule)

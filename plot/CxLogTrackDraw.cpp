@@ -1,0 +1,198 @@
+// The track's drawing: the head panel, the client frame and the two grids.
+#include "CxLogTrack.h"
+
+#include "CxLogCurve.h"
+#include "CxLogDrawMgr.h"
+
+#include "host/CPenEx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kPanel = 0xC0C0C0;
+constexpr COLORREF kFrame = 0x000000;
+constexpr COLORREF kGridLine = 0xC0C0C0;
+constexpr int kFrameWidth = 2;
+constexpr size_t kMaxLogLines = 100;
+
+// Mantissa in [1, 10] and decimal exponent, stepped in single precision on
+// purpose: the whole mantissas taken from it follow the 32-bit products.
+void Normalise(float value, float& mantissa, int& exponent)
+{
+    mantissa = value;
+    exponent = 0;
+    while (mantissa < 1.0f) {
+        mantissa = mantissa * 10.0f;
+        --exponent;
+    }
+    while (mantissa > 10.0f) {
+        mantissa = mantissa * 0.1f;
+        ++exponent;
+    }
+}
+
+// Offsets from the left edge of the lines of a logarithmic scale from left
+// to right (either may be the larger), at every whole mantissa of every
+// decade; at most kMaxLogLines of them.
+std::vector<int> LogLinePositions(float left, float right, int width)
+{
+    std::vector<int> xs;
+    float mL = 0;
+    float mR = 0;
+    int eL = 0;
+    int eR = 0;
+    Normalise(left, mL, eL);
+    Normalise(right, mR, eR);
+    const bool increasing = left < right;
+    const float fL = increasing ? std::floor(mL) : std::ceil(mL);
+    const float cR = increasing ? std::ceil(mR) : std::floor(mR);
+
+    const float a = std::log10(fL) + static_cast<float>(eL);
+    const float b = std::log10(cR) + static_cast<float>(eR);
+    if (b == a) return xs;
+    const float k = static_cast<float>(width) / (b - a);
+    auto add = [&](float m, int e) {
+        if (xs.size() < kMaxLogLines)
+            xs.push_back(static_cast<int>((std::log10(m) + static_cast<float>(e) - a) * k));
+    };
+
+    float m = fL;
+    int e = eL;
+    if (increasing) {
+        for (; e < eR && xs.size() < kMaxLogLines; ++e, m = 1.0f)
+            for (; m <= 10.0f; m += 1.0f)
+                add(m, e);
+        for (; m <= cR; m += 1.0f)
+            add(m, eR);
+    } else {
+        for (; e > eR && xs.size() < kMaxLogLines; --e, m = 10.0f)
+            for (; m > 0.0f; m -= 1.0f)
+                add(m, e);
+        for (; m >= cR; m -= 1.0f)
+            add(m, eR);
+    }
+    return xs;
+}
+
+void VerticalLine(CDC* pDC, int x, int yTop, int yBottom)
+{
+    pDC->MoveTo(x, yTop);
+    pDC->LineTo(x, yBottom);
+}
+
+} // namespace
+
+void CxLogTrack::DrawHead(CDC* pDC)
+{
+    if (!pDC->RectVisible(&m_rcHead)) return;
+    if (m_bDrawHead) {
+        pDC->FillSolidRect(&m_rcHead, kPanel);
+        CPenEx pen(pDC, kFrame, kFrameWidth);
+        const CRect& r = m_rcHead;
+        const POINT outline[5] = {
+            {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+        pDC->Polyline(outline, 5);
+    }
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (CxLogCurve* curve = GetCurve(i)) curve->DrawHead(pDC);
+}
+
+void CxLogTrack::DrawClient(CDC* pDC)
+{
+    if (m_bDrawGrid) {
+        DrawGridDepth(pDC);
+        DrawGridScale(pDC);
+    }
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (CxLogCurve* curve = GetCurve(i)) curve->DrawClient(pDC);
+    if (m_bDrawBound) {
+        CPenEx pen(pDC, kFrame, kFrameWidth);
+        const CRect& r = m_rcClient;
+        const POINT outline[5] = {
+            {r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+        pDC->Polyline(outline, 5);
+    }
+}
+
+bool CxLogTrack::GridRange(CDC* pDC, int& yTop, int& yBottom) const
+{
+    CRect clip;
+    if (pDC->GetClipBox(&clip) == NULLREGION) return false;
+    yTop = std::max(clip.top - 2, m_rcClient.top);
+    yBottom = std::min(clip.bottom + 2, m_rcClient.bottom);
+    return yTop < yBottom;
+}
+
+void CxLogTrack::DrawGridDepth(CDC* pDC)
+{
+    if (!m_pMgr) return;
+    int yTop = 0;
+    int yBottom = 0;
+    if (!GridRange(pDC, yTop, yBottom)) return;
+    const float scale = m_pMgr->m_fScale;
+    // the loop relies on depth growing downwards
+    if (!(scale > 0.0f) || !std::isfinite(scale)) return;
+
+    const bool on[3] = {m_bDrawLine1, m_bDrawLine2, m_bDrawLine3};
+    const float steps[3] = {m_pMgr->m_fGrid1, m_pMgr->m_fGrid2, m_pMgr->m_fGrid3};
+    const float start = m_pMgr->m_fStartPlotDepth;
+    // lines are at least a unit apart below, so no more than this many can
+    // lie between the client top and the bottom of the range
+    const long long maxSteps = static_cast<long long>(yBottom) - m_rcClient.top + 4;
+
+    // minor lines first, so the heavier ones lie on top
+    for (int i = 0; i < 3; ++i) {
+        const float g = steps[i];
+        if (!on[i] || !(g > 0.0f) || !std::isfinite(g)) continue;
+        // lines closer than one unit would fill every row: such an interval is not drawn
+        if (g * 1000.0 / scale < 1.0) continue;
+        // the quotient stays in single precision like the settings: in double
+        // 1000 / 0.1f falls just short of 10000 and would add a line above the top
+        const float multiples = start / g;
+        const double first = std::trunc(static_cast<double>(multiples)) * g;
+        if (!std::isfinite(first)) continue;
+
+        CPenEx pen(pDC, kGridLine, i + 1);
+        double d = first;
+        for (long long n = 0; n < maxSteps; ++n) {
+            const long long y = static_cast<long long>(m_pMgr->DepthToH(d)) + m_rcClient.top;
+            if (y > yBottom) break;
+            if (y >= yTop) {
+                pDC->MoveTo(m_rcClient.left + 1, static_cast<int>(y));
+                pDC->LineTo(m_rcClient.right - 1, static_cast<int>(y));
+            }
+            // far from zero a fine interval no longer moves the depth
+            const double next = d + g;
+            if (!(next > d)) break;
+            d = next;
+        }
+    }
+}
+
+void CxLogTrack::DrawGridScale(CDC* pDC)
+{
+    int yTop = 0;
+    int yBottom = 0;
+    if (!GridRange(pDC, yTop, yBottom)) return;
+    CPenEx pen(pDC, kGridLine, 0);
+    if (!m_bDrawScaleLine) return;
+
+    const int left = m_rcClient.left;
+    const int width = m_rcClient.right - m_rcClient.left;
+    if (m_bDrawLogScale && m_fLog10LeftScale > 0.0f && m_fLog10RightScale > 0.0f) {
+        // an infinite bound has no decades to step through
+        if (!std::isfinite(m_fLog10LeftScale) || !std::isfinite(m_fLog10RightScale)) return;
+        for (int x : LogLinePositions(m_fLog10LeftScale, m_fLog10RightScale, width))
+            VerticalLine(pDC, left + x, yTop, yBottom);
+        return;
+    }
+
+    const int n = m_nValueScaleNum;
+    if (n <= 1) return;
+    const float step = static_cast<float>(width) / static_cast<float>(n);
+    for (int i = 1; i < n; ++i)
+        VerticalLine(pDC, left + static_cast<int>(static_cast<float>(i) * step), yTop, yBottom);
+}
