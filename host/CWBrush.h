@@ -1,0 +1,64 @@
+#pragma once
+/// @file CWBrush.h
+
+#include "platform/CDC.h"
+#include "platform/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+/// A fill style: solid, hatched, a bitmap pattern with foreground and
+/// background colours, a symbol from a named set (lithology tiles), or none.
+class CWBrush {
+public:
+    enum class Style : int { Null = 0, Solid = 1, Hatch = 2, Pattern = 3, Symbol = 4 };
+
+    /// The host's default brush: a solid white fill.
+    CWBrush();
+    CWBrush(const CWBrush&) = default;
+    CWBrush& operator=(const CWBrush&) = default;
+
+    static CWBrush MakeSolid(COLORREF color);
+    static CWBrush MakeHatch(int hatch, COLORREF fore, COLORREF back, bool opaque = true);
+    /// A monochrome tile: rows of bits, bit set = foreground.
+    static CWBrush MakePattern(int width, int height, const std::vector<bool>& bits, COLORREF fore,
+                               COLORREF back);
+    /// A tile from a loaded symbol set ("Lithology"); unknown names give a null brush.
+    static CWBrush MakeSymbol(const char* set, const char* symbol, COLORREF fore, COLORREF back);
+
+    Style GetStyle() const { return m_style; }
+    COLORREF GetForeColor() const { return m_fore; }
+    COLORREF GetBackColor() const { return m_back; }
+    int GetHatch() const { return m_hatch; }
+    const std::string& GetSymbolSet() const { return m_set; }
+    const std::string& GetSymbolName() const { return m_symbol; }
+    int GetTileWidth() const { return m_width; }
+    int GetTileHeight() const { return m_height; }
+    const std::vector<bool>& GetBits() const { return m_bits; }
+
+    /// Makes the platform brush that paints this style; false for a null style.
+    bool CreateBrush(CBrush& out) const;
+
+    /// Fills a polygon with the brush, with no outline, on any DC.
+    static void FillPolygon(CDC* pDC, const CWBrush* brush, const POINT* pts, int n);
+
+    /// Loads a named symbol set; "Lithology" is built in. True when the set is available.
+    static bool LoadCustomizeSymbols(const char* set);
+    /// The symbol names of a loaded set, in order.
+    static std::vector<std::string> SymbolNames(const char* set);
+
+    bool operator==(const CWBrush& o) const;
+    bool operator!=(const CWBrush& o) const { return !(*this == o); }
+
+private:
+    Style m_style = Style::Solid;
+    COLORREF m_fore = 0xFFFFFF;
+    COLORREF m_back = 0xFFFFFF;
+    int m_hatch = 0;
+    bool m_opaque = true;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<bool> m_bits;
+    std::string m_set;
+    std::string m_symbol;
+};

@@ -1,0 +1,2 @@
+// to be written
+#include "LogFill.h"
