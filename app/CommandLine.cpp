@@ -49,6 +49,36 @@ bool ParseZoom(const QString& text, int& zoom)
     return true;
 }
 
+bool ParseLayout(const QString& text, Layout& layout)
+{
+    if (text == QLatin1String("auto"))
+        layout = Layout::Auto;
+    else if (text == QLatin1String("none"))
+        layout = Layout::None;
+    else
+        return false;
+    return true;
+}
+
+bool ParseScale(const QString& text, double& scale)
+{
+    bool ok = false;
+    const double s = text.toDouble(&ok);
+    // the manager holds its scale as a float
+    if (!ok || !(static_cast<float>(s) > 0) || !std::isfinite(static_cast<float>(s))) return false;
+    scale = s;
+    return true;
+}
+
+bool ParseHeight(const QString& text, int& height)
+{
+    bool ok = false;
+    const int h = text.toInt(&ok);
+    if (!ok || h < 1 || h > kMaxPlotHeight) return false;
+    height = h;
+    return true;
+}
+
 bool ParseDepth(const QString& text, double& value)
 {
     bool ok = false;
@@ -71,7 +101,10 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption zoom("zoom", QString(), "N");
     const QCommandLineOption start("start", QString(), "D");
     const QCommandLineOption end("end", QString(), "D");
-    parser.addOptions({help, version, output, format, zoom, start, end});
+    const QCommandLineOption layout("layout", QString(), "L");
+    const QCommandLineOption scale("scale", QString(), "S");
+    const QCommandLineOption height("height", QString(), "PX");
+    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -116,8 +149,12 @@ ParseResult ParseCommandLine(const QStringList& args)
         o.hasDepthWindow = true;
     }
 
+    if (parser.isSet(layout) && !ParseLayout(parser.value(layout), o.layout))
+        return Failure(Status::UsageError,
+                       QString("--layout: '%1' is not auto or none").arg(parser.value(layout)));
+
     if (o.command == Command::View) {
-        for (const QCommandLineOption* renderOnly : {&output, &format}) {
+        for (const QCommandLineOption* renderOnly : {&output, &format, &scale, &height}) {
             if (parser.isSet(*renderOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is only for 'render'").arg(renderOnly->names().constLast()));
@@ -125,6 +162,16 @@ ParseResult ParseCommandLine(const QStringList& args)
         r.status = Status::Run;
         return r;
     }
+
+    if (parser.isSet(scale) && parser.isSet(height))
+        return Failure(Status::UsageError, "--scale and --height do not go together");
+    if (parser.isSet(scale) && !ParseScale(parser.value(scale), o.scale))
+        return Failure(Status::UsageError,
+                       QString("--scale: '%1' is not a positive number").arg(parser.value(scale)));
+    if (parser.isSet(height) && !ParseHeight(parser.value(height), o.height))
+        return Failure(Status::UsageError, QString("--height: '%1' is not a whole number from 1 to %2")
+                                               .arg(parser.value(height))
+                                               .arg(kMaxPlotHeight));
 
     if (!parser.isSet(output) || parser.value(output).isEmpty())
         return Failure(Status::UsageError, "'render' needs an output file (-o OUT)");
@@ -152,9 +199,9 @@ ParseResult ParseCommandLine(const QStringList& args)
 
 QString UsageText()
 {
-    return QStringLiteral("Usage: telvan view FILE.las [--zoom N] [--start D --end D]\n"
-                          "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--zoom N] "
-                          "[--start D --end D]\n"
+    return QStringLiteral("Usage: telvan view FILE.las [--layout auto|none] [--zoom N] [--start D --end D]\n"
+                          "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--layout auto|none]\n"
+                          "                     [--zoom N] [--start D --end D] [--scale S | --height PX]\n"
                           "       telvan --help | --version\n");
 }
 
@@ -175,6 +222,13 @@ QString HelpText()
                "      --zoom N       zoom in percent, a multiple of 10 from 10 to 800 (default 100)\n"
                "      --start D      the first depth (or time) shown; needs --end\n"
                "      --end D        the last depth (or time) shown; needs --start\n"
+               "      --layout L     auto: tracks built from the log's curves (gamma ray, SP and\n"
+               "                     caliper; depth; resistivities; porosity; the rest);\n"
+               "                     none: the plot view's own template (default)\n"
+               "      --scale S      render only: S depth units to 1000 units of height, at\n"
+               "                     96 units to the inch (132.3 is 1:500 in metres)\n"
+               "      --height PX    render only: the scale that makes the depth window PX\n"
+               "                     units high; not with --scale\n"
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
                "\n"

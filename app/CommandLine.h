@@ -8,6 +8,13 @@ enum class Command { View, Render };
 
 enum class OutputFormat { Png, Svg, Pdf };
 
+/// The tracks shown: those the plot view opens with, or a layout the
+/// program builds from the log's curves.
+enum class Layout { None, Auto };
+
+/// The largest --height, in logical units.
+inline constexpr int kMaxPlotHeight = 1000000;
+
 /// What the user asked for, with every value checked.
 struct Options {
     Command command = Command::View;
@@ -18,6 +25,11 @@ struct Options {
     bool hasDepthWindow = false;
     double start = 0;
     double end = 0;
+    Layout layout = Layout::None;
+    /// render only, one or neither: depth units per 1000 logical units, or
+    /// the height in logical units the depth window is fitted to
+    double scale = 0;
+    int height = 0;
 };
 
 /// The outcome of reading the arguments. Usage errors (unknown command or

@@ -1,11 +1,16 @@
 #include "ViewOpener.h"
 
+#include "AutoLayout.h"
 #include "WellDocument.h"
 
 #include "host/CWellLog.h"
 #include "view/CVornOpenViewp.h"
 #include "view/CVornView.h"
 #include "view/CVornViewClass.h"
+
+#include "plot/CxLogDrawMgr.h"
+
+#include <string>
 
 std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, QString& error)
 {
@@ -41,10 +46,51 @@ bool ApplyZoom(CVornView& view, int zoom, QString& error)
     return ok;
 }
 
+bool ApplyScale(CVornView& view, const Options& options, QString& error)
+{
+    if (options.scale <= 0 && options.height <= 0) return true;
+    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    const char* option = options.scale > 0 ? "--scale" : "--height";
+    if (!mgr) {
+        error = QString("the plot has no depth scale for %1").arg(QLatin1String(option));
+        return false;
+    }
+    double scale = options.scale;
+    if (options.height > 0) {
+        const double span = static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth;
+        if (!(span > 0)) {
+            error = QStringLiteral("the depth window has no height to fit with --height");
+            return false;
+        }
+        scale = span / options.height * 1000.0;
+    }
+    mgr->m_fScale = static_cast<float>(scale);
+    mgr->PositObjs();
+    view.PlotChanged();
+    return true;
+}
+
+bool ApplyLayout(CVornView& view, const Options& options, QString& error)
+{
+    if (options.layout == Layout::None) return true;
+    std::string cause;
+    if (!BuildAutoLayout(view.GetPlotNode(), cause)) {
+        error = QString("cannot build the auto layout: %1").arg(QString::fromStdString(cause));
+        return false;
+    }
+    view.PlotChanged();
+    return true;
+}
+
 bool ApplyViewOptions(CVornView& view, const Options& options, QString& error)
 {
     if (options.hasDepthWindow && !view.SetDepthWindow(options.start, options.end)) {
         error = QString("%1: the plot has no depth axis for --start and --end").arg(options.input);
+        return false;
+    }
+    // the layout fits its depth grid to the scale, so the scale comes first
+    if (!ApplyScale(view, options, error) || !ApplyLayout(view, options, error)) {
+        error = options.input + QStringLiteral(": ") + error;
         return false;
     }
     if (options.zoom != 100 && !ApplyZoom(view, options.zoom, error)) {

@@ -29,7 +29,16 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, QString& error);
 /// 800) by sending the zoom commands, as the menus would.
 bool ApplyZoom(CVornView& view, int zoom, QString& error);
 
-/// The depth window and the zoom of the options, in that order.
+/// The scale of the options (--scale, or the one --height asks for) on the
+/// view's plot; nothing when neither is given.
+bool ApplyScale(CVornView& view, const Options& options, QString& error);
+
+/// The layout of the options: with auto, tracks built from the log's curves
+/// replace those the view opened with.
+bool ApplyLayout(CVornView& view, const Options& options, QString& error);
+
+/// The depth window, the scale, the layout and the zoom of the options, in
+/// that order.
 bool ApplyViewOptions(CVornView& view, const Options& options, QString& error);
 
 /// The view's name as text.

@@ -35,6 +35,22 @@ public:
     int GetTileWidth() const { return m_width; }
     int GetTileHeight() const { return m_height; }
     const std::vector<bool>& GetBits() const { return m_bits; }
+    bool IsOpaque() const { return m_opaque; }
+
+    // Plain setters, for readers of the stored forms. None of them changes
+    // the style, so a brush is read back field by field.
+    void SetStyle(Style style) { m_style = style; }
+    void SetForeColor(COLORREF color) { m_fore = color; }
+    void SetBackColor(COLORREF color) { m_back = color; }
+    void SetHatch(int hatch) { m_hatch = hatch; }
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
+    /// The tile of a pattern or symbol; false, and nothing changed, unless
+    /// bits holds width x height entries of a tile at most kMaxTile square.
+    bool SetTile(int width, int height, const std::vector<bool>& bits);
+    /// Names the symbol; when the set holds it, its tile is taken too (true).
+    bool SetSymbol(const char* set, const char* symbol);
+
+    static constexpr int kMaxTile = 256;
 
     /// Makes the platform brush that paints this style; false for a null style.
     bool CreateBrush(CBrush& out) const;

@@ -1,5 +1,11 @@
 #include "LasReader.h"
 
+#include "LasDataParser.h"
+#include "LasHeader.h"
+#include "LasLineReader.h"
+#include "LasMemory.h"
+#include "LasMessages.h"
+#include "LasText.h"
 #include "LogNull.h"
 
 #include <fcntl.h>
@@ -11,70 +17,24 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Lines
-
-/// Splits text into lines ending in LF, CRLF or CR, after an optional UTF-8
-/// byte-order mark. Line numbers are 1-based.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : m_text(text)
-    {
-        if (m_text.substr(0, 3) == "\xEF\xBB\xBF") m_text.remove_prefix(3);
-    }
-
-    bool Next(std::string_view& line, int& number)
-    {
-        if (m_pos >= m_text.size()) return false;
-        const size_t start = m_pos;
-        const size_t end = std::min(Find('\n', m_nextLf), Find('\r', m_nextCr));
-        line = m_text.substr(start, end - start);
-        m_pos = end;
-        if (m_pos < m_text.size()) {
-            if (m_text[m_pos] == '\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\n') ++m_pos;
-            ++m_pos;
-        }
-        number = ++m_number;
-        return true;
-    }
-
-private:
-    // The next position of c at or after m_pos. Each kind of line end is
-    // searched for once over the whole text, so a file that uses only one
-    // kind costs no rescans of the other.
-    size_t Find(char c, size_t& cached)
-    {
-        if (cached == std::string_view::npos || cached < m_pos) {
-            const void* p = std::memchr(m_text.data() + m_pos, c, m_text.size() - m_pos);
-            cached = p ? static_cast<size_t>(static_cast<const char*>(p) - m_text.data()) : m_text.size();
-        }
-        return cached;
-    }
-
-    std::string_view m_text;
-    size_t m_pos = 0;
-    int m_number = 0;
-    size_t m_nextLf = std::string_view::npos; ///< npos until searched
-    size_t m_nextCr = std::string_view::npos;
-};
-
-bool IsSpace(char c)
+bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && IsSpace(s.front()))
+    while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
+    while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -84,427 +44,447 @@ char Upper(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
-}
-
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> names)
 {
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualsNoCase(s, n); });
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+        return n.size() == s.size() &&
+               std::equal(n.begin(), n.end(), s.begin(), [](char a, char b) { return Upper(a) == Upper(b); });
+    });
 }
 
 bool IsDepthName(std::string_view s)
 {
-    return IsOneOf(s, {"DEPT", "DEPTH", "MD", "DEP"});
+    return IsOneOf(s, {"DEPT", "DEPTH", "MD", "DEP", "DMEA"});
 }
 bool IsTimeName(std::string_view s)
 {
-    return IsOneOf(s, {"TIME", "TWT", "ETIM"});
+    return IsOneOf(s, {"TIME", "ETIM", "ETIME", "TWT", "TWTT", "OWT"});
 }
-
-/// A number as LAS writes it; the whole token must be used.
-bool ParseNumber(std::string_view tok, double& v)
+bool IsTimeUnit(std::string_view u)
 {
-    if (!tok.empty() && tok.front() == '+') tok.remove_prefix(1);
-    if (tok.empty()) return false;
-    const char* end = tok.data() + tok.size();
-    const auto r = std::from_chars(tok.data(), end, v, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == end;
+    return IsOneOf(u, {"S", "SEC", "SECS", "SECOND", "SECONDS", "MS", "MSEC", "US", "MIN", "MINS", "MINUTE",
+                       "MINUTES", "H", "HR", "HRS", "HOUR", "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM", "DAY", "DAYS"});
 }
-
-// ---------------------------------------------------------------------------
-// Sections and header lines
-
-enum class Section { None, Version, Well, Curve, Parameter, Other, Ascii, Unknown };
-
-/// The section a "~" line opens, by the first letter after the "~".
-Section SectionOf(std::string_view line)
+bool IsDepthUnit(std::string_view u)
 {
-    if (line.size() < 2) return Section::Unknown;
-    switch (Upper(line[1])) {
-    case 'V':
-        return Section::Version;
-    case 'W':
-        return Section::Well;
-    case 'C':
-        return Section::Curve;
-    case 'P':
-        return Section::Parameter;
-    case 'O':
-        return Section::Other;
-    case 'A':
-        return Section::Ascii;
-    default:
-        return Section::Unknown;
-    }
+    return IsOneOf(u, {"M", "FT", "F", "FEET", "FOOT", "IN", ".1IN", "0.1IN", "CM", "MM", "KM", "DM", "METER",
+                       "METERS", "METRE", "METRES", "USFT"});
 }
 
-/// MNEM.UNIT VALUE : DESCRIPTION. The mnemonic ends at the first ".", the
-/// unit at the first blank after it, the description starts after the last
-/// ":" (so values may hold colons, as times do).
-bool ParseHeaderLine(std::string_view line, WellLogItem& item)
+/// The shortest decimal that reads back as f, as a double ("12.05", not
+/// 12.050000190734863).
+double Tidy(float f)
 {
-    const size_t dot = line.find('.');
-    if (dot == std::string_view::npos) return false;
-    const size_t colon = line.rfind(':');
-    if (colon != std::string_view::npos && colon < dot) return false;
-    const size_t valueEnd = colon == std::string_view::npos ? line.size() : colon;
-
-    size_t unitEnd = dot + 1;
-    while (unitEnd < valueEnd && !IsSpace(line[unitEnd]))
-        ++unitEnd;
-
-    item.mnemonic = std::string(Trim(line.substr(0, dot)));
-    item.unit = std::string(line.substr(dot + 1, unitEnd - dot - 1));
-    item.value = std::string(Trim(line.substr(unitEnd, valueEnd - unitEnd)));
-    item.description =
-        colon == std::string_view::npos ? std::string() : std::string(Trim(line.substr(colon + 1)));
-    return true;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    std::from_chars(buf, r.ptr, d);
+    return d;
 }
 
-/// How often something was tolerated, and where it first happened.
-struct Tally {
-    int count = 0;
-    int firstLine = 0;
-    void Note(int line, int n = 1)
-    {
-        if (count == 0) firstLine = line;
-        count += n;
-    }
+std::string Number(double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+struct HeaderLine {
+    LasSection section;
+    std::string_view text;
+    int number;
+    bool title;
 };
 
-// ---------------------------------------------------------------------------
-// The header sections
+struct DataSection {
+    std::string_view title;
+    int titleLine = 0;
+    size_t start = 0;
+    size_t end = 0;
+    int firstLine = 0;
+};
 
-/// Gathers ~V, ~W, ~C, ~P and ~O into the header and the channel list.
-class HeaderParser {
+/// Where the section that follows start begins: the first line, starting
+/// in [from, to), whose first non-blank is "~"; npos when there is none.
+size_t SectionStart(std::string_view text, size_t start, size_t from, size_t to)
+{
+    size_t pos = from;
+    while (pos < to) {
+        const void* hit = std::memchr(text.data() + pos, '~', to - pos);
+        if (!hit) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t lineStart = at;
+        while (lineStart > start && IsBlank(text[lineStart - 1]))
+            --lineStart;
+        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r') return lineStart;
+        pos = at + 1;
+    }
+    return std::string_view::npos;
+}
+
+/// The end of the section whose lines begin at start: the next "~" line or
+/// the end of the text. A long data section is searched by several threads.
+size_t SectionEnd(std::string_view text, size_t start, int threads)
+{
+    constexpr size_t kPerThread = 16u << 20;
+    const size_t length = text.size() - std::min(start, text.size());
+    const size_t parts = std::clamp<size_t>(length / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
+    std::vector<size_t> found(parts, std::string_view::npos);
+    std::vector<std::thread> pool;
+    for (size_t i = 1; i < parts; ++i)
+        pool.emplace_back([&, i] {
+            found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
+        });
+    found[0] = SectionStart(text, start, start, start + length / parts);
+    for (std::thread& t : pool)
+        t.join();
+    for (size_t f : found)
+        if (f != std::string_view::npos) return f;
+    return text.size();
+}
+
+/// The name of a section as its title writes it: "~A", "~ASCII", "~Log_Data".
+std::string SectionName(std::string_view title)
+{
+    size_t end = 1;
+    while (end < title.size() && !IsBlank(title[end]) && title[end] != '|')
+        ++end;
+    return std::string(title.substr(0, end));
+}
+
+class Reader {
 public:
-    HeaderParser(LasResult& result, const std::string& name) : m_result(result), m_name(name) {}
-
-    /// False (with the error set) when the line makes the file unreadable.
-    bool Line(Section section, std::string_view line, int number)
+    Reader(std::string_view raw, const std::string& name, const LasReadOptions& options)
+        : m_raw(raw), m_messages(name), m_options(options)
     {
-        if (section == Section::Other || section == Section::Unknown) {
-            m_result.data.header.otherText.append(line);
-            m_result.data.header.otherText += '\n';
-            return true;
-        }
-        WellLogItem item;
-        if (!ParseHeaderLine(line, item)) {
-            m_badLines.Note(number);
-            return true;
-        }
-        switch (section) {
-        case Section::Version:
-            return Version(std::move(item), number);
-        case Section::Well:
-            Well(std::move(item), number);
-            return true;
-        case Section::Curve:
-            m_channels.push_back(
-                {std::move(item.mnemonic), std::move(item.unit), std::move(item.description)});
-            return true;
-        case Section::Parameter:
-            m_result.data.header.parameters.push_back(std::move(item));
-            return true;
-        default:
-            return true;
-        }
     }
 
-    /// Items of ~W read before ~V's VERS could say the file is 1.2 are
-    /// settled here, once the header is complete.
-    void Finish()
+    LasResult Run()
     {
-        WellLogHeader& h = m_result.data.header;
-        if (h.version.empty()) h.version = "2.0";
-        const bool v12 = h.version.rfind("1.", 0) == 0;
-        for (const WellLogItem& item : h.wellItems) {
-            // LAS 1.2 puts the well's information on the description side.
-            const std::string& text = v12 ? item.description : item.value;
-            const std::string m = UpperCopy(item.mnemonic);
-            if (m == "COMP")
-                h.company = text;
-            else if (m == "WELL")
-                h.well = text;
-            else if (m == "FLD")
-                h.field = text;
-            else if (m == "LOC")
-                h.location = text;
-            else if (m == "SRVC")
-                h.serviceCompany = text;
-            else if (m == "DATE")
-                h.date = text;
-            else if (m == "UWI")
-                h.uwi = text;
-            else if (m == "API")
-                h.api = text;
+        if (Read()) {
+            m_result.ok = true;
+        } else {
+            m_result.ok = false;
+            m_result.error = m_messages.Error();
+            m_result.data = WellLogData{};
         }
-        if (m_badLines.count > 0)
-            Warn(m_badLines.firstLine, Counted(m_badLines.count, "header line", "header lines") +
-                                           " without a \".\" after the mnemonic skipped");
-        MakeMnemonicsUnique();
+        m_result.warnings = m_messages.TakeWarnings();
+        return std::move(m_result);
     }
-
-    std::vector<WellLogChannel>& Channels() { return m_channels; }
 
 private:
-    static std::string UpperCopy(std::string s)
+    bool Read()
     {
-        for (char& c : s)
-            c = Upper(c);
-        return s;
-    }
-
-    static std::string Counted(int n, const char* one, const char* many)
-    {
-        return n == 1 ? std::string("1 ") + one : std::to_string(n) + " " + many;
-    }
-
-    void Warn(int line, std::string text) { m_result.warnings.push_back({m_name, line, std::move(text)}); }
-    bool Fail(int line, std::string text)
-    {
-        m_result.error = {m_name, line, std::move(text)};
-        return false;
-    }
-
-    bool Version(WellLogItem item, int number)
-    {
-        WellLogHeader& h = m_result.data.header;
-        if (EqualsNoCase(item.mnemonic, "VERS")) {
-            h.version = item.value;
-            if (h.version.rfind("3", 0) == 0) return Fail(number, "LAS 3.0 files are not supported");
-        } else if (EqualsNoCase(item.mnemonic, "WRAP")) {
-            h.wrapped = EqualsNoCase(item.value, "YES");
-            if (h.wrapped) return Fail(number, "wrapped data (WRAP YES) is not supported");
+        if (!LasText::Decode(m_raw, m_converted, m_text, m_messages)) return false;
+        if (!Scan()) return false;
+        ChooseEncoding();
+        LasHeader header(m_result.data.header, m_messages, m_strings);
+        for (const HeaderLine& l : m_lines) {
+            if (l.title)
+                header.Title(l.section, l.text, l.number);
+            else
+                header.Line(l.section, l.text, l.number);
         }
+        header.Finish();
+        if (!m_data) return HeaderOnly(header);
+        return Data(header);
+    }
+
+    // Finds the sections; header lines are kept as views, the data section
+    // as the stretch of text it spans.
+    bool Scan()
+    {
+        LasLineReader lines(m_text);
+        std::optional<LasSection> current;
+        std::string_view raw;
+        int number = 0;
+        while (lines.Next(raw, number)) {
+            m_lastLine = number;
+            const std::string_view line = Trim(raw);
+            if (line.empty() || line.front() == '#') continue;
+            if (line.front() != '~') {
+                if (!current)
+                    return m_messages.Fail(number, "not a LAS file: it does not start with a ~ section");
+                m_lines.push_back({*current, line, number, false});
+                continue;
+            }
+            current = LasHeader::Classify(line);
+            if (*current != LasSection::Data) {
+                m_lines.push_back({*current, line, number, true});
+                continue;
+            }
+            if (m_data) return m_messages.Fail(number, "a second " + SectionName(line) + " section");
+            DataSection d;
+            d.title = line;
+            d.titleLine = number;
+            d.start = lines.Pos();
+            d.end = SectionEnd(m_text, d.start, Threads());
+            d.firstLine = number + 1;
+            m_data = d;
+            if (d.end >= m_text.size()) break;
+            lines.Seek(d.end, d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
+        }
+        if (!current) return m_messages.Fail(0, "not a LAS file: it has no ~ sections");
+        m_endsWithLineEnd = lines.EndsWithLineEnd();
         return true;
     }
 
-    void Well(WellLogItem item, int number)
+    // Header text that is not UTF-8 is taken as Windows-1252, the code page
+    // that field software on Windows writes.
+    void ChooseEncoding()
     {
-        WellLogHeader& h = m_result.data.header;
-        const std::string m = UpperCopy(item.mnemonic);
-        double v = 0;
-        if (m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL") {
-            if (!ParseNumber(item.value, v)) {
-                Warn(number, m + " value \"" + item.value + "\" is not a number; ignored");
-            } else if (m == "STRT") {
-                h.start = v;
-            } else if (m == "STOP") {
-                h.stop = v;
-            } else if (m == "STEP") {
-                h.step = v;
-            } else {
-                h.nullValue = v;
-                h.hasNull = true;
+        for (const HeaderLine& l : m_lines) {
+            if (!LasText::IsUtf8(l.text)) {
+                m_strings.SetWindows1252();
+                m_messages.Warn(l.number, "the header is not UTF-8: read as Windows-1252");
+                return;
             }
         }
-        h.wellItems.push_back(std::move(item));
     }
 
-    // Columns are looked up by name, so each needs its own: repeats become
-    // NAME:1, NAME:2 ... and a missing name UNKNOWN.
-    void MakeMnemonicsUnique()
+    bool HeaderOnly(LasHeader& header)
     {
-        std::map<std::string, int> seen;
-        for (WellLogChannel& c : m_channels) {
-            if (c.mnemonic.empty()) c.mnemonic = "UNKNOWN";
-            ++seen[c.mnemonic];
-        }
-        std::map<std::string, int> numbered;
-        for (WellLogChannel& c : m_channels)
-            if (seen[c.mnemonic] > 1) {
-                const int n = ++numbered[c.mnemonic];
-                c.mnemonic += ':' + std::to_string(n);
-            }
+        if (!m_endsWithLineEnd)
+            return m_messages.Fail(m_lastLine, "truncated file: it ends inside the header, before any ~A section");
+        if (header.Channels().empty()) return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
+        UseChannels(header.Channels());
+        m_messages.Warn(m_lastLine, "no ~A section: a header without data, the log has no rows");
+        return true;
     }
 
-    LasResult& m_result;
-    const std::string& m_name;
-    std::vector<WellLogChannel> m_channels;
-    Tally m_badLines;
-};
-
-// ---------------------------------------------------------------------------
-// The data section
-
-/// Reads ~A rows into the row table: time, depth, 0, then the values after
-/// the index, missing samples as LOG_NULL_VALUE.
-class DataParser {
-public:
-    DataParser(LasResult& result, const std::string& name, std::vector<WellLogChannel> channels,
-               size_t textSize)
-        : m_result(result), m_name(name), m_width(channels.size()), m_padLimit(textSize)
+    void UseChannels(std::vector<WellLogChannel>& channels)
     {
         WellLogData& d = m_result.data;
         WellLogHeader& h = d.header;
         h.indexMnemonic = channels.front().mnemonic;
         h.indexUnit = channels.front().unit;
-        h.indexIsTime = IsTimeName(h.indexMnemonic);
-        d.columns.assign(std::make_move_iterator(channels.begin() + 1),
-                         std::make_move_iterator(channels.end()));
-        d.rowCount = 0;
-        d.table.clear();
-        // Element 0 or 1 (whichever the index does not fill) from a channel.
-        for (size_t c = 0; c < d.columns.size() && m_otherAxis < 0; ++c)
-            if (h.indexIsTime ? IsDepthName(d.columns[c].mnemonic) : IsTimeName(d.columns[c].mnemonic))
-                m_otherAxis = static_cast<int>(c);
-        m_null = h.nullValue;
-        m_values.reserve(m_width);
+        h.indexIsTime = IsTimeUnit(h.indexUnit) || (!IsDepthUnit(h.indexUnit) && IsTimeName(h.indexMnemonic));
+        d.columns.assign(std::make_move_iterator(channels.begin() + 1), std::make_move_iterator(channels.end()));
     }
 
-    /// False (with the error set) when the rows can no longer be kept.
-    bool Line(std::string_view line, int number)
+    bool Data(LasHeader& header)
     {
-        m_values.clear();
-        size_t i = 0;
-        while (i < line.size()) {
-            while (i < line.size() && IsSpace(line[i]))
-                ++i;
-            if (i >= line.size()) break;
-            const size_t start = i;
-            while (i < line.size() && !IsSpace(line[i]))
-                ++i;
-            // Extra values are not kept: a garbage line cannot grow memory.
-            if (m_values.size() < m_width)
-                m_values.push_back(Sample(line.substr(start, i - start), number));
-            else
-                ++m_extra;
-        }
-        if (m_values.empty()) return true;
-
-        const size_t got = m_values.size() + m_extra;
-        m_extra = 0;
-        m_lastShort = got != m_width ? std::optional<std::pair<int, size_t>>({number, got}) : std::nullopt;
-        if (got != m_width) m_wrongCount.Note(number);
-        // Padding costs memory the file did not pay for: a long ~C list over
-        // one-value rows must not multiply the file's size.
-        m_padded += m_width - m_values.size();
-        if (m_padded > m_padLimit)
-            return Fail(number, "too many data rows with fewer than " + std::to_string(m_width) + " values");
-        m_values.resize(m_width, LOG_NULL_VALUE);
-
-        const float index = m_values[0];
-        if (IsLogNull(index) || !std::isfinite(index)) {
-            m_noIndex.Note(number);
-            return true;
-        }
+        const DataSection& ds = *m_data;
+        const std::string_view block = m_text.substr(ds.start, ds.end - ds.start);
         WellLogData& d = m_result.data;
-        const float other =
-            m_otherAxis >= 0 ? m_values[static_cast<size_t>(m_otherAxis) + 1] : LOG_NULL_VALUE;
-        const bool timeIndex = d.header.indexIsTime;
-        d.table.push_back(timeIndex ? index : other);
-        d.table.push_back(timeIndex ? other : index);
-        d.table.push_back(0.0f);
-        d.table.insert(d.table.end(), m_values.begin() + 1, m_values.end());
-        m_lines.push_back(number);
-        ++d.rowCount;
+
+        LasDelimiter delimiter = header.Delimiter();
+        // DLM is LAS 3.0's; a 2.0 file that says TAB is read with blanks,
+        // which tabs are.
+        if (delimiter == LasDelimiter::Tab && !header.Las3()) delimiter = LasDelimiter::Space;
+        const bool decimalComma = delimiter != LasDelimiter::Comma && LasDataParser::UsesDecimalComma(block);
+        if (decimalComma)
+            m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
+
+        std::vector<WellLogChannel>& channels = header.Channels();
+        const std::vector<std::string_view> first = LasDataParser::FirstLineTokens(block, delimiter);
+        if (channels.empty()) NameChannelsFromData(ds, first.size(), channels);
+        if (channels.empty()) return m_messages.Fail(ds.titleLine, NoRows(ds));
+        if (!header.DelimiterGiven() && delimiter == LasDelimiter::Space && !decimalComma &&
+            first.size() != channels.size()) {
+            const auto commas = LasDataParser::FirstLineTokens(block, LasDelimiter::Comma);
+            if (commas.size() == channels.size() && commas.size() > 1) {
+                delimiter = LasDelimiter::Comma;
+                m_messages.Warn(ds.firstLine, "the data is separated by commas, though no DLM item says so");
+            }
+        }
+
+        LasDataParser::Setup s;
+        s.width = channels.size();
+        s.delimiter = delimiter;
+        s.decimalComma = decimalComma;
+        s.wrapped = header.Wrapped();
+        s.nullValue = d.header.nullValue;
+        s.threads = m_options.threads;
+        s.atEndOfFile = ds.end >= m_text.size();
+        std::string textChannels;
+        for (size_t c = 1; c < channels.size(); ++c) {
+            const std::string& f = channels[c].format;
+            const bool text = header.Las3() && !f.empty() && (f.front() == 'S' || f.front() == 's');
+            s.textColumns.push_back(text);
+            if (text) textChannels += (textChannels.empty() ? "" : ", ") + channels[c].mnemonic;
+        }
+        if (!textChannels.empty())
+            m_messages.Warn(ds.titleLine, "text channels (" + textChannels + ") are kept as missing samples");
+        UseChannels(channels);
+        s.timeIndex = d.header.indexIsTime;
+        for (size_t c = 0; c < d.columns.size() && s.otherAxis < 0; ++c)
+            if (s.timeIndex ? IsDepthName(d.columns[c].mnemonic) : IsTimeName(d.columns[c].mnemonic))
+                s.otherAxis = static_cast<int>(c);
+
+        LasDataParser parser(std::move(s), m_messages);
+        if (!parser.Parse(block, ds.firstLine, d)) return false;
+        if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
+        CheckRange(header);
+        Order(parser);
         return true;
     }
 
-    /// False (with the error set) when the data cannot be used.
-    bool Finish(int sectionLine)
+    static std::string NoRows(const DataSection& ds) { return "the " + SectionName(ds.title) + " section holds no data rows"; }
+
+    // Without a ~C section the columns are named from the ~A line when it
+    // names as many as the data has, else UNKNOWN:1, UNKNOWN:2 ...
+    void NameChannelsFromData(const DataSection& ds, size_t width, std::vector<WellLogChannel>& channels)
     {
-        if (m_lastShort) {
-            return Fail(m_lastShort->first, "truncated data row: " + std::to_string(m_lastShort->second) +
-                                                " of " + std::to_string(m_width) + " values");
+        if (width == 0) return;
+        std::vector<std::string> titles;
+        std::string_view rest = ds.title.substr(std::min(ds.title.size(), SectionName(ds.title).size()));
+        while (!(rest = Trim(rest)).empty()) {
+            size_t end = 0;
+            while (end < rest.size() && !IsBlank(rest[end]))
+                ++end;
+            titles.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(end);
         }
-        if (m_wrongCount.count > 0)
-            Warn(m_wrongCount.firstLine,
-                 std::to_string(m_wrongCount.count) + " data row(s) without " + std::to_string(m_width) +
-                     " values: short rows padded with missing samples, extra values ignored");
-        if (m_text.count > 0)
-            Warn(m_text.firstLine, std::to_string(m_text.count) + " non-numeric sample(s) read as missing");
-        if (m_noIndex.count > 0)
-            Warn(m_noIndex.firstLine,
-                 std::to_string(m_noIndex.count) + " data row(s) without an index value dropped");
-        if (m_result.data.rowCount == 0) return Fail(sectionLine, "the ~A section holds no data rows");
-        Order();
-        return true;
+        const bool named = titles.size() == width;
+        for (size_t c = 0; c < width; ++c)
+            channels.push_back({named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
+        m_messages.Warn(ds.titleLine, "no curves are listed in a ~C section: " +
+                                          std::string(named ? "named from the " + SectionName(ds.title) + " line"
+                                                            : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
     }
 
-private:
-    float Sample(std::string_view tok, int number)
-    {
-        double v = 0;
-        if (!ParseNumber(tok, v)) {
-            m_text.Note(number);
-            return LOG_NULL_VALUE;
-        }
-        if (v == m_null || (m_null != 0 && std::fabs(v - m_null) <= 1e-6 * std::fabs(m_null)))
-            return LOG_NULL_VALUE;
-        return static_cast<float>(v);
-    }
-
-    float IndexOf(int row) const
-    {
-        const WellLogData& d = m_result.data;
-        return d.table[static_cast<size_t>(row) * static_cast<size_t>(d.Stride()) +
-                       (d.header.indexIsTime ? 0 : 1)];
-    }
-
-    // Rows come out by increasing index: a file written upwards is turned
-    // round, anything else out of order is sorted (stably, so rows with the
-    // same index keep their order).
-    void Order()
+    // The data wins over a header range that disagrees with it; both are
+    // compared in file order, before the rows are put in index order.
+    void CheckRange(const LasHeader& header)
     {
         WellLogData& d = m_result.data;
-        const int n = d.rowCount;
+        WellLogHeader& h = d.header;
+        const size_t stride = static_cast<size_t>(d.Stride());
+        const size_t e = h.indexIsTime ? 0 : 1;
+        const size_t n = static_cast<size_t>(d.rowCount);
+        auto at = [&](size_t r) { return d.table[r * stride + e]; };
+        const double first = Tidy(at(0)), last = Tidy(at(n - 1));
+        double step = 0;
+        bool uniform = n >= 2;
+        if (n >= 2) {
+            step = (last - first) / static_cast<double>(n - 1);
+            const double tol = std::fabs(step) * 1e-3 + 1e-6 * std::max(std::fabs(first), std::fabs(last));
+            for (size_t r = 1; r < n && uniform; ++r)
+                if (std::fabs((static_cast<double>(at(r)) - at(r - 1)) - step) > tol) uniform = false;
+            if (uniform) step = Tidy(static_cast<float>(step));
+        }
+        const double tol = std::fabs(step) * 1e-3 + 1e-5 * std::max({1.0, std::fabs(first), std::fabs(last)});
+
+        std::string missing;
+        auto check = [&](const char* name, int line, double& value, double data, const char* what) {
+            if (line == 0) {
+                missing += missing.empty() ? name : std::string(", ") + name;
+                value = data;
+            } else if (std::fabs(value - data) > tol) {
+                m_messages.Warn(line, std::string(name) + " " + Number(value) + " disagrees with the data, whose " +
+                                          what + " is " + Number(data) + "; the data's is used");
+                value = data;
+            }
+        };
+        check("STRT", header.StartLine(), h.start, first, "first index");
+        check("STOP", header.StopLine(), h.stop, last, "last index");
+        if (n >= 2) {
+            if (!uniform) {
+                if (header.StepLine() != 0 && h.step != 0)
+                    m_messages.Warn(header.StepLine(), "STEP " + Number(h.step) +
+                                                           " disagrees with the data, whose spacing is irregular; "
+                                                           "STEP 0 is used");
+                h.step = 0;
+            } else {
+                check("STEP", header.StepLine(), h.step, step, "spacing");
+            }
+        }
+        if (!missing.empty() && header.HasWellSection())
+            m_messages.Warn(0, "no " + missing + " in the ~W section: taken from the data");
+    }
+
+    // Rows come out by increasing index: a log written upwards is turned
+    // round, anything else out of order is sorted (stably, so that rows with
+    // the same index keep their order). Both work in place: a copy of the
+    // table would double the memory a load needs.
+    void Order(const LasDataParser& parser)
+    {
+        WellLogData& d = m_result.data;
+        const size_t e = d.header.indexIsTime ? 0 : 1;
+        const size_t n = static_cast<size_t>(d.rowCount);
+        const size_t stride = static_cast<size_t>(d.Stride());
+        float* t = d.table.data();
+        auto index = [&](size_t r) { return t[r * stride + e]; };
         bool rising = true, falling = true;
-        int firstBreak = 0;
-        for (int r = 1; r < n; ++r) {
-            const float a = IndexOf(r - 1), b = IndexOf(r);
+        size_t firstBreak = 0;
+        for (size_t r = 1; r < n; ++r) {
+            const float a = index(r - 1), b = index(r);
             if (b < a) rising = false;
             if (b > a) falling = false;
-            if (!rising && !falling && firstBreak == 0) firstBreak = m_lines[static_cast<size_t>(r)];
+            if (!rising && !falling) {
+                firstBreak = r;
+                break;
+            }
         }
         if (rising) return;
-        const size_t stride = static_cast<size_t>(d.Stride());
-        std::vector<int> order(static_cast<size_t>(n));
-        std::iota(order.begin(), order.end(), 0);
         if (falling) {
-            std::reverse(order.begin(), order.end());
-        } else {
-            Warn(firstBreak, "the index is not monotonic; rows sorted by index");
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return IndexOf(a) < IndexOf(b); });
+            for (size_t i = 0, j = n - 1; i < j; ++i, --j)
+                std::swap_ranges(t + i * stride, t + (i + 1) * stride, t + j * stride);
+            return;
         }
-        std::vector<float> sorted(d.table.size());
-        for (size_t r = 0; r < order.size(); ++r)
-            std::copy_n(d.table.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(order[r]) * stride),
-                        stride, sorted.begin() + static_cast<std::ptrdiff_t>(r * stride));
-        d.table.swap(sorted);
+        m_messages.Warn(parser.LineOfRow(firstBreak), "the index is not monotonic; rows sorted by index");
+        std::vector<unsigned> order(n);
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return index(a) < index(b); });
+        // Row i of the result is row order[i]: follow each cycle once.
+        std::vector<float> held(stride);
+        for (size_t i = 0; i < n; ++i) {
+            if (order[i] == i) continue;
+            std::copy_n(t + i * stride, stride, held.begin());
+            size_t at = i;
+            while (order[at] != i) {
+                const size_t from = order[at];
+                std::copy_n(t + from * stride, stride, t + at * stride);
+                order[at] = static_cast<unsigned>(at);
+                at = from;
+            }
+            std::copy_n(held.begin(), stride, t + at * stride);
+            order[at] = static_cast<unsigned>(at);
+        }
     }
 
-    void Warn(int line, std::string text) { m_result.warnings.push_back({m_name, line, std::move(text)}); }
-    bool Fail(int line, std::string text)
-    {
-        m_result.error = {m_name, line, std::move(text)};
-        return false;
-    }
+    int Threads() const { return m_options.threads > 0 ? m_options.threads : LasDataParser::DefaultThreads(); }
 
-    LasResult& m_result;
-    const std::string& m_name;
-    size_t m_width; ///< values per row, index included
-    size_t m_padLimit;
-    size_t m_padded = 0;
-    int m_otherAxis = -1;
-    double m_null = -999.25;
-    std::vector<float> m_values;
-    size_t m_extra = 0;
-    std::vector<int> m_lines; ///< source line of each row, for messages
-    std::optional<std::pair<int, size_t>> m_lastShort;
-    Tally m_wrongCount;
-    Tally m_text;
-    Tally m_noIndex;
+    std::string_view m_raw;
+    LasMessages m_messages;
+    LasReadOptions m_options;
+    std::string m_converted;
+    std::string_view m_text;
+    LasText m_strings;
+    std::vector<HeaderLine> m_lines;
+    std::optional<DataSection> m_data;
+    int m_lastLine = 0;
+    bool m_endsWithLineEnd = true;
+    LasResult m_result;
 };
 
-// ---------------------------------------------------------------------------
+/// Reads size bytes of fd into buffer, in parts by up to `threads` threads;
+/// false when a part could not be read whole.
+bool ReadParts(int fd, char* buffer, size_t size, int threads)
+{
+    constexpr size_t kPerThread = 8u << 20;
+    const size_t parts = std::clamp<size_t>(size / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
+    std::vector<char> whole(parts, 0);
+    auto part = [&](size_t i) {
+        size_t at = size * i / parts;
+        const size_t end = size * (i + 1) / parts;
+        while (at < end) {
+            const ssize_t n = ::pread(fd, buffer + at, end - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
+        whole[i] = 1;
+    };
+    std::vector<std::thread> pool;
+    for (size_t i = 1; i < parts; ++i)
+        pool.emplace_back(part, i);
+    part(0);
+    for (std::thread& t : pool)
+        t.join();
+    return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
+}
 
 LasResult Fail(const std::string& name, int line, std::string text)
 {
@@ -513,80 +493,22 @@ LasResult Fail(const std::string& name, int line, std::string text)
     return r;
 }
 
-LasResult Read(std::string_view text, const std::string& name)
-{
-    if (text.substr(0, 4) == "LASF")
-        return Fail(name, 0, "a LiDAR point-cloud file (LASF), not a LAS well log");
-    if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF" ||
-        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0')))
-        return Fail(name, 0, "UTF-16 text is not supported; save the file as UTF-8");
-
-    LasResult result;
-    HeaderParser header(result, name);
-    std::optional<DataParser> data;
-    Section section = Section::None;
-    bool sawVersion = false, sawCurve = false;
-    int dataLine = 0, curveLine = 0;
-
-    LineReader lines(text);
-    std::string_view raw;
-    int number = 0;
-    while (lines.Next(raw, number)) {
-        const std::string_view line = Trim(raw);
-        if (line.empty() || line.front() == '#') continue;
-        if (line.front() == '~') {
-            const Section next = SectionOf(line);
-            if (section == Section::None && next != Section::Version)
-                return Fail(name, number, "not a LAS file: the first section is not ~V");
-            if (data && !data->Finish(dataLine)) return result;
-            data.reset();
-            section = next;
-            sawVersion |= next == Section::Version;
-            if (next == Section::Curve) {
-                sawCurve = true;
-                curveLine = number;
-            }
-            if (next == Section::Ascii) {
-                if (dataLine != 0) return Fail(name, number, "a second ~A section");
-                dataLine = number;
-                if (!sawCurve) return Fail(name, number, "no ~C section before the ~A section");
-                header.Finish();
-                if (header.Channels().empty())
-                    return Fail(name, curveLine, "the ~C section lists no channels");
-                data.emplace(result, name, header.Channels(), text.size());
-            }
-            continue;
-        }
-        if (section == Section::None)
-            return Fail(name, number, "not a LAS file: it does not start with a ~V section");
-        if (data) {
-            if (!data->Line(line, number)) return result;
-        } else if (!header.Line(section, line, number)) {
-            return result;
-        }
-    }
-    if (!sawVersion) return Fail(name, 0, "not a LAS file: no ~V section");
-    if (!sawCurve) return Fail(name, 0, "no ~C section");
-    if (!data && dataLine == 0) return Fail(name, 0, "no ~A section");
-    if (data && !data->Finish(dataLine)) return result;
-    result.ok = true;
-    return result;
-}
-
 } // namespace
 
-LasResult LasReader::ReadText(std::string_view text, const std::string& name)
+LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
 {
     try {
-        return Read(text, name);
+        return Reader(text, name, options).Run();
     } catch (const std::bad_alloc&) {
         return Fail(name, 0, "not enough memory to read the file");
     } catch (const std::length_error&) {
         return Fail(name, 0, "not enough memory to read the file");
+    } catch (const std::system_error& e) {
+        return Fail(name, 0, std::string("cannot read the file: ") + e.what());
     }
 }
 
-LasResult LasReader::ReadFile(const std::string& path)
+LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& options)
 {
     // Non-blocking so that a FIFO or device cannot stall the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -603,27 +525,53 @@ LasResult LasReader::ReadFile(const std::string& path)
                     S_ISDIR(st.st_mode) ? "cannot read the file: it is a folder"
                                         : "cannot read the file: not a regular file");
     }
-    std::string text;
+    // The text is read once into a buffer that is not zeroed first; it is
+    // the only copy of the file the load holds. A large file is read by
+    // several threads at once, each into its own part of the buffer.
+    const size_t size = static_cast<size_t>(st.st_size);
+    std::unique_ptr<char[]> text;
+    size_t got = 0;
     try {
-        text.resize(static_cast<size_t>(st.st_size));
-        size_t got = 0;
-        while (true) {
-            if (got == text.size()) text.resize(got + 65536);
-            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                const int err = errno;
-                ::close(fd);
-                return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(err));
-            }
-            if (n == 0) break;
-            got += static_cast<size_t>(n);
+        text = std::make_unique_for_overwrite<char[]>(size + 1);
+        LasAdviseHugePages(text.get(), size + 1);
+        const int threads = options.threads > 0 ? options.threads : LasDataParser::DefaultThreads();
+        if (ReadParts(fd, text.get(), size, threads)) {
+            got = size;
+            // One byte more would mean the file grew since fstat.
+            char extra = 0;
+            if (::pread(fd, &extra, 1, static_cast<off_t>(size)) != 0) got = std::string::npos;
+        } else {
+            got = std::string::npos;
         }
-        text.resize(got);
+        if (got == std::string::npos) {
+            // The file changed under us, or a read failed: read it again,
+            // start to end, as it is now.
+            got = 0;
+            size_t capacity = size + 1;
+            if (::lseek(fd, 0, SEEK_SET) != 0) return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
+            while (true) {
+                if (got == capacity) {
+                    const size_t bigger = capacity + capacity / 2 + 65536;
+                    auto grown = std::make_unique_for_overwrite<char[]>(bigger);
+                    std::memcpy(grown.get(), text.get(), got);
+                    text = std::move(grown);
+                    capacity = bigger;
+                }
+                const ssize_t n = ::read(fd, text.get() + got, capacity - got);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    const int err = errno;
+                    ::close(fd);
+                    return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(err));
+                }
+                if (n == 0) break;
+                got += static_cast<size_t>(n);
+            }
+        }
     } catch (const std::bad_alloc&) {
         ::close(fd);
         return Fail(path, 0, "not enough memory to read the file");
     }
     ::close(fd);
-    return ReadText(text, path);
+    return ReadText(std::string_view(text.get(), got), path, options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// @file LasReader.h
 
+#include "LasReadOptions.h"
 #include "WellLogData.h"
 
 #include <string>
@@ -16,11 +17,11 @@ struct LasResult {
     WellLogData data;
 };
 
-/// Reads LAS well-log files into a row table.
+/// Reads LAS 1.2, 2.0 and 3.0 well-log files into a row table.
 class LasReader {
 public:
     /// Reads a file; never throws for bad input.
-    static LasResult ReadFile(const std::string& path);
+    static LasResult ReadFile(const std::string& path, const LasReadOptions& options = {});
     /// Reads text already in memory; name is used in messages.
-    static LasResult ReadText(std::string_view text, const std::string& name);
+    static LasResult ReadText(std::string_view text, const std::string& name, const LasReadOptions& options = {});
 };

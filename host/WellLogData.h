@@ -19,6 +19,8 @@ struct WellLogChannel {
     std::string mnemonic;  ///< unique within the log
     std::string unit;
     std::string description;
+    std::string value = {};   ///< the API or log code written before the colon
+    std::string format = {};  ///< a LAS 3.0 format code without its braces, e.g. "F", "S", "E0.00E+00"
 };
 
 /// A header item: mnemonic, unit, value, description, as the file gave them.
@@ -27,6 +29,8 @@ struct WellLogItem {
     std::string unit;
     std::string value;
     std::string description;
+    std::string format = {};       ///< a LAS 3.0 format code without its braces
+    std::string association = {};  ///< what a LAS 3.0 "|" ties the item to
 };
 
 struct WellLogHeader {
@@ -50,7 +54,10 @@ struct WellLogHeader {
     bool hasNull = false;
     std::vector<WellLogItem> wellItems;
     std::vector<WellLogItem> parameters;
-    std::string otherText;
+    std::string otherText;  ///< ~O, custom sections and LAS 3.0 data sets other than the log, as written
+    std::vector<WellLogItem> versionItems = {};  ///< ~V as written (VERS, WRAP, DLM, producer ...)
+    std::string province = {};
+    std::string country = {};
 };
 
 /// The row table: each row holds time, depth, an unused slot, then one value

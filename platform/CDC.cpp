@@ -210,7 +210,7 @@ int CDC::SetMapMode(int mode)
     const int prev = m_state.mapMode;
     m_state.mapMode = mode;
     if (mode == MM_TEXT) m_state.winExt = m_state.vpExt = CSize(1, 1);
-    Note(DCEvent::SetMapping, mode == MM_TEXT ? "map mode text" : "map mode anisotropic");
+    if (Noting()) Note(DCEvent::SetMapping, mode == MM_TEXT ? "map mode text" : "map mode anisotropic");
     return prev;
 }
 
@@ -219,7 +219,7 @@ CPoint CDC::SetWindowOrg(int x, int y)
     AlsoOnAttrib(this, m_pAttrib, [x, y](CDC& dc) { dc.SetWindowOrg(x, y); });
     const CPoint prev = m_state.winOrg;
     m_state.winOrg = CPoint(x, y);
-    Note(DCEvent::SetMapping, "window org " + d::Point(m_state.winOrg));
+    if (Noting()) Note(DCEvent::SetMapping, "window org " + d::Point(m_state.winOrg));
     return prev;
 }
 
@@ -229,7 +229,7 @@ CSize CDC::SetWindowExt(int cx, int cy)
     if (m_state.mapMode == MM_TEXT || cx == 0 || cy == 0) return prev;
     AlsoOnAttrib(this, m_pAttrib, [cx, cy](CDC& dc) { dc.SetWindowExt(cx, cy); });
     m_state.winExt = CSize(cx, cy);
-    Note(DCEvent::SetMapping, "window ext " + d::Size(m_state.winExt));
+    if (Noting()) Note(DCEvent::SetMapping, "window ext " + d::Size(m_state.winExt));
     return prev;
 }
 
@@ -238,7 +238,7 @@ CPoint CDC::SetViewportOrg(int x, int y)
     AlsoOnAttrib(this, m_pAttrib, [x, y](CDC& dc) { dc.SetViewportOrg(x, y); });
     const CPoint prev = m_state.vpOrg;
     m_state.vpOrg = CPoint(x, y);
-    Note(DCEvent::SetMapping, "viewport org " + d::Point(m_state.vpOrg));
+    if (Noting()) Note(DCEvent::SetMapping, "viewport org " + d::Point(m_state.vpOrg));
     return prev;
 }
 
@@ -253,7 +253,7 @@ CSize CDC::SetViewportExt(int cx, int cy)
     if (m_state.mapMode == MM_TEXT || cx == 0 || cy == 0) return prev;
     AlsoOnAttrib(this, m_pAttrib, [cx, cy](CDC& dc) { dc.SetViewportExt(cx, cy); });
     m_state.vpExt = CSize(cx, cy);
-    Note(DCEvent::SetMapping, "viewport ext " + d::Size(m_state.vpExt));
+    if (Noting()) Note(DCEvent::SetMapping, "viewport ext " + d::Size(m_state.vpExt));
     return prev;
 }
 
@@ -344,7 +344,7 @@ CPen* CDC::SelectObject(CPen* pen)
     CPen* prev = m_state.pPen;
     m_state.pPen = pen;
     m_state.pen = pen->GetLogPen();
-    Note(DCEvent::SelectPen, d::LogPen(m_state.pen));
+    if (Noting()) Note(DCEvent::SelectPen, d::LogPen(m_state.pen));
     return prev;
 }
 
@@ -355,7 +355,7 @@ CBrush* CDC::SelectObject(CBrush* brush)
     m_state.pBrush = brush;
     m_state.brush = brush->GetLogBrush();
     m_state.pattern = brush->Pattern();
-    Note(DCEvent::SelectBrush, d::LogBrush(m_state.brush, m_state.pattern.get()));
+    if (Noting()) Note(DCEvent::SelectBrush, d::LogBrush(m_state.brush, m_state.pattern.get()));
     return prev;
 }
 
@@ -367,7 +367,7 @@ CFont* CDC::SelectObject(CFont* font)
     m_state.font = font->GetLogFont();
     m_state.face = GetFaceNameUtf8(m_state.font);
     m_state.resolvedFace = SubstituteFace(m_state.face);
-    Note(DCEvent::SelectFont, d::LogFontText(m_state.font, m_state.face));
+    if (Noting()) Note(DCEvent::SelectFont, d::LogFontText(m_state.font, m_state.face));
     return prev;
 }
 
@@ -379,7 +379,7 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     m_backend = bitmap->Surface();
     PushClip();
     const CSize size = bitmap->GetSize();
-    Note(DCEvent::SelectBitmap, "bitmap " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    if (Noting()) Note(DCEvent::SelectBitmap, "bitmap " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
     return prev;
 }
 
@@ -405,7 +405,7 @@ COLORREF CDC::SetTextColor(COLORREF c)
 {
     const COLORREF prev = m_state.attrs.textColor;
     m_state.attrs.textColor = c;
-    Note(DCEvent::SetTextColor, "text colour " + d::Rgb(c));
+    if (Noting()) Note(DCEvent::SetTextColor, "text colour " + d::Rgb(c));
     return prev;
 }
 
@@ -413,7 +413,7 @@ COLORREF CDC::SetBkColor(COLORREF c)
 {
     const COLORREF prev = m_state.attrs.bkColor;
     m_state.attrs.bkColor = c;
-    Note(DCEvent::SetBkColor, "bk colour " + d::Rgb(c));
+    if (Noting()) Note(DCEvent::SetBkColor, "bk colour " + d::Rgb(c));
     return prev;
 }
 
@@ -422,7 +422,7 @@ int CDC::SetBkMode(int mode)
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
     const int prev = m_state.attrs.bkMode;
     m_state.attrs.bkMode = mode;
-    Note(DCEvent::SetBkMode, "bk mode " + d::BkMode(mode));
+    if (Noting()) Note(DCEvent::SetBkMode, "bk mode " + d::BkMode(mode));
     return prev;
 }
 
@@ -430,7 +430,7 @@ UINT CDC::SetTextAlign(UINT flags)
 {
     const UINT prev = m_state.textAlign;
     m_state.textAlign = flags;
-    Note(DCEvent::SetTextAlign, "text align " + d::Align(flags));
+    if (Noting()) Note(DCEvent::SetTextAlign, "text align " + d::Align(flags));
     return prev;
 }
 
@@ -439,7 +439,7 @@ int CDC::SetROP2(int rop)
     if (rop < R2_BLACK || rop > R2_WHITE) return 0;
     const int prev = m_state.attrs.rop2;
     m_state.attrs.rop2 = rop;
-    Note(DCEvent::SetROP2, "rop2 " + d::Rop2(rop));
+    if (Noting()) Note(DCEvent::SetROP2, "rop2 " + d::Rop2(rop));
     return prev;
 }
 
@@ -448,7 +448,7 @@ int CDC::SetPolyFillMode(int mode)
     if (mode != ALTERNATE && mode != WINDING) return 0;
     const int prev = m_state.attrs.polyFillMode;
     m_state.attrs.polyFillMode = mode;
-    Note(DCEvent::SetPolyFillMode, "poly fill " + d::PolyFill(mode));
+    if (Noting()) Note(DCEvent::SetPolyFillMode, "poly fill " + d::PolyFill(mode));
     return prev;
 }
 
@@ -721,7 +721,7 @@ int CDC::SaveDC()
 {
     m_saved.push_back(m_state);
     const int level = static_cast<int>(m_saved.size());
-    Note(DCEvent::SaveDC, "save " + std::to_string(level));
+    if (Noting()) Note(DCEvent::SaveDC, "save " + std::to_string(level));
     return level;
 }
 
@@ -732,7 +732,7 @@ BOOL CDC::RestoreDC(int saved)
     if (saved == 0 || level < 1 || level > depth) return FALSE;
     m_state = m_saved[static_cast<size_t>(level - 1)];
     m_saved.resize(static_cast<size_t>(level - 1));
-    Note(DCEvent::RestoreDC, "restore " + std::to_string(level));
+    if (Noting()) Note(DCEvent::RestoreDC, "restore " + std::to_string(level));
     PushClip();
     return TRUE;
 }

@@ -191,6 +191,8 @@ private:
     double ScaleY() const;
     void PushClip();
     void Note(DCEvent e, const std::string& what) const;
+    /// Describing a state change costs a string; only a recorder wants it.
+    bool Noting() const { return m_backend && m_backend->WantsNotes(); }
 
     std::shared_ptr<DCBackend> m_backend;
     CDC* m_pAttrib = nullptr;

@@ -106,4 +106,6 @@ public:
 
     /// A drawing-state change, described for a listing.
     virtual void Note(DCEvent, const std::string& /*description*/) {}
+    /// Whether Note is worth calling: painting backends ignore notes.
+    virtual bool WantsNotes() const { return false; }
 };

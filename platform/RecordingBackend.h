@@ -49,6 +49,7 @@ public:
     std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
     void Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop) override;
     void Note(DCEvent e, const std::string& description) override;
+    bool WantsNotes() const override { return true; }
 
     const std::vector<DCRecord>& Records() const { return m_records; }
     /// Only the drawing primitives (no state or clip records).

@@ -1,10 +1,42 @@
+// The curve's model: registration, selection and mouse answers, and the
+// mapping of depth to y and of values to x. Drawing and the value readout
+// live in CxLogCurveDraw.cpp.
 #include "CxLogCurve.h"
 
-#include "CxLogDrawMgr.h"
 #include "CxLogTrack.h"
 #include "PropertyEditor.h"
 
+#include "host/CWellLog.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <new>
+
+namespace {
+
+// 1e-6 in single precision, added to the linear span so equal scale ends
+// still divide
+constexpr float kEps = std::bit_cast<float>(0x358637BDu);
+
+// x far outside the band (a tiny span, an infinite logarithm) is pinned to
+// the int range rather than overflowing; a NaN has no place and takes the fallback
+int TruncToInt(double x, int fallback)
+{
+    if (std::isnan(x)) return fallback;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
+}
+
+int ClampToInt(long long v)
+{
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 const char* const CxLogCurve::classCxLogCurve = "CxLogCurve";
 CVDClassInfo CxLogCurve::sClassInfo(CxLogCurve::classCxLogCurve, &CxLogCurve::CreateObject,
@@ -28,19 +60,11 @@ CxLogCurve::CxLogCurve()
     m_lfHead.lfHeight = 10;
     SetFaceNameUtf8(m_lfHead, "宋体");
     m_lfScale = m_lfHead;
+    m_colorMap.InitPegs(0);
+    m_colorMap.SetMMX(0.0, 1.0);
 }
 
 CxLogCurve::~CxLogCurve() = default;
-
-// The stored forms are written elsewhere.
-bool CxLogCurve::Serialize(CXmlArchive&)
-{
-    return false;
-}
-bool CxLogCurve::Serialize(CArchive&)
-{
-    return false;
-}
 
 void CxLogCurve::OnInitialize() {}
 
@@ -63,7 +87,7 @@ bool CxLogCurve::IsSelected() const
 void CxLogCurve::SelectThis()
 {
     // unlike Select, this leaves the manager's selected track alone
-    if (m_pMgr) m_pMgr->m_pSelCurve = this;
+    if (m_pMgr) m_pMgr->SetSelCurve(this);
 }
 
 bool CxLogCurve::OnLDown(CDC*, const CPoint& pt)
@@ -110,10 +134,155 @@ void CxLogCurve::SetHeadHeight(int h)
     m_rcHead.bottom = m_rcHead.top + h;
 }
 
-// The curve line, its header and its readout come with the curve drawing.
-void CxLogCurve::DrawHead(CDC*) {}
-void CxLogCurve::DrawClient(CDC*) {}
-bool CxLogCurve::GetValueAt(CPoint&, CString&)
+// ---- mapping ----
+
+int CxLogCurve::DepthToY(double depth) const
 {
+    if (!m_pMgr) return m_rcClient.top;
+    return ClampToInt(static_cast<long long>(m_pMgr->DepthToH(depth)) + m_rcClient.top);
+}
+
+double CxLogCurve::YToDepth(int y) const
+{
+    if (!m_pMgr) return 0.0;
+    return m_pMgr->HToDepth(ClampToInt(static_cast<long long>(y) - m_rcClient.top));
+}
+
+float CxLogCurve::RowPosition(const float* row) const
+{
+    return m_pMgr && m_pMgr->IsDrawByDepth() ? row[1] : row[0];
+}
+
+int CxLogCurve::CutToBand(int x) const
+{
+    if (!m_bCut) return x;
+    x = std::min(x, static_cast<int>(m_rcClient.right));
+    return std::max(x, static_cast<int>(m_rcClient.left));
+}
+
+// Samples of zero or less have no logarithm: they go to the left edge, with
+// clamping on or off.
+int CxLogCurve::VtoX(float v) const
+{
+    const int x0 = m_rcClient.left;
+    const int w = m_rcClient.right - m_rcClient.left;
+    double x = x0;
+    if (IsLog()) {
+        if (!(v > 0.0f)) return x0;
+        const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
+        const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
+        const double k = w / (static_cast<double>(r) - l);
+        x = k * (std::log10(static_cast<double>(v)) - l) + x0;
+    } else {
+        const double k = w / static_cast<double>(m_fRight - m_fLeft + kEps);
+        x = k * (static_cast<double>(v) - m_fLeft) + x0;
+    }
+    return CutToBand(TruncToInt(x, x0));
+}
+
+double CxLogCurve::UnclampedX(float v) const
+{
+    const int x0 = m_rcClient.left;
+    const int w = m_rcClient.right - m_rcClient.left;
+    if (IsLog()) {
+        if (!(v > 0.0f)) return x0;
+        const double l = std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale));
+        const double r = std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale));
+        return w / (r - l) * (std::log10(static_cast<double>(v)) - l) + x0;
+    }
+    const double k = w / static_cast<double>(m_fRight - m_fLeft + kEps);
+    return k * (static_cast<double>(v) - m_fLeft) + x0;
+}
+
+void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int last)
+{
+    CWellLog* log = GetLog();
+    if (!log || !pts) return;
+    const bool byDepth = m_pMgr->IsDrawByDepth();
+    const int element = col + 3;
+    const int x0 = m_rcClient.left;
+    const float w = static_cast<float>(m_rcClient.right - m_rcClient.left);
+    // one factor for the whole list, held in single precision
+    if (IsLog()) {
+        const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
+        const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
+        const float k = w / (r - l);
+        for (int j = first; j <= last; ++j) {
+            const float* row = log->GetRow(j);
+            const float v = row[element];
+            const int x = v > 0.0f ? CutToBand(TruncToInt(k * (std::log10(static_cast<double>(v)) - l) + x0, x0))
+                                   : x0;
+            pts[j - first] = POINT{x, DepthToY(byDepth ? row[1] : row[0])};
+        }
+        return;
+    }
+    const float k = w / (m_fRight - m_fLeft + kEps);
+    const float fx0 = static_cast<float>(x0);
+    for (int j = first; j <= last; ++j) {
+        const float* row = log->GetRow(j);
+        const float x = k * (row[element] - m_fLeft) + fx0;
+        pts[j - first] = POINT{CutToBand(TruncToInt(x, x0)), DepthToY(byDepth ? row[1] : row[0])};
+    }
+}
+
+bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast)
+{
+    CWellLog* log = GetLog();
+    if (!log || !pDC) return false;
+    CRect clip;
+    // nothing visible, nothing to repaint
+    if (pDC->GetClipBox(&clip) == NULLREGION) return false;
+    const int yTop = std::max(ClampToInt(static_cast<long long>(clip.top) - 10), static_cast<int>(m_rcClient.top));
+    const int yBottom =
+        std::min(ClampToInt(static_cast<long long>(clip.bottom) + 10), static_cast<int>(m_rcClient.bottom));
+    const double d1 = YToDepth(yTop);
+    const double d2 = YToDepth(yBottom);
+    if (!(d2 >= d1)) return false;
+
+    const bool byDepth = m_pMgr->IsDrawByDepth();
+    int f = byDepth ? log->GetIndexOfDepth(static_cast<float>(d1)) : log->GetIndexOfTime(static_cast<float>(d1));
+    int l = byDepth ? log->GetIndexOfDepth(static_cast<float>(d2)) : log->GetIndexOfTime(static_cast<float>(d2));
+    const int rows = log->GetRowCount();
+    if (f == -1) f = 0;
+    if (l == -2) l = rows - 1;
+    if (f < 0 || l < 0) return false;
+    first = std::max(f - 2, 0);
+    last = std::min(l + 2, rows - 1);
+    if (yFirst) *yFirst = DepthToY(RowPosition(log->GetRow(first)));
+    if (yLast) *yLast = DepthToY(RowPosition(log->GetRow(last)));
+    return true;
+}
+
+bool CxLogCurve::GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner)
+{
+    partner.clear();
+    CWellLog* log = GetLog();
+    if (!log || last < first) return false;
+    const CRect& c = m_rcClient;
+    const int col = log->GetCvi(m_strFillCurve);
+    if (col >= 0) {
+        // the other curve maps with its own scale, mode and clamping
+        CxLogCurve* other =
+            m_pTrack ? dynamic_cast<CxLogCurve*>(m_pTrack->FindFile(m_strFillCurve)) : nullptr;
+        if (!other) return false;
+        partner.resize(static_cast<size_t>(last - first + 1));
+        other->GetCurve(col, partner.data(), last - first + 1, first, last);
+        return true;
+    }
+    if (m_strFillCurve.CompareNoCase("@Left") == 0) {
+        partner = {POINT{c.left, yFirst}, POINT{c.left, yLast}};
+        return true;
+    }
+    if (m_strFillCurve.CompareNoCase("@Right") == 0) {
+        partner = {POINT{c.right, yFirst}, POINT{c.right, yLast}};
+        return true;
+    }
+    float value = 0;
+    if (std::sscanf(m_strFillCurve, "%f", &value) == 1) {
+        // a baseline is never clamped: it may lie beyond the band
+        const int x = TruncToInt(UnclampedX(value), c.left);
+        partner = {POINT{x, yFirst}, POINT{x, yLast}};
+        return true;
+    }
     return false;
 }

@@ -1,7 +1,11 @@
 #pragma once
 /// @file CxLogCurve.h
 
+#include "CxLogCurveOwner.h"
+
+#include "host/CColorMap.h"
 #include "host/CVDFile.h"
+#include "host/CWBrush.h"
 #include "host/LogNull.h"
 #include "host/SPen.h"
 
@@ -12,7 +16,8 @@
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 
-class CxLogDrawMgr;
+#include <vector>
+
 class CxLogTrack;
 class CWellLog;
 
@@ -53,8 +58,24 @@ public:
     void SetHeadHeight(int h);
     int GetHeadHeight() const { return m_rcHead.bottom - m_rcHead.top; }
 
+    // Mapping of depth to y and of values to x.
+    int DepthToY(double depth) const;
+    double YToDepth(int y) const;
+    int VtoX(float v) const;
+    /// One point per row, rows first to last of column col, missing samples
+    /// included so that lists of two curves stay row for row; count is not
+    /// read, pts has room for last - first + 1 points.
+    void GetCurve(int col, POINT* pts, int count, int first, int last);
+    /// The rows that repaint the DC's clip box, and the y of the first and
+    /// last of them (either pointer may be null); false when there are none.
+    bool GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast);
+    /// The line the fill runs to for rows first to last (their y given):
+    /// another curve of the track, an edge of the client band or a value's
+    /// baseline; false when m_strFillCurve names none of these.
+    bool GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner);
+
     // Fields, in declaration order.
-    CxLogDrawMgr* m_pMgr = nullptr;
+    CxLogCurveOwner* m_pMgr = nullptr;
     CxLogTrack* m_pTrack = nullptr;
     CxLogCurve* m_pPrev = nullptr;
     CxLogCurve* m_pNext = nullptr;
@@ -75,4 +96,14 @@ public:
     COLORREF m_clrHead = 0;
     LOGFONT m_lfScale{};
     COLORREF m_clrScale = 0;
+    CWBrush m_brush;
+    CColorMap m_colorMap;
+
+private:
+    /// Row position (depth or time) of a row.
+    float RowPosition(const float* row) const;
+    /// x of a value before clamping into the band; the factor and the
+    /// logarithm of the left end in double precision.
+    double UnclampedX(float v) const;
+    int CutToBand(int x) const;
 };

@@ -2,7 +2,17 @@
 
 #include "PropertyEditor.h"
 
+#include "host/CFontEx.h"
+#include "host/CPenEx.h"
+#include "host/CWellLog.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <string>
 
 const char* const CxLogDepth::classCxLogDepth = "CxLogDepth";
 CVDClassInfo CxLogDepth::sClassInfo(CxLogDepth::classCxLogDepth, &CxLogDepth::CreateObject,
@@ -31,17 +41,216 @@ CxLogDepth::CxLogDepth()
 
 CxLogDepth::~CxLogDepth() = default;
 
-bool CxLogDepth::Serialize(CXmlArchive&)
-{
-    return false;
-}
-
 bool CxLogDepth::OnProperties()
 {
     IPropertyEditor* editor = GetPropertyEditor();
     return editor && editor->EditDepth(*this);
 }
 
-// The scale and its title come with the depth drawing.
-void CxLogDepth::DrawHead(CDC*) {}
-void CxLogDepth::DrawClient(CDC*) {}
+namespace {
+
+int ClampToInt(long long v)
+{
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+int Half(long long a, long long b, long long c = 0)
+{
+    return ClampToInt((a + b + c) / 2);
+}
+
+/// Text height for vertical centring, in the selected font.
+int HHHH(CDC* pDC)
+{
+    return std::abs(pDC->GetTextExtent("HHHH", 4).cy);
+}
+
+std::string Format(const char* format, double a)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, a);
+    return buf;
+}
+
+std::string Format(const char* format, double a, double b)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
+}
+
+void Tick(CDC* pDC, int x0, int x1, int y)
+{
+    pDC->MoveTo(x0, y);
+    pDC->LineTo(x1, y);
+}
+
+/// The ticks of one step, v0, v0 + g, ... up to e with the sum kept in
+/// single precision. No ticks for a step that is not a positive number, or
+/// one finer than the device rows of the visible range can show; the walk
+/// also ends where adding the step no longer moves the sum.
+class TickWalk {
+public:
+    TickWalk(float start, float end, float step, double visibleSpan, long long visibleRows)
+        : m_end(end), m_step(step)
+    {
+        if (!(step > 0.0f) || !std::isfinite(step)) return;
+        if (visibleSpan / step > static_cast<double>(visibleRows) + 1.0) return;
+        m_v = static_cast<float>(std::ceil(static_cast<double>(start) / step) * step);
+        m_on = std::isfinite(m_v);
+    }
+    bool Next(float& v)
+    {
+        if (!m_on || !(m_v <= m_end)) return false;
+        v = m_v;
+        const float next = m_v + m_step;
+        m_on = next > m_v;
+        m_v = next;
+        return true;
+    }
+
+private:
+    float m_end;
+    float m_step;
+    float m_v = 0.0f;
+    bool m_on = false;
+};
+
+} // namespace
+
+void CxLogDepth::DrawHead(CDC* pDC)
+{
+    if (!pDC || !pDC->RectVisible(&m_rcHead)) return;
+    CFontEx font(pDC, m_lfHead);
+    pDC->SetTextColor(m_clrHead);
+    const int h = HHHH(pDC);
+    const CRect& r = m_rcHead;
+    const int escapement = m_lfHead.lfEscapement;
+    // a turned title is centred across the band by moving its baseline half a height
+    if (escapement != 0) {
+        pDC->SetTextAlign(escapement > 0 ? TA_CENTER | TA_BOTTOM : TA_CENTER);
+        pDC->TextOut(Half(r.left, r.right, h), Half(r.top, r.bottom), m_strAlias);
+    } else {
+        pDC->SetTextAlign(TA_CENTER | TA_BOTTOM);
+        pDC->TextOut(Half(r.left, r.right), Half(r.top, r.bottom, h), m_strAlias);
+    }
+}
+
+void CxLogDepth::DrawClient(CDC* pDC)
+{
+    if (!pDC || !m_pMgr) return;
+    CWellLog* log = GetLog();
+    if (!log || !pDC->RectVisible(&m_rcClient)) return;
+
+    const CRect rc = m_rcClient;
+    const bool byDepth = m_pMgr->IsDrawByDepth();
+    const float s = m_pMgr->GetStartPlotDepth();
+    const float e = m_pMgr->GetEndPlotDepth();
+    const float minorStep = m_pMgr->GetGrid2();
+    const float majorStep = m_pMgr->GetGrid3();
+
+    CFontEx font(pDC, m_lfScale);
+    const int saved = pDC->SaveDC();
+    pDC->SetTextColor(m_clrScale);
+    pDC->SetBkMode(TRANSPARENT);
+    // within what the caller already clips, so nothing it left out is painted
+    pDC->IntersectClipRect(&rc);
+    CBrush white(0xFFFFFF);
+    pDC->FillRect(&rc, &white);
+
+    // the visible rows decide how fine the ticks may be and which are drawn
+    CRect box;
+    pDC->GetClipBox(&box);
+    CRect deviceBox = box;
+    pDC->GetAttribDC()->LPtoDP(&deviceBox);
+    const long long rows = std::llabs(static_cast<long long>(deviceBox.bottom) - deviceBox.top);
+    const double span = std::fabs(YToDepth(box.bottom) - YToDepth(box.top));
+
+    const int h = HHHH(pDC);
+    const int escapement = m_lfScale.lfEscapement;
+    const int cx = escapement != 0 ? Half(rc.left, rc.right, h) : Half(rc.left, rc.right);
+    const int yoff = escapement != 0 ? 0 : h / 2;
+    pDC->SetTextAlign(escapement < 0 ? TA_CENTER : TA_CENTER | TA_BOTTOM);
+    // a label lies within a text height of its tick, a turned one within its
+    // length: ticks further off the visible rows would draw nothing
+    const long long reach = 2LL * h + 64LL * std::abs(pDC->GetTextExtent("0", 1).cx) + 8;
+    auto below = [&](long long y) { return y > box.bottom + reach; };
+    auto above = [&](long long y) { return y < box.top - reach; };
+
+    const int left = rc.left;
+    const int right = rc.right;
+    const int mid = Half(left, right);
+    const bool both = m_bDepth && m_bTime;
+    const bool one = m_bDepth != m_bTime;
+    const bool columns = both && m_nTextLoc == 2;
+    const int lx = Half(left, mid);
+    const int rx = Half(right, mid);
+    if (columns) {
+        pDC->MoveTo(mid, rc.top);
+        pDC->LineTo(mid, rc.bottom);
+    }
+
+    const bool edgeMinors = one || (both && (m_nTextLoc == 1 || m_nTextLoc == 3));
+    if (edgeMinors || columns) {
+        TickWalk minors(s, e, minorStep, span, rows);
+        for (float v = 0; minors.Next(v);) {
+            const int y = DepthToY(v);
+            if (above(y)) continue;
+            if (below(y)) break;
+            if (columns) {
+                Tick(pDC, mid, mid + 3, y);
+                Tick(pDC, mid, mid - 3, y);
+            } else {
+                Tick(pDC, left, left + 3, y);
+                Tick(pDC, right, right - 3, y);
+            }
+        }
+    }
+
+    {
+        CPenEx pen(pDC, 0x000000, 2);
+        auto text = [&](int x, long long y, const std::string& t) {
+            pDC->TextOut(x, ClampToInt(y), t.c_str(), static_cast<int>(t.size()));
+        };
+        const bool own = byDepth ? m_bDepth : m_bTime;
+        TickWalk majors(s, e, majorStep, span, rows);
+        for (float v = 0; (one || both) && majors.Next(v);) {
+            const int y = DepthToY(v);
+            if (above(y)) continue;
+            if (below(y)) break;
+
+            // a tick outside the log has no second value, like a missing sample;
+            // the user's scaler settings stay as they are
+            const int row = byDepth ? log->GetIndexOfDepth(v) : log->GetIndexOfTime(v);
+            bool hasOther = false;
+            double other = 0;
+            if (row >= 0 && row < log->GetRowCount()) {
+                const float stored = log->GetRow(row)[byDepth ? 0 : 1];
+                hasOther = !IsLogNull(stored);
+                other = stored;
+            }
+            const std::string value = Format("%g", v);
+            const std::string second = hasOther ? Format("%.1f", other) : std::string();
+
+            if (one || m_nTextLoc == 1 || m_nTextLoc == 3) {
+                Tick(pDC, left, left + 4, y);
+                Tick(pDC, right, right - 4, y);
+            }
+            if (one) {
+                // only the other axis' scaler on: outside the log there is nothing to show
+                if (own || row >= 0) text(cx, static_cast<long long>(y) + yoff, value);
+            } else if (m_nTextLoc == 1) {
+                text(cx, static_cast<long long>(y) + yoff, hasOther ? Format("%g-%.1f", v, other) : value);
+            } else if (m_nTextLoc == 2) {
+                Tick(pDC, mid, mid + 4, y);
+                Tick(pDC, mid, mid - 4, y);
+                text(lx, static_cast<long long>(y) + yoff, value);
+                text(rx, static_cast<long long>(y) + yoff, second);
+            } else if (m_nTextLoc == 3) {
+                text(cx, static_cast<long long>(y) + h, value);
+                text(cx, y, second);
+            }
+        }
+        pDC->RestoreDC(saved);
+    }
+}

@@ -55,24 +55,6 @@ CxLogDrawMgr::CxLogDrawMgr() : m_tracks(this)
 
 CxLogDrawMgr::~CxLogDrawMgr() = default;
 
-// The stored forms are written elsewhere; until then nothing is stored or read.
-bool CxLogDrawMgr::Serialize(CXmlArchive&)
-{
-    return false;
-}
-bool CxLogDrawMgr::Serialize(CArchive&)
-{
-    return false;
-}
-bool CxLogDrawMgr::LoadTemplate(const char*)
-{
-    return false;
-}
-bool CxLogDrawMgr::Template(CArchive&)
-{
-    return false;
-}
-
 // ---- log and depth window ----
 
 CWellLog* CxLogDrawMgr::GetLog(int)

@@ -1,6 +1,8 @@
 #pragma once
 /// @file CxLogDrawMgr.h
 
+#include "CxLogCurveOwner.h"
+
 #include "host/CGraphScale.h"
 #include "host/CVDFile.h"
 #include "host/CVDisk.h"
@@ -20,7 +22,7 @@ class CxLogCurve;
 /// the depth window with its scale and the plot rectangle. It maps depth to
 /// height and back and lays out the title band, the header band and the
 /// client areas from the top of the plot rectangle down.
-class CxLogDrawMgr : public CVDFile {
+class CxLogDrawMgr : public CVDFile, public CxLogCurveOwner {
 public:
     CxLogDrawMgr();
     ~CxLogDrawMgr() override;
@@ -36,7 +38,7 @@ public:
     static CVDClassInfo* GetBaseClass();
 
     // The manager's own virtual slots, in order.
-    virtual CWellLog* GetLog(int index = 0);
+    CWellLog* GetLog(int index = 0) override;
     virtual void OnDraw(CDC* pDC);
     virtual void DrawHead(CDC* pDC);
     virtual void DrawClient(CDC* pDC);
@@ -56,15 +58,15 @@ public:
     void Attach(CWellLog* log) { m_pLog = log; }
     void Attach(const char* path);
     void UpdatePlotDepth();
-    bool IsDrawByDepth() const { return (m_dwFlags & 1u) != 0; }
+    bool IsDrawByDepth() const override { return (m_dwFlags & 1u) != 0; }
     bool IsDrawByTime() const { return !IsDrawByDepth(); }
     void SetDrawByDepth(bool byDepth, const char* name);
 
     // Depth mapping.
     /// Height of a depth below the client top; 0 for every depth while the
     /// scale is not positive, and pinned to the int range far off.
-    int DepthToH(double depth) const;
-    double HToDepth(int h) const;
+    int DepthToH(double depth) const override;
+    double HToDepth(int h) const override;
     /// The scale that fits span into h units; the current scale for h == 0.
     float CalcDepthScale(int h, float span) const;
 
@@ -83,15 +85,23 @@ public:
 
     // Selection and small accessors.
     void Select(CxLogTrack* t) { m_pSelCurve = nullptr; m_pSelTrack = t; }
-    void Select(CxLogCurve* c) { m_pSelTrack = nullptr; m_pSelCurve = c; }
+    void Select(CxLogCurve* c) override { m_pSelTrack = nullptr; m_pSelCurve = c; }
     CxLogTrack* GetSelTrack() const { return m_pSelTrack; }
-    CxLogCurve* GetSelCurve() const { return m_pSelCurve; }
+    CxLogCurve* GetSelCurve() const override { return m_pSelCurve; }
+    void SetSelCurve(CxLogCurve* c) override { m_pSelCurve = c; }
     void SetTitle(const char* title) { m_strTitle = title; }
     const char* GetTitle() const { return m_strTitle; }
     bool IsUpdateViewSize() const { return m_bUpdateViewSize; }
-    void UpdateViewSize(bool on) { m_bUpdateViewSize = on; }
+    void UpdateViewSize(bool on) override { m_bUpdateViewSize = on; }
     void SetFixedWidth(bool on) { m_bFixedWidth = on; }
     bool bFixedWidth() const { return m_bFixedWidth; }
+
+    // What the curves read of the plot.
+    float GetStartPlotDepth() const override { return m_fStartPlotDepth; }
+    float GetEndPlotDepth() const override { return m_fEndPlotDepth; }
+    float GetGrid2() const override { return m_fGrid2; }
+    float GetGrid3() const override { return m_fGrid3; }
+    void SetModified(bool modified = true) override { CVDFile::SetModified(modified); }
 
     /// The grab handle of r under pt: 0-7 corners and edges clockwise from
     /// the top-left, 8 inside, -1 elsewhere.

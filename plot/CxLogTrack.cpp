@@ -47,16 +47,6 @@ CxLogTrack::CxLogTrack()
 
 CxLogTrack::~CxLogTrack() = default;
 
-// The stored forms are written elsewhere.
-bool CxLogTrack::Serialize(CXmlArchive&)
-{
-    return false;
-}
-bool CxLogTrack::Serialize(CArchive&)
-{
-    return false;
-}
-
 CxLogCurve* CxLogTrack::GetCurve(int i) const
 {
     return dynamic_cast<CxLogCurve*>(GetFileAt(i));

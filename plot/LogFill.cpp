@@ -1,2 +1,329 @@
-// to be written
 #include "LogFill.h"
+
+#include "host/CColorMap.h"
+#include "host/CPenEx.h"
+#include "host/CWBrush.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+int ClampToInt(long long v)
+{
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// The products are taken in 64 bits: the same value as in int wherever int
+// does not overflow, and the true one where it would.
+int SegmentX(const POINT& p0, const POINT& p1, int y)
+{
+    if (y == p0.y) return p0.x;
+    if (y == p1.y) return p1.x;
+    const long long num = static_cast<long long>(p0.x) * (static_cast<long long>(y) - p1.y) +
+                          static_cast<long long>(p1.x) * (static_cast<long long>(p0.y) - y);
+    const double den = static_cast<double>(static_cast<long long>(p0.y) - p1.y);
+    return static_cast<int>(static_cast<double>(num) / den + 0.5);
+}
+
+/// The first segment in line order that reaches y.
+bool ScanX(const POINT* line, int n, int y, int& x)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        const POINT& p0 = line[i];
+        const POINT& p1 = line[i + 1];
+        if (y == p0.y || y == p1.y || (p0.y < y && y < p1.y)) {
+            x = SegmentX(p0, p1, y);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Line 1 in its order, line 2 reversed, closed on the first point.
+std::vector<POINT> Outline(const POINT* line1, int count1, const POINT* line2, int count2)
+{
+    std::vector<POINT> pts;
+    pts.reserve(static_cast<size_t>(count1) + static_cast<size_t>(count2) + 1);
+    pts.insert(pts.end(), line1, line1 + count1);
+    for (int i = count2 - 1; i >= 0; --i)
+        pts.push_back(line2[i]);
+    pts.push_back(pts.front());
+    return pts;
+}
+
+void PatternFill(CDC* pDC, CWBrush* brush, const POINT* line1, int count1, const POINT* line2, int count2)
+{
+    const std::vector<POINT> pts = Outline(line1, count1, line2, count2);
+    CWBrush::FillPolygon(pDC, brush, pts.data(), static_cast<int>(pts.size()));
+}
+
+/// The pens and brushes of the colour bands. Each row's line has its own
+/// solid 2-wide pen, each band between rows its own solid brush and no
+/// outline; a pen or brush is selected again only when it changes, since
+/// the DC keeps a copy of what was selected. The DC's pen and brush are put
+/// back at the end.
+class BandTools {
+public:
+    explicit BandTools(CDC* pDC) : m_pDC(pDC), m_pen(pDC, CLR_NOPEN), m_oldBrush(pDC->GetCurrentBrush())
+    {
+        m_pen.SetPen(PS_NULL, 0, 0);
+    }
+    ~BandTools()
+    {
+        if (m_brushSelected) m_pDC->SelectObject(m_oldBrush);
+    }
+    BandTools(const BandTools&) = delete;
+    BandTools& operator=(const BandTools&) = delete;
+
+    void Line(const POINT& from, const POINT& to, COLORREF colour)
+    {
+        if (!m_linePen || m_penColour != colour) {
+            m_pen.SetPen(PS_SOLID, 2, colour);
+            m_linePen = true;
+            m_penColour = colour;
+        }
+        m_pDC->MoveTo(from);
+        m_pDC->LineTo(to);
+    }
+    void Band(const POINT (&quad)[4], COLORREF colour)
+    {
+        if (m_linePen) {
+            m_pen.SetPen(PS_NULL, 0, 0);
+            m_linePen = false;
+        }
+        if (!m_brushSelected || m_brushColour != colour) {
+            m_brush.CreateSolidBrush(colour);
+            m_pDC->SelectObject(&m_brush);
+            m_brushSelected = true;
+            m_brushColour = colour;
+        }
+        m_pDC->Polygon(quad, 4);
+    }
+
+private:
+    CDC* m_pDC;
+    CPenEx m_pen;
+    CBrush m_brush;
+    CBrush* m_oldBrush;
+    bool m_linePen = false;
+    bool m_brushSelected = false;
+    COLORREF m_penColour = 0;
+    COLORREF m_brushColour = 0;
+};
+
+/// The bands of one driving line against the line it searches.
+void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched, CColorMap& map,
+                int width)
+{
+    POINT prev{0, 0};
+    int prevX = 0;
+    for (int i = 0; i < nDrive; ++i) {
+        const POINT p = drive[i];
+        const int X = searched.XAt(p.y);
+        const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
+        const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, distance, map));
+        // rows less than three pixels apart are lines, further apart bands
+        // that join the previous row to this one
+        if (i == 0 || std::llabs(static_cast<long long>(p.y) - prev.y) <= 2) {
+            tools.Line({X, p.y}, p, colour);
+        } else {
+            const POINT quad[4] = {{X, p.y}, {p.x, p.y}, {prev.x, prev.y}, {prevX, prev.y}};
+            tools.Band(quad, colour);
+        }
+        prev = p;
+        prevX = X;
+    }
+}
+
+void ColourFill(CDC* pDC, const POINT* line1, int count1, const POINT* line2, int count2, CColorMap& map,
+                int width)
+{
+    // the line with more points drives; on a tie the partner does
+    const bool line1Drives = count1 > count2;
+    LineInterpolator searched(line1Drives ? line2 : line1, line1Drives ? count2 : count1);
+    BandTools tools(pDC);
+    DriveBands(tools, line1Drives ? line1 : line2, line1Drives ? count1 : count2, searched, map, width);
+}
+
+int BandWidth(const CRect& rc)
+{
+    return ClampToInt(static_cast<long long>(rc.right) - rc.left);
+}
+
+bool Missing(const std::vector<bool>* missing, int i)
+{
+    return missing && static_cast<size_t>(i) < missing->size() && (*missing)[static_cast<size_t>(i)];
+}
+
+/// The part of a partner line between two heights: where it is at each of
+/// them, and its points strictly between, in its own order.
+std::vector<POINT> CutToHeights(LineInterpolator& partner, const POINT* line, int n, int yFrom, int yTo)
+{
+    const int lo = std::min(yFrom, yTo);
+    const int hi = std::max(yFrom, yTo);
+    std::vector<POINT> cut;
+    int x = 0;
+    if (partner.Find(yFrom, x)) cut.push_back({x, yFrom});
+    if (partner.IsMonotone()) {
+        const POINT* first =
+            std::upper_bound(line, line + n, lo, [](int y, const POINT& p) { return y < p.y; });
+        for (const POINT* p = first; p != line + n && p->y < hi; ++p)
+            cut.push_back(*p);
+    } else {
+        for (int i = 0; i < n; ++i)
+            if (line[i].y > lo && line[i].y < hi) cut.push_back(line[i]);
+    }
+    if (yTo != yFrom && partner.Find(yTo, x)) cut.push_back({x, yTo});
+    return cut;
+}
+
+} // namespace
+
+LineInterpolator::LineInterpolator(const POINT* line, int n) : m_line(line), m_n(line ? std::max(n, 0) : 0)
+{
+    m_monotone = true;
+    for (int i = 0; i + 1 < m_n && m_monotone; ++i)
+        m_monotone = m_line[i].y <= m_line[i + 1].y;
+}
+
+bool LineInterpolator::Find(int y, int& x)
+{
+    if (m_n < 2) return false;
+    if (!m_monotone) return ScanX(m_line, m_n, y, x);
+    // y never decreases, so the first segment reaching y is the one ending
+    // at the first point at or below y, unless the line starts at y
+    if (y < m_line[0].y) return false;
+    if (y == m_line[0].y) {
+        x = m_line[0].x;
+        return true;
+    }
+    auto before = [y](const POINT& p) { return p.y < y; };
+    int lo = 1;
+    int hi = m_n;
+    if (m_cursor == 1 || before(m_line[m_cursor - 1])) {
+        // at or past the cursor: gallop forward, then bisect what was stepped over
+        lo = m_cursor;
+        int step = 1;
+        hi = lo;
+        while (hi < m_n && before(m_line[hi])) {
+            lo = hi + 1;
+            hi = step < m_n - hi ? hi + step : m_n;
+            step *= 2;
+        }
+    } else {
+        hi = m_cursor;
+    }
+    const POINT* j = std::partition_point(m_line + lo, m_line + hi, before);
+    m_cursor = static_cast<int>(j - m_line);
+    if (m_cursor == m_n) return false;
+    x = SegmentX(*(j - 1), *j, y);
+    return true;
+}
+
+int LineInterpolator::XAt(int y)
+{
+    int x = 0;
+    Find(y, x);
+    return x;
+}
+
+void Fill2Curves(CDC* pDC, int* x1, int* y1, int count1, int* x2, int* y2, int count2)
+{
+    if (!pDC) return;
+    count1 = x1 && y1 ? std::max(count1, 0) : 0;
+    count2 = x2 && y2 ? std::max(count2, 0) : 0;
+    if (count1 + count2 == 0) return;
+    std::vector<POINT> line1(static_cast<size_t>(count1));
+    std::vector<POINT> line2(static_cast<size_t>(count2));
+    for (int i = 0; i < count1; ++i)
+        line1[static_cast<size_t>(i)] = {x1[i], y1[i]};
+    for (int i = 0; i < count2; ++i)
+        line2[static_cast<size_t>(i)] = {x2[i], y2[i]};
+    const std::vector<POINT> pts = Outline(line1.data(), count1, line2.data(), count2);
+    pDC->Polygon(pts.data(), static_cast<int>(pts.size()));
+}
+
+void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
+                 CColorMap& map, CRect rc)
+{
+    if (!pDC) return;
+    count1 = line1 ? std::max(count1, 0) : 0;
+    count2 = line2 ? std::max(count2, 0) : 0;
+    if (count1 + count2 == 0) return;
+    if (pattern)
+        PatternFill(pDC, brush, line1, count1, line2, count2);
+    else
+        ColourFill(pDC, line1, count1, line2, count2, map, BandWidth(rc));
+}
+
+void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
+                 CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+                 const std::vector<bool>* missing2)
+{
+    if (!pDC) return;
+    count1 = line1 ? std::max(count1, 0) : 0;
+    count2 = line2 ? std::max(count2, 0) : 0;
+    const bool aligned = count2 == count1;
+    auto absent = [&](int row) { return Missing(missing1, row) || (aligned && Missing(missing2, row)); };
+
+    bool any = false;
+    for (int i = 0; i < count1 && !any; ++i)
+        any = absent(i);
+    if (!any) {
+        Fill2Curves(pDC, brush, line1, count1, line2, count2, pattern, map, rc);
+        return;
+    }
+
+    const int width = BandWidth(rc);
+    LineInterpolator partner(line2, count2);
+    for (int a = 0; a < count1;) {
+        if (absent(a)) {
+            ++a;
+            continue;
+        }
+        int b = a;
+        while (b + 1 < count1 && !absent(b + 1))
+            ++b;
+        const int rows = b - a + 1;
+        std::vector<POINT> cut;
+        const POINT* part = line2 + (aligned ? a : 0);
+        int partCount = rows;
+        if (!aligned) {
+            cut = CutToHeights(partner, line2, count2, line1[a].y, line1[b].y);
+            part = cut.data();
+            partCount = static_cast<int>(cut.size());
+        }
+        if (partCount == 0) {
+            // the partner does not reach these rows: nothing to fill against
+        } else if (rows >= 2) {
+            if (pattern)
+                PatternFill(pDC, brush, line1 + a, rows, part, partCount);
+            else
+                ColourFill(pDC, line1 + a, rows, part, partCount, map, width);
+        } else if (!pattern) {
+            // one row has no area: its band is the line between the two at
+            // its height, drawn from the searched line to the driving one as above
+            const POINT drive = aligned ? line2[a] : line1[a];
+            const int X = aligned ? line1[a].x : partner.XAt(drive.y);
+            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - drive.x));
+            BandTools tools(pDC);
+            tools.Line({X, drive.y}, drive, static_cast<COLORREF>(GetLineColor(0, width, distance, map)));
+        }
+        a = b + 1;
+    }
+}
+
+int GetInterpolateX(POINT* line, int n, int y)
+{
+    int x = 0;
+    if (line) ScanX(line, n, y, x);
+    return x;
+}
+
+unsigned long GetLineColor(int lo, int hi, int v, CColorMap& map)
+{
+    if (lo >= hi) return 0;
+    return map.GetRGB((static_cast<double>(v) - lo) / (static_cast<double>(hi) - lo));
+}

@@ -7,6 +7,8 @@
 #include "platform/CRect.h"
 #include "platform/WinTypes.h"
 
+#include <vector>
+
 class CWBrush;
 class CColorMap;
 
@@ -22,3 +24,36 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
 int GetInterpolateX(POINT* line, int n, int y);
 /// The map's colour for v within lo ... hi; black when the range is empty.
 unsigned long GetLineColor(int lo, int hi, int v, CColorMap& map);
+
+/// As the overload above, for lines with missing samples. missing1 marks the
+/// points of line1 that stand for missing samples, missing2 those of line2
+/// when line2 is row-aligned with line1 (count2 == count1: point i of each is
+/// row i); either may be null, and an entry past a vector's end is present.
+/// Each run of rows present in both lines is filled on its own, so no fill
+/// spans a gap and no band runs to x = 0. A partner of another count (the
+/// two-point edges and baselines) is cut to each run's heights. A run of one
+/// row is a single 2-pixel line in colour mode and nothing with a pattern.
+/// Without a missing point this is exactly the overload above.
+void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
+                 CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+                 const std::vector<bool>* missing2);
+
+/// GetInterpolateX for many heights on one line, with identical answers:
+/// when the line's y never decreases, from a cursor that gallops forward
+/// (heights asked in order cost little each) or by bisection; by the plain
+/// scan when the line goes back somewhere. The line must outlive the object.
+class LineInterpolator {
+public:
+    LineInterpolator(const POINT* line, int n);
+    /// GetInterpolateX(line, n, y).
+    int XAt(int y);
+    /// As XAt; false, and x untouched, when no segment reaches y.
+    bool Find(int y, int& x);
+    bool IsMonotone() const { return m_monotone; }
+
+private:
+    const POINT* m_line;
+    int m_n;
+    bool m_monotone;
+    int m_cursor = 1; ///< where the last bisection ended
+};

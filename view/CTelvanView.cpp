@@ -226,6 +226,12 @@ bool CTelvanView::SetDepthWindow(double start, double end)
     return true;
 }
 
+void CTelvanView::PlotChanged()
+{
+    SetViewSize();
+    Invalidate(FALSE);
+}
+
 void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
 {
     auto dc = GetClientDC();

@@ -27,6 +27,7 @@ public:
     BOOL OnEraseBkgnd(CDC* pDC) override;
     CVDFile* GetPlotNode() override { return &m_drawMgr; }
     bool SetDepthWindow(double start, double end) override;
+    void PlotChanged() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
 
     /// Sizes the scroll area to the plot at the current zoom.

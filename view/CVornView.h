@@ -51,6 +51,9 @@ public:
     /// Shows the given depth (or time) window; false when the view has no
     /// depth axis.
     virtual bool SetDepthWindow(double start, double end);
+    /// The host changed the plot node's layout: the view sizes its scroll
+    /// area to the plot again and repaints.
+    virtual void PlotChanged() {}
 
     // Message handlers, positions in device (client) pixels.
     virtual void OnLButtonDown(UINT flags, CPoint point);

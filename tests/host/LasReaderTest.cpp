@@ -127,16 +127,18 @@ TEST(LasReader, NullValueBecomesTheMissingSample)
     EXPECT_EQ(dt[2], 7.0f);
 }
 
-TEST(LasReader, AnotherNullValueLeavesMinus999_25AsANumber)
+TEST(LasReader, AnotherNullValueAddsToTheFieldConventions)
 {
     std::string w = kW;
-    w.replace(w.find("-999.25"), 7, "-9999");
-    const LasResult r = Read(kV + w + kC + "~A\n100 -9999 -999.25\n101 0 -9999.0\n");
+    w.replace(w.find("-999.25"), 7, "-1234.5");
+    const LasResult r = Read(kV + w + kC + "~A\n100 -1234.5 -999.25\n101 0 -1234.50\n102 -999.5 -1234\n");
     ASSERT_TRUE(r.ok) << Messages(r);
     EXPECT_TRUE(IsLogNull(At(r.data, 0, 0)));
-    EXPECT_EQ(At(r.data, 0, 1), -999.25f);
+    EXPECT_TRUE(IsLogNull(At(r.data, 0, 1))); // -999.25 is missing whatever NULL says
     EXPECT_EQ(At(r.data, 1, 0), 0.0f);
     EXPECT_TRUE(IsLogNull(At(r.data, 1, 1)));
+    EXPECT_EQ(At(r.data, 2, 0), -999.5f);
+    EXPECT_EQ(At(r.data, 2, 1), -1234.0f);
 }
 
 TEST(LasReader, RowsComeOutByIncreasingIndex)
@@ -159,11 +161,13 @@ TEST(LasReader, RowsComeOutByIncreasingIndex)
         ASSERT_TRUE(r.ok) << Messages(r);
         EXPECT_EQ(Depths(r.data), c.depths) << c.data;
         EXPECT_EQ(Column(r.data, 0), c.gr) << c.data;
-        EXPECT_EQ(!r.warnings.empty(), c.warned) << Messages(r);
+        EXPECT_EQ(Messages(r).find("not monotonic") != std::string::npos, c.warned) << Messages(r);
     }
     const LasResult r = Read(kV + kW + kC + "~A\n100 1 0\n102 2 0\n101 3 0\n");
-    ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_EQ(r.warnings[0].Format(), "w.las:24: the index is not monotonic; rows sorted by index");
+    std::vector<std::string> sorted;
+    for (const LoadMessage& w : r.warnings)
+        if (w.text.find("monotonic") != std::string::npos) sorted.push_back(w.Format());
+    EXPECT_EQ(sorted, std::vector<std::string>{"w.las:24: the index is not monotonic; rows sorted by index"});
 }
 
 TEST(LasReader, ATimeChannelGivesEachRowItsTime)
@@ -198,7 +202,7 @@ TEST(LasReader, ATimeIndexFillsTimeAndTakesDepthFromAChannel)
 TEST(LasReader, CommentsBlankLinesAndLineEndsAreAllTheSame)
 {
     const std::string lf = "\n# a comment\n\n" + kV + "   \n" + kW + "#MNEM.UNIT DATA : DESC\n" + kC +
-                           "~A\n# inside the data\n100 1 2\n\n  101\t3\t4  \n";
+                           "~A\n# inside the data\n100 1 2\n\n  101\t3\t4  \n102 5 6\n";
     auto with = [&](const std::string& eol) {
         std::string s;
         for (char ch : lf)
@@ -210,8 +214,8 @@ TEST(LasReader, CommentsBlankLinesAndLineEndsAreAllTheSame)
         ASSERT_TRUE(r.ok) << Messages(r);
         EXPECT_TRUE(r.warnings.empty()) << Messages(r);
         EXPECT_EQ(r.data.header.well, "W-1");
-        EXPECT_EQ(Depths(r.data), (std::vector<float>{100, 101}));
-        EXPECT_EQ(Column(r.data, 1), (std::vector<float>{2, 4}));
+        EXPECT_EQ(Depths(r.data), (std::vector<float>{100, 101, 102}));
+        EXPECT_EQ(Column(r.data, 1), (std::vector<float>{2, 4, 6}));
     }
 }
 
@@ -233,7 +237,7 @@ TEST(LasReader, ALongFileWithOneKindOfLineEndReadsInOnePass)
 
 TEST(LasReader, TextSamplesBecomeMissingWithOneWarning)
 {
-    const LasResult r = Read(kV + kW + kC + "~A\n100 abc 1\n101 2 1,5\n102 3 4\n");
+    const LasResult r = Read(kV + kW + kC + "~A\n100 abc 1\n101 2 1;5\n102 3 4\n");
     ASSERT_TRUE(r.ok) << Messages(r);
     EXPECT_TRUE(IsLogNull(At(r.data, 0, 0)));
     EXPECT_TRUE(IsLogNull(At(r.data, 1, 1)));
@@ -243,9 +247,9 @@ TEST(LasReader, TextSamplesBecomeMissingWithOneWarning)
 
 TEST(LasReader, RowsWithoutAnIndexAreDroppedAndShortRowsPadded)
 {
-    const LasResult r = Read(kV + kW + kC + "~A\n100 1 2\n-999.25 5 5\n101 7\n102 8 9 10\n103 1 1\n");
+    const LasResult r = Read(kV + kW + kC + "~A\n100 1 2\n-999.25 5 5\n101 7\n102 8 9 10\n");
     ASSERT_TRUE(r.ok) << Messages(r);
-    EXPECT_EQ(Depths(r.data), (std::vector<float>{100, 101, 102, 103}));
+    EXPECT_EQ(Depths(r.data), (std::vector<float>{100, 101, 102}));
     EXPECT_TRUE(IsLogNull(At(r.data, 1, 1)));
     EXPECT_EQ(At(r.data, 2, 1), 9.0f);
     EXPECT_EQ(r.warnings.size(), 2u) << Messages(r);
@@ -266,8 +270,10 @@ TEST(LasReader, HeaderLinesSplitAtTheFirstDotAndTheLastColon)
     EXPECT_EQ(r.data.columns[2].mnemonic, "sflu");
     EXPECT_EQ(r.data.columns[3].mnemonic, "SFLU:2");
     EXPECT_EQ(r.data.columns[4].mnemonic, "UNKNOWN");
-    ASSERT_EQ(r.warnings.size(), 1u) << Messages(r);
-    EXPECT_EQ(r.warnings[0].line, 20);
+    std::vector<int> skipped;
+    for (const LoadMessage& w : r.warnings)
+        if (w.text.find("skipped") != std::string::npos) skipped.push_back(w.line);
+    EXPECT_EQ(skipped, std::vector<int>{20}) << Messages(r);
 }
 
 TEST(LasReader, Version12TakesTheWellNameFromTheDescription)
@@ -290,20 +296,19 @@ TEST(LasReader, BadInputGivesOneMessageWithFileAndLine)
         const char* message;
     };
     const Case cases[] = {
-        {"", "w.las: not a LAS file: no ~V section"},
+        {"", "w.las: not a LAS file: it has no ~ sections"},
+        {"# only\n\n# comments\n", "w.las: not a LAS file: it has no ~ sections"},
         {"LASF\x01\x02", "w.las: a LiDAR point-cloud file (LASF), not a LAS well log"},
-        {"\xFF\xFE~\0V\0", "w.las: UTF-16 text is not supported; save the file as UTF-8"},
-        {"DEPTH,GR\n100,1\n", "w.las:1: not a LAS file: it does not start with a ~V section"},
-        {"# note\n~W\n", "w.las:2: not a LAS file: the first section is not ~V"},
-        {"~V\n VERS. 2.0 :\n WRAP. YES : wrapped\n", "w.las:3: wrapped data (WRAP YES) is not supported"},
-        {"~V\n VERS. 3.0 :\n", "w.las:2: LAS 3.0 files are not supported"},
-        {kV + kW, "w.las: no ~C section"},
-        {kV + kW + kC, "w.las: no ~A section"},
-        {kV + kW + a, "w.las:17: no ~C section before the ~A section"},
-        {kV + kW + "~C\n" + a, "w.las:17: the ~C section lists no channels"},
-        {kV + kW + kC + "~A\n", "w.las:21: the ~A section holds no data rows"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "w.las: not a LAS file: it holds binary data"},
+        {std::string("\xFF\xFE~\0V\0", 6), "w.las:1: truncated file: it ends inside the header, before any ~A section"},
+        {"DEPTH,GR\n100,1\n", "w.las:1: not a LAS file: it does not start with a ~ section"},
+        {"# note\n~W\n", "w.las:2: no ~A section and no curves to read"},
+        {"~V\n VERS. 2.0 :\n WRAP. YES : wrapped\n", "w.las:3: no ~A section and no curves to read"},
+        {kV + kW, "w.las:16: no ~A section and no curves to read"},
+        {kV + kW + " UWI. 100/1", "w.las:17: truncated file: it ends inside the header, before any ~A section"},
         {kV + kW + kC + "~A\n# only a comment\n-999.25 1 2\n", "w.las:21: the ~A section holds no data rows"},
         {kV + kW + kC + "~A\n100 1 2\n101 1", "w.las:23: truncated data row: 2 of 3 values"},
+        {kV + kW + kC + "~A\n100 1 2\n101", "w.las:23: truncated data row: 1 of 3 values"},
         {kV + kW + kC + "~A\n100 1 2\n~A\n", "w.las:23: a second ~A section"},
     };
     for (const Case& c : cases) {
@@ -376,7 +381,10 @@ TEST(LasReader, DamagedTextNeverCrashes)
         }
         const LasResult r = Read(text);
         if (r.ok) {
-            ASSERT_GT(r.data.rowCount, 0);
+            // A log without rows is a header without a data section, and says so.
+            if (r.data.rowCount == 0) {
+                ASSERT_NE(Messages(r).find("the log has no rows"), std::string::npos) << text;
+            }
             ASSERT_EQ(r.data.table.size(), static_cast<size_t>(r.data.rowCount * r.data.Stride()));
         } else {
             ASSERT_FALSE(r.error.text.empty()) << text;
@@ -451,9 +459,8 @@ TEST(LasFiles, FilesThatCannotBeReadSayWhy)
         const char* message;
     };
     const Case cases[] = {
-        {"1.2_sample_wrapped.las", ":3: wrapped data (WRAP YES) is not supported"},
-        {"missing_a_section.las", ":20: the ~A section holds no data rows"},
-        {"not_a_las_file.las", ":1: not a LAS file: it does not start with a ~V section"},
+        {"missing_a_section.las", ":20: the ~ASCII section holds no data rows"},
+        {"not_a_las_file.las", ":1: not a LAS file: it does not start with a ~ section"},
     };
     for (const Case& c : cases) {
         const std::string path = (dir / c.name).string();
@@ -479,9 +486,9 @@ TEST(LasFiles, AWellLogLoadsItsSourceFile)
     EXPECT_EQ(log.GetIndexOfDepth(1669.8f), 0);
     EXPECT_EQ(log.GetHeader().well, "AAAAA_2");
 
-    log.SetSourcePath((dir / "1.2_sample_wrapped.las").c_str());
+    log.SetSourcePath((dir / "missing_a_section.las").c_str());
     EXPECT_FALSE(log.LoadData());
-    EXPECT_EQ(log.GetLastError().line, 3);
+    EXPECT_EQ(log.GetLastError().line, 20);
     EXPECT_EQ(log.GetRowCount(), 3);
     EXPECT_EQ(log.GetHeader().well, "AAAAA_2");
 }

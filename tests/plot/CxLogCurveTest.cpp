@@ -142,7 +142,7 @@ TEST_F(PlotTest, ADoubleClickInTheHeaderEditsTheCurveAndMarksThePlotModified)
     EXPECT_TRUE(mgr.IsModified());
 }
 
-TEST_F(PlotTest, ACurveTakesNoRightClickOrCommandAndHasNoDrawingYet)
+TEST_F(PlotTest, ACurveTakesNoRightClickOrCommandAndWithoutALogDrawsNoLine)
 {
     CxLogTrack* t = AddTrack(100);
     CxLogCurve* c = AddCurve(t, "GR", 20);
@@ -151,12 +151,12 @@ TEST_F(PlotTest, ACurveTakesNoRightClickOrCommandAndHasNoDrawingYet)
     EXPECT_FALSE(c->OnRDown(&dc, CPoint(50, 40)));
     EXPECT_FALSE(c->OnCommand(43500));
     EXPECT_FALSE(c->OnUpdateCommand(&ui));
-    c->DrawHead(&dc);
     c->DrawClient(&dc);
     EXPECT_TRUE(Drawn().empty());
     CPoint span(100, 200);
     CString text;
     EXPECT_FALSE(c->GetValueAt(span, text));
+    EXPECT_TRUE(text.IsEmpty());
 }
 
 TEST_F(PlotTest, ACurveReadsTheManagersLog)
@@ -200,9 +200,8 @@ TEST_F(PlotTest, ADepthTrackOpensTheDepthEditor)
     editor.answer = false;
     EXPECT_FALSE(d->OnProperties());
 
-    d->DrawHead(&dc);
     d->DrawClient(&dc);
-    EXPECT_TRUE(Drawn().empty());
+    EXPECT_TRUE(Drawn().empty()) << "without a log there is no scale";
 }
 
 // ---- curve-set manager ----

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         track = AddTrack(150);
-        curve = AddCurve(track, "GR", 40);
+        curve = AddProbe(track, "GR", 40); // a curve that draws nothing of its own
         mgr.PositObjs();
         ASSERT_EQ(track->m_rcHead, CRect(10, 30, 160, 70));
     }

@@ -1,0 +1,304 @@
+#include "LasHeader.h"
+
+#include "LasHeaderLine.h"
+#include "LasNumber.h"
+
+#include <map>
+
+namespace {
+
+char Upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string UpperCopy(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = Upper(c);
+    return out;
+}
+bool EndsWith(std::string_view s, std::string_view tail)
+{
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+/// What LAS 1.2 files write on the value side of the ~W information items.
+bool IsLas12Label(const std::string& mnemonic, std::string_view value)
+{
+    static const std::map<std::string, std::vector<std::string_view>> labels = {
+        {"COMP", {"COMPANY"}},
+        {"WELL", {"WELL", "WELL NAME"}},
+        {"FLD", {"FIELD"}},
+        {"LOC", {"LOCATION"}},
+        {"PROV", {"PROVINCE"}},
+        {"SRVC", {"SERVICE COMPANY"}},
+        {"DATE", {"LOG DATE", "DATE"}},
+        {"UWI", {"UNIQUE WELL ID", "UWI"}},
+        {"API", {"API NUMBER", "API"}},
+        {"CTRY", {"COUNTRY"}},
+        {"STAT", {"STATE"}},
+        {"CNTY", {"COUNTY"}},
+    };
+    const auto it = labels.find(mnemonic);
+    if (it == labels.end()) return false;
+    const std::string v = UpperCopy(value);
+    for (std::string_view label : it->second)
+        if (v == label) return true;
+    return false;
+}
+
+} // namespace
+
+LasSection LasHeader::Classify(std::string_view title)
+{
+    std::string_view name = title.substr(title.empty() ? 0 : 1);
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.remove_prefix(1);
+    size_t end = 0;
+    while (end < name.size() && name[end] != ' ' && name[end] != '\t' && name[end] != '|')
+        ++end;
+    std::string upper = UpperCopy(name.substr(0, end));
+    if (const size_t bracket = upper.find('['); bracket != std::string::npos) upper.resize(bracket);
+    if (upper.empty()) return LasSection::Custom;
+
+    if (upper.rfind("LOG_", 0) == 0) {
+        const std::string_view rest = std::string_view(upper).substr(4);
+        if (rest.rfind("DEFINITION", 0) == 0) return LasSection::Curve;
+        if (rest.rfind("DATA", 0) == 0) return LasSection::Data;
+        if (rest.rfind("PARAMETER", 0) == 0) return LasSection::Parameter;
+        return LasSection::Custom;
+    }
+    // LAS 3.0 data sets other than the log.
+    if (upper.find('_') != std::string::npos &&
+        (EndsWith(upper, "_DEFINITION") || EndsWith(upper, "_DATA") || EndsWith(upper, "_PARAMETER")))
+        return LasSection::Custom;
+    switch (upper.front()) {
+    case 'V':
+        return LasSection::Version;
+    case 'W':
+        return LasSection::Well;
+    case 'C':
+        return LasSection::Curve;
+    case 'P':
+        return LasSection::Parameter;
+    case 'O':
+        return LasSection::Other;
+    case 'A':
+        return LasSection::Data;
+    default:
+        return LasSection::Custom;
+    }
+}
+
+void LasHeader::Title(LasSection section, std::string_view title, int number)
+{
+    if (section == LasSection::Version && !m_sawVersion) {
+        m_sawVersion = true;
+        m_versionLine = number;
+    }
+    if (section == LasSection::Well && !m_sawWell) {
+        m_sawWell = true;
+        m_wellLine = number;
+    }
+    if (section == LasSection::Other || section == LasSection::Custom) {
+        m_h.otherText += m_text.String(title);
+        m_h.otherText += '\n';
+    }
+}
+
+void LasHeader::Line(LasSection section, std::string_view line, int number)
+{
+    if (section == LasSection::Other || section == LasSection::Custom) {
+        m_h.otherText += m_text.String(line);
+        m_h.otherText += '\n';
+        return;
+    }
+    WellLogItem item;
+    if (!LasHeaderLine::Parse(line, m_las3, item)) {
+        m_badLines.Note(number);
+        return;
+    }
+    item = Converted(std::move(item));
+    switch (section) {
+    case LasSection::Version:
+        Version(std::move(item), number);
+        break;
+    case LasSection::Well:
+        Well(std::move(item), number);
+        break;
+    case LasSection::Curve:
+        if (item.mnemonic.empty()) {
+            item.mnemonic = "UNKNOWN";
+            m_unnamed.Note(number);
+        }
+        m_channels.push_back({std::move(item.mnemonic), std::move(item.unit), std::move(item.description),
+                              std::move(item.value), std::move(item.format)});
+        m_channelLines.push_back(number);
+        break;
+    case LasSection::Parameter:
+        m_h.parameters.push_back(std::move(item));
+        break;
+    default:
+        break;
+    }
+}
+
+WellLogItem LasHeader::Converted(WellLogItem item) const
+{
+    if (!m_text.IsWindows1252()) return item;
+    for (std::string* s :
+         {&item.mnemonic, &item.unit, &item.value, &item.description, &item.format, &item.association})
+        *s = m_text.String(*s);
+    return item;
+}
+
+void LasHeader::Version(WellLogItem item, int number)
+{
+    const std::string m = UpperCopy(item.mnemonic);
+    const std::string v = UpperCopy(item.value);
+    if (m == "VERS") {
+        m_sawVers = true;
+        m_h.version = item.value;
+        double n = 0;
+        m_las3 = v.rfind('3', 0) == 0 || (LasNumber::ReadHeader(v, n) && n >= 3 && n < 4);
+        if (!v.empty() && v.front() != '1' && v.front() != '2' && !m_las3)
+            m_messages.Warn(number, "unknown LAS version \"" + item.value + "\"; read as LAS 2.0");
+    } else if (m == "WRAP") {
+        m_sawWrap = true;
+        m_h.wrapped = v.rfind("Y", 0) == 0;
+        if (v != "YES" && v != "NO")
+            m_messages.Warn(number, "WRAP \"" + item.value + "\" is neither YES nor NO; read as " +
+                                        (m_h.wrapped ? "YES" : "NO"));
+    } else if (m == "DLM") {
+        m_delimiterGiven = true;
+        if (v == "TAB")
+            m_delimiter = LasDelimiter::Tab;
+        else if (v == "COMMA")
+            m_delimiter = LasDelimiter::Comma;
+        else if (v == "SPACE" || v == "BLANK" || v.empty())
+            m_delimiter = LasDelimiter::Space;
+        else
+            m_messages.Warn(number, "DLM \"" + item.value + "\" is not SPACE, TAB or COMMA; read as SPACE");
+    }
+    m_h.versionItems.push_back(std::move(item));
+}
+
+void LasHeader::Well(WellLogItem item, int number)
+{
+    const std::string m = UpperCopy(item.mnemonic);
+    if (m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL") {
+        double v = 0;
+        if (!LasNumber::ReadHeader(item.value, v)) {
+            m_messages.Warn(number, m + " value \"" + item.value + "\" is not a number; ignored");
+        } else if (m == "STRT") {
+            m_h.start = v;
+            m_startLine = number;
+        } else if (m == "STOP") {
+            m_h.stop = v;
+            m_stopLine = number;
+        } else if (m == "STEP") {
+            m_h.step = v;
+            m_stepLine = number;
+        } else {
+            m_h.nullValue = v;
+            m_h.hasNull = true;
+        }
+    }
+    m_h.wellItems.push_back(std::move(item));
+}
+
+void LasHeader::Finish()
+{
+    if (!m_sawVersion) {
+        m_messages.Warn(0, "no ~V section: read as LAS 2.0, one line per index value");
+    } else {
+        if (!m_sawWrap && !m_las3)
+            m_messages.Warn(m_versionLine, "no WRAP item in the ~V section: one line per index value assumed");
+    }
+    if (m_h.wrapped && m_las3) {
+        m_messages.Warn(m_versionLine, "LAS 3.0 does not wrap data lines; WRAP YES ignored");
+        m_h.wrapped = false;
+    }
+    if (!m_sawWell)
+        m_messages.Warn(0, "no ~W section: the well's name, range and null value are unknown");
+    else if (!m_h.hasNull)
+        m_messages.Warn(m_wellLine, "no NULL item in the ~W section: -999.25 assumed");
+
+    WellInformation();
+    if (m_badLines.count > 0)
+        m_messages.Warn(m_badLines.firstLine,
+                        LasMessages::Counted(m_badLines.count, "header line", "header lines") +
+                            " with neither a \".\" after the mnemonic nor a \":\" skipped");
+    if (m_unnamed.count > 0)
+        m_messages.Warn(m_unnamed.firstLine,
+                        LasMessages::Counted(m_unnamed.count, "curve", "curves") +
+                            " without a mnemonic named UNKNOWN");
+    MakeMnemonicsUnique();
+}
+
+void LasHeader::WellInformation()
+{
+    // LAS 1.2 puts the well's information on the description side. A file
+    // that does not say its version is read by the same rule when its ~W
+    // items carry 1.2's labels ("WELL. WELL : name").
+    bool v12 = m_h.version.rfind("1", 0) == 0;
+    if (!m_sawVers) {
+        for (const WellLogItem& item : m_h.wellItems)
+            if (IsLas12Label(UpperCopy(item.mnemonic), item.value)) v12 = true;
+        m_h.version = v12 ? "1.2" : "2.0";
+        if (m_sawVersion)
+            m_messages.Warn(m_versionLine, "no VERS item in the ~V section: read as LAS " + m_h.version);
+    }
+    for (const WellLogItem& item : m_h.wellItems) {
+        const std::string& text = v12 ? item.description : item.value;
+        const std::string m = UpperCopy(item.mnemonic);
+        if (m == "COMP")
+            m_h.company = text;
+        else if (m == "WELL")
+            m_h.well = text;
+        else if (m == "FLD")
+            m_h.field = text;
+        else if (m == "LOC")
+            m_h.location = text;
+        else if (m == "SRVC")
+            m_h.serviceCompany = text;
+        else if (m == "DATE")
+            m_h.date = text;
+        else if (m == "UWI")
+            m_h.uwi = text;
+        else if (m == "API")
+            m_h.api = text;
+        else if (m == "PROV" || (m == "STAT" && m_h.province.empty()))
+            m_h.province = text;
+        else if (m == "CTRY")
+            m_h.country = text;
+    }
+}
+
+// Columns are looked up by name, so each needs its own: repeats become
+// NAME:1, NAME:2 ...
+void LasHeader::MakeMnemonicsUnique()
+{
+    std::map<std::string, int> seen;
+    std::map<std::string, int> secondLine;
+    for (size_t i = 0; i < m_channels.size(); ++i) {
+        const int n = ++seen[m_channels[i].mnemonic];
+        if (n == 2) secondLine[m_channels[i].mnemonic] = ChannelLine(i);
+    }
+    std::map<std::string, int> numbered;
+    for (WellLogChannel& c : m_channels) {
+        if (seen[c.mnemonic] < 2) continue;
+        const std::string base = c.mnemonic;
+        const int n = ++numbered[base];
+        c.mnemonic += ':' + std::to_string(n);
+        // A renamed channel must not take the name of another one.
+        while (seen.count(c.mnemonic))
+            c.mnemonic += '_';
+    }
+    for (const auto& [name, line] : secondLine)
+        if (name != "UNKNOWN")
+            m_messages.Warn(line, "mnemonic " + name + " appears " + std::to_string(seen[name]) +
+                                      " times: named " + name + ":1 to " + name + ":" +
+                                      std::to_string(seen[name]));
+}

@@ -1,0 +1,110 @@
+#include "WellLogInfo.h"
+
+#include "LogNull.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string Number(double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+std::string Number(float v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void Line(std::string& out, const char* label, const std::string& value)
+{
+    if (value.empty()) return;
+    out += label;
+    const size_t length = std::char_traits<char>::length(label);
+    out.append(length < 17 ? 18 - length : 1, ' ');
+    out += value;
+    out += '\n';
+}
+
+std::string Padded(const std::string& s, size_t width)
+{
+    return s.size() >= width ? s + ' ' : s + std::string(width - s.size(), ' ');
+}
+
+} // namespace
+
+std::string FormatWellLogInfo(const CWellLog& log)
+{
+    const WellLogHeader& h = log.GetHeader();
+    std::string out;
+    Line(out, "LAS version", h.version + (h.wrapped ? " (wrapped)" : ""));
+    Line(out, "Well", h.well);
+    Line(out, "Company", h.company);
+    Line(out, "Field", h.field);
+    Line(out, "Location", h.location);
+    Line(out, "Province", h.province);
+    Line(out, "Country", h.country);
+    Line(out, "UWI", h.uwi);
+    Line(out, "API", h.api);
+    Line(out, "Service company", h.serviceCompany);
+    Line(out, "Date", h.date);
+    const std::string unit = h.indexUnit.empty() ? "" : " " + h.indexUnit;
+    Line(out, "Index", h.indexMnemonic + unit + (h.indexIsTime ? " (time)" : " (depth)"));
+    Line(out, "Start", Number(h.start) + unit);
+    Line(out, "Stop", Number(h.stop) + unit);
+    Line(out, "Step", Number(h.step) + unit);
+    Line(out, "Null", Number(h.nullValue));
+    Line(out, "Rows", std::to_string(log.GetRowCount()));
+
+    // A log without its ranges yet is measured on a copy, so that
+    // formatting leaves the log as it was.
+    CWellLog copy;
+    const CWellLog* ranges = &log;
+    if (!log.HasMMX()) {
+        WellLogData data;
+        data.columns.resize(static_cast<size_t>(log.GetColumnCount()));
+        data.rowCount = log.GetRowCount();
+        const size_t stride = static_cast<size_t>(log.GetColumnCount()) + 3;
+        data.table.reserve(static_cast<size_t>(log.GetRowCount()) * stride);
+        for (int r = 0; r < log.GetRowCount(); ++r)
+            data.table.insert(data.table.end(), log.GetRow(r), log.GetRow(r) + stride);
+        copy.SetTable(std::move(data));
+        copy.AutoCvMMX();
+        ranges = &copy;
+    }
+
+    out += "Curves            " + std::to_string(log.GetColumnCount()) + "\n";
+    size_t nameWidth = 4, unitWidth = 4;
+    for (int c = 0; c < log.GetColumnCount(); ++c) {
+        nameWidth = std::max(nameWidth, log.GetChannel(c).mnemonic.size());
+        unitWidth = std::max(unitWidth, log.GetChannel(c).unit.size());
+    }
+    for (int c = 0; c < log.GetColumnCount(); ++c) {
+        const WellLogChannel& ch = log.GetChannel(c);
+        const float lo = ranges->GetMin(c), hi = ranges->GetMax(c);
+        const std::string range = IsLogNull(lo) ? "no samples" : Number(lo) + " to " + Number(hi);
+        out += "  " + Padded(ch.mnemonic, nameWidth + 1) + Padded(ch.unit, unitWidth + 1) + Padded(range, 28);
+        out += ch.description;
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        out += '\n';
+    }
+    if (!h.parameters.empty()) {
+        out += "Parameters        " + std::to_string(h.parameters.size()) + "\n";
+        for (const WellLogItem& p : h.parameters) {
+            std::string line = "  " + p.mnemonic + (p.unit.empty() ? "" : "." + p.unit) + " " + p.value;
+            if (!p.description.empty()) line += " : " + p.description;
+            out += line + '\n';
+        }
+    }
+    const auto& warnings = log.GetWarnings();
+    out += "Warnings          " + std::to_string(warnings.size()) + "\n";
+    for (const LoadMessage& w : warnings)
+        out += "  " + w.Format() + "\n";
+    return out;
+}

@@ -1,0 +1,102 @@
+// The curve's stored forms. The binary record carries every field; the XML
+// form carries the curve, scale and fill parts only for nodes that have them.
+#include "plot/CxLogCurve.h"
+
+#include "host/CArchive.h"
+#include "host/CXmlArchive.h"
+#include "host/CXmlSpace.h"
+#include "host/DrawingArchive.h"
+#include "host/LogNull.h"
+
+namespace {
+
+constexpr DWORD kFillBit = 1u;
+constexpr DWORD kCutBit = 2u;
+
+} // namespace
+
+bool CxLogCurve::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_rcHead << m_rcClient << m_strAlias << m_strUnit << m_strFillCurve;
+        ar << m_fRight << m_fLeft << m_fNullData;
+        ar << static_cast<DWORD>((m_bFill ? kFillBit : 0u) | (m_bCut ? kCutBit : 0u));
+        ar << m_pen << m_brush << m_clrHead << m_lfHead << m_clrScale << m_lfScale;
+        ar << static_cast<DWORD>(m_bPattern ? 1u : 0u) << m_colorMap;
+        return true;
+    }
+    ar >> m_rcHead >> m_rcClient >> m_strAlias >> m_strUnit >> m_strFillCurve;
+    ar >> m_fRight >> m_fLeft >> m_fNullData;
+    DWORD flags = 0;
+    ar >> flags;
+    m_bFill = (flags & kFillBit) != 0;
+    m_bCut = (flags & kCutBit) != 0;
+    ar >> m_pen >> m_brush >> m_clrHead >> m_lfHead >> m_clrScale >> m_lfScale;
+    DWORD pattern = 0;
+    ar >> pattern >> m_colorMap;
+    m_bPattern = pattern != 0;
+    return true;
+}
+
+// After the elements of the XML form, a curve also writes its pen and its
+// pattern brush (<pen>, <brush>), so that a plot kept as XML keeps its
+// line styles; readers that do not know them pass them by.
+bool CxLogCurve::Serialize(CXmlArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << "<header";
+        ar < CXmlVar("rect", m_rcHead) < CXmlVar("client", m_rcClient) < CXmlVar("alias", m_strAlias) <
+            CXmlVar("unit", m_strUnit) < CXmlVar("fontColor", m_clrHead) < CXmlVar("font", m_lfHead);
+        ar << " />\n";
+        if (!m_bHasCurve) return true;
+        ar << "<curve";
+        if (!IsLogNull(m_fNullData)) ar < CXmlVar("nullData", m_fNullData);
+        ar < CXmlVar("bcut", m_bCut);
+        ar << " />\n";
+        ar << "<scale";
+        ar < CXmlVar("right", m_fRight) < CXmlVar("reft", m_fLeft) < CXmlVar("color", m_clrScale) <
+            CXmlVar("font", m_lfScale);
+        ar << " />\n";
+        ar << "<fill";
+        ar < CXmlVar("bfill", m_bFill) < CXmlVar("curve", m_strFillCurve) < CXmlVar("bpattern", m_bPattern);
+        ar << " />\n";
+        if (m_bFill && !m_bPattern) {
+            ar << "<colormap>\n";
+            {
+                CXmlSpace space(ar);
+                StoreColorMap(ar, m_colorMap);
+            }
+            ar << "</colormap>\n";
+        }
+        StorePen(ar, "pen", m_pen);
+        StoreBrush(ar, "brush", m_brush);
+        return true;
+    }
+    CXmlArchive header(ar, "header");
+    header > CXmlVar("rect", m_rcHead);
+    header > CXmlVar("client", m_rcClient);
+    header > CXmlVar("alias", m_strAlias);
+    header > CXmlVar("unit", m_strUnit);
+    header > CXmlVar("fontColor", m_clrHead);
+    header > CXmlVar("font", m_lfHead);
+    if (!m_bHasCurve) return true;
+    CXmlArchive curve(ar, "curve");
+    curve > CXmlVar("nullData", m_fNullData);
+    curve > CXmlVar("bcut", m_bCut);
+    CXmlArchive scale(ar, "scale");
+    scale > CXmlVar("right", m_fRight);
+    scale > CXmlVar("reft", m_fLeft);
+    scale > CXmlVar("color", m_clrScale);
+    scale > CXmlVar("font", m_lfScale);
+    CXmlArchive fill(ar, "fill");
+    fill > CXmlVar("bfill", m_bFill);
+    fill > CXmlVar("curve", m_strFillCurve);
+    fill > CXmlVar("bpattern", m_bPattern);
+    if (m_bFill && !m_bPattern) {
+        CXmlArchive map(ar, "colormap");
+        LoadColorMap(map, m_colorMap);
+    }
+    LoadPen(ar, "pen", m_pen);
+    LoadBrush(ar, "brush", m_brush);
+    return true;
+}

@@ -1,0 +1,21 @@
+// The depth track's XML form: the curve's, then its own "type" element. Its
+// binary form is the curve's, without these three fields.
+#include "plot/CxLogDepth.h"
+
+#include "host/CXmlArchive.h"
+
+bool CxLogDepth::Serialize(CXmlArchive& ar)
+{
+    if (!CxLogCurve::Serialize(ar)) return false;
+    if (ar.IsStoring()) {
+        ar << "<type";
+        ar < CXmlVar("bdepth", m_bDepth) < CXmlVar("btime", m_bTime) < CXmlVar("textloc", m_nTextLoc);
+        ar << " />\n";
+        return true;
+    }
+    CXmlArchive type(ar, "type");
+    type > CXmlVar("bdepth", m_bDepth);
+    type > CXmlVar("btime", m_bTime);
+    type > CXmlVar("textloc", m_nTextLoc);
+    return true;
+}

@@ -1,0 +1,228 @@
+// The manager's stored forms, binary and XML, and its template operations.
+#include "FreshRead.h"
+
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+
+#include "host/CFile.h"
+#include "host/CVDArchive.h"
+#include "host/CWellLog.h"
+#include "host/CXmlSpace.h"
+#include "host/NodeArchive.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// data older than this has no title block
+constexpr WORD kTitleVersion = 0x0101;
+
+/// The log's path when the log lies on the manager's own disk; "/" is kept
+/// as an empty path. Without such a log there is no path to store.
+std::optional<CString> StoredLogPath(CxLogDrawMgr& mgr)
+{
+    CWellLog* log = mgr.GetLog(0);
+    CVDisk* disk = mgr.GetDisk();
+    if (!log || !disk || log->GetDisk() != disk) return std::nullopt;
+    CString path = log->GetVDPathName();
+    if (path == "/") path.Empty();
+    return path;
+}
+
+/// Attaches a stored path to into, looked up from place's position in the
+/// tree (the two differ while a fresh manager is read for a real one).
+void AttachStored(CxLogDrawMgr& into, CxLogDrawMgr& place, const char* path)
+{
+    if (&into == &place) {
+        into.Attach(path);
+        return;
+    }
+    CWellLog* kept = place.m_pLog;
+    place.Attach(path);
+    into.m_pLog = place.m_pLog;
+    place.m_pLog = kept;
+}
+
+int Flag(BOOL b)
+{
+    return b ? 1 : 0;
+}
+
+BOOL ReadFlag(CArchive& ar)
+{
+    int v = 0;
+    ar >> v;
+    return v != 0 ? 1 : 0;
+}
+
+void SerializeBinary(CxLogDrawMgr& m, CArchive& ar, CxLogDrawMgr& place)
+{
+    if (ar.IsStoring()) {
+        ar << StoredLogPath(m).value_or(CString()) << m.m_rect;
+        ar << m.m_strTitle << m.m_nTitleHeight << m.m_lfTitle << m.m_clrTitle;
+        ar << m.m_fScale << m.m_fGrid1 << m.m_fGrid2 << m.m_fGrid3 << m.m_fStartPlotDepth
+           << m.m_fEndPlotDepth;
+        ar << Flag(m.m_bDrawTitle) << Flag(m.m_bFillHead) << Flag(m.m_bDrawBound) << Flag(m.m_bDrawGrid);
+        CVDArchive tracks(&m, CArchive::store, 4096, nullptr);
+        tracks << m.m_tracks;
+        tracks.Close();
+        return;
+    }
+    CString path;
+    ar >> path;
+    AttachStored(m, place, path);
+    ar >> m.m_rect;
+    if (m.GetReadVersion() >= kTitleVersion)
+        ar >> m.m_strTitle >> m.m_nTitleHeight >> m.m_lfTitle >> m.m_clrTitle;
+    ar >> m.m_fScale >> m.m_fGrid1 >> m.m_fGrid2 >> m.m_fGrid3 >> m.m_fStartPlotDepth >> m.m_fEndPlotDepth;
+    m.m_bDrawTitle = ReadFlag(ar);
+    m.m_bFillHead = ReadFlag(ar);
+    m.m_bDrawBound = ReadFlag(ar);
+    m.m_bDrawGrid = ReadFlag(ar);
+    CVDArchive tracks(&m, CArchive::load, 4096, nullptr);
+    tracks >> m.m_tracks;
+    tracks.Close();
+    m.UpdateMgr();
+    m.SetModified(false);
+}
+
+void SerializeXml(CxLogDrawMgr& m, CXmlArchive& ar, CxLogDrawMgr& place)
+{
+    if (ar.IsStoring()) {
+        if (auto path = StoredLogPath(m)) ar << CXmlVar("log", *path);
+        ar << CXmlVar("rect", m.m_rect);
+        ar << "<title";
+        ar < CXmlVar("name", m.m_strTitle) < CXmlVar("height", m.m_nTitleHeight) <
+            CXmlVar("font", m.m_lfTitle) < CXmlVar("color", m.m_clrTitle) <
+            CXmlVar("drawTitle", m.m_bDrawTitle) < CXmlVar("fillHead", m.m_bFillHead);
+        ar << " />\n";
+        ar << "<grid";
+        ar < CXmlVar("scale", m.m_fScale) < CXmlVar("grid1", m.m_fGrid1) < CXmlVar("grid2", m.m_fGrid2) <
+            CXmlVar("grid3", m.m_fGrid3) < CXmlVar("startPlotDepth", m.m_fStartPlotDepth) <
+            CXmlVar("endPlotDepth", m.m_fEndPlotDepth) < CXmlVar("drawBound", m.m_bDrawBound) <
+            CXmlVar("drawGrid", m.m_bDrawGrid);
+        ar << " />\n";
+        CXmlSpace space(ar);
+        ar << m.m_tracks;
+        return;
+    }
+    CString path;
+    if (ar >> CXmlVar("log", path)) AttachStored(m, place, path);
+    // written "rect"; the archive's lookup ignores case, so this finds it
+    ar >> CXmlVar("Rect", m.m_rect);
+    CXmlArchive title(ar, "title");
+    title > CXmlVar("name", m.m_strTitle);
+    title > CXmlVar("height", m.m_nTitleHeight);
+    title > CXmlVar("font", m.m_lfTitle);
+    title > CXmlVar("color", m.m_clrTitle);
+    title > CXmlVar("drawTitle", m.m_bDrawTitle);
+    title > CXmlVar("fillHead", m.m_bFillHead);
+    CXmlArchive grid(ar, "grid");
+    grid > CXmlVar("scale", m.m_fScale);
+    grid > CXmlVar("grid1", m.m_fGrid1);
+    grid > CXmlVar("grid2", m.m_fGrid2);
+    grid > CXmlVar("grid3", m.m_fGrid3);
+    grid > CXmlVar("startPlotDepth", m.m_fStartPlotDepth);
+    grid > CXmlVar("endPlotDepth", m.m_fEndPlotDepth);
+    grid > CXmlVar("drawBound", m.m_bDrawBound);
+    grid > CXmlVar("drawGrid", m.m_bDrawGrid);
+    ar >> m.m_tracks;
+    m.UpdateMgr();
+    m.SetModified(false);
+}
+
+/// The manager a read fills before its result replaces a real one's.
+class FreshMgr final : public CxLogDrawMgr {
+public:
+    explicit FreshMgr(CxLogDrawMgr& place) : m_place(place) {}
+    bool Serialize(CArchive& ar) override
+    {
+        SerializeBinary(*this, ar, m_place);
+        return true;
+    }
+    bool Serialize(CXmlArchive& ar) override
+    {
+        SerializeXml(*this, ar, m_place);
+        return true;
+    }
+
+private:
+    CxLogDrawMgr& m_place;
+};
+
+/// The settings both stored forms carry, and the attached log.
+void CopySettings(const CxLogDrawMgr& from, CxLogDrawMgr& to)
+{
+    to.m_pLog = from.m_pLog;
+    to.m_strTitle = from.m_strTitle;
+    to.m_nTitleHeight = from.m_nTitleHeight;
+    to.m_lfTitle = from.m_lfTitle;
+    to.m_clrTitle = from.m_clrTitle;
+    to.m_rect = from.m_rect;
+    to.m_fScale = from.m_fScale;
+    to.m_fGrid1 = from.m_fGrid1;
+    to.m_fGrid2 = from.m_fGrid2;
+    to.m_fGrid3 = from.m_fGrid3;
+    to.m_fStartPlotDepth = from.m_fStartPlotDepth;
+    to.m_fEndPlotDepth = from.m_fEndPlotDepth;
+    to.m_bDrawTitle = from.m_bDrawTitle;
+    to.m_bFillHead = from.m_bFillHead;
+    to.m_bDrawBound = from.m_bDrawBound;
+    to.m_bDrawGrid = from.m_bDrawGrid;
+}
+
+/// Moves every child of from to the end of to, in order.
+void MoveChildren(CVDFile& from, CVDFile& to)
+{
+    while (from.GetFileCount() > 0)
+        to.AddFile(from.ReleaseFile(from.GetFileAt(0)));
+}
+
+} // namespace
+
+void ReadIntoFresh(CxLogDrawMgr& target, const std::function<void(CxLogDrawMgr& fresh)>& read)
+{
+    FreshMgr fresh(target);
+    CopySettings(target, fresh);
+    read(fresh);
+
+    // the selection points into the tracks about to go
+    target.m_pSelTrack = nullptr;
+    target.m_pSelCurve = nullptr;
+    target.m_tracks.DeleteAllFiles();
+    MoveChildren(fresh.m_tracks, target.m_tracks);
+    MoveChildren(fresh, target);
+    CopySettings(fresh, target);
+    target.SetReadVersion(fresh.GetReadVersion());
+    target.UpdateMgr();
+    target.SetModified(false);
+}
+
+bool CxLogDrawMgr::Serialize(CArchive& ar)
+{
+    SerializeBinary(*this, ar, *this);
+    return true;
+}
+
+bool CxLogDrawMgr::Serialize(CXmlArchive& ar)
+{
+    SerializeXml(*this, ar, *this);
+    return true;
+}
+
+bool CxLogDrawMgr::LoadTemplate(const char* path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead)) return false;
+    CArchive ar(&file, CArchive::load, 4096, nullptr);
+    return Template(ar);
+}
+
+bool CxLogDrawMgr::Template(CArchive& ar)
+{
+    if (ar.IsStoring()) return ar << *this;
+    ReadIntoFresh(*this, [&](CxLogDrawMgr& fresh) { ar >> fresh; });
+    return true;
+}

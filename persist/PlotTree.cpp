@@ -1,0 +1,89 @@
+#include "PlotTree.h"
+
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDepth.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+
+#include "host/CVDClassInfo.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Number(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string Colour(COLORREF c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return buf;
+}
+
+const char* PenStyle(int style)
+{
+    static const char* const names[] = {"solid", "dash", "dot", "dash-dot", "dash-dot-dot", "none"};
+    return style >= 0 && style <= 5 ? names[style] : "style?";
+}
+
+std::string Settings(const CVDFile& node)
+{
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node))
+        return "title \"" + m->m_strTitle.str() + "\", depth " + Number(m->m_fStartPlotDepth) + " to " +
+               Number(m->m_fEndPlotDepth) + ", scale " + Number(m->m_fScale);
+    if (const auto* t = dynamic_cast<const CxLogTrack*>(&node)) {
+        std::string s = "width " + std::to_string(t->m_rcHead.right - t->m_rcHead.left);
+        if (t->m_bDrawLogScale)
+            return s + ", logarithmic " + Number(t->m_fLog10LeftScale) + " to " +
+                   Number(t->m_fLog10RightScale);
+        return s + ", linear in " + std::to_string(t->m_nValueScaleNum);
+    }
+    if (const auto* d = dynamic_cast<const CxLogDepth*>(&node)) {
+        std::string s = "\"" + d->m_strAlias.str() + "\"";
+        if (d->m_bDepth) s += ", depth";
+        if (d->m_bTime) s += ", time";
+        return s;
+    }
+    if (const auto* c = dynamic_cast<const CxLogCurve*>(&node)) {
+        std::string s;
+        if (!c->m_strAlias.IsEmpty()) s += "\"" + c->m_strAlias.str() + "\", ";
+        s += Number(c->m_fLeft) + " to " + Number(c->m_fRight);
+        if (!c->m_strUnit.IsEmpty()) s += " " + c->m_strUnit.str();
+        s += ", pen " + std::string(PenStyle(c->m_pen.style)) + " " + std::to_string(c->m_pen.width) + " " +
+             Colour(c->m_pen.color);
+        if (c->m_bFill)
+            s += ", fill to " + (c->m_strFillCurve.IsEmpty() ? std::string("?") : c->m_strFillCurve.str()) +
+                 (c->m_bPattern ? " with the pattern" : " with the colour map");
+        return s;
+    }
+    return {};
+}
+
+void Describe(const CVDFile& node, int depth, std::string& out)
+{
+    // GetClass only reports the node's record; the tree's API is not const
+    CVDClassInfo* info = const_cast<CVDFile&>(node).GetClass();
+    out += std::string(static_cast<size_t>(depth) * 2, ' ');
+    out += info ? info->GetName() : "?";
+    if (*node.GetName()) out += std::string(" ") + node.GetName();
+    const std::string settings = Settings(node);
+    if (!settings.empty()) out += ": " + settings;
+    out += '\n';
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node)) Describe(m->m_tracks, depth + 1, out);
+    for (int i = 0; i < node.GetFileCount(); ++i)
+        Describe(*node.GetFileAt(i), depth + 1, out);
+}
+
+} // namespace
+
+std::string DescribePlotTree(const CVDFile& node)
+{
+    std::string out;
+    Describe(node, 0, out);
+    return out;
+}

@@ -1,0 +1,13 @@
+#pragma once
+/// @file PlotTree.h
+
+#include <string>
+
+class CVDFile;
+
+/// The tree under a plot node as indented text, one node a line: its class,
+/// its name and the settings that tell nodes apart (a manager's title and
+/// depth window, a track's width and scale, a curve's title, scale ends,
+/// pen and fill, a depth track's scalers). A manager's tracks are listed
+/// under it.
+std::string DescribePlotTree(const CVDFile& node);

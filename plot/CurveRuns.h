@@ -1,0 +1,39 @@
+#pragma once
+/// @file CurveRuns.h
+/// The pieces a curve line is drawn in: runs of rows between missing
+/// samples, and the points of a run that change the picture at the
+/// device's resolution.
+
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CWellLog;
+
+/// Rows [begin, end) as offsets from the first row asked for, which are
+/// also the indices of those rows in the curve's point list.
+struct SampleRun {
+    int begin = 0;
+    int end = 0;
+    friend bool operator==(const SampleRun&, const SampleRun&) = default;
+};
+
+/// The runs of rows first to last whose sample in column col is present,
+/// in row order. A missing sample (LOG_NULL_VALUE, by its bits) ends a run.
+std::vector<SampleRun> PresentRuns(const CWellLog& log, int col, int first, int last);
+
+/// For each row first to last, whether its sample in column col is
+/// missing: a mask that lines up with the curve's point list.
+std::vector<bool> MissingRows(const CWellLog& log, int col, int first, int last);
+
+/// Appends to out the points of pts[0, n) that a polyline needs to look the
+/// same on a device: of each stretch of consecutive points that fall on one
+/// device row (rows[i] is the row of point i), the first, the leftmost, the
+/// rightmost and the last, in their original order.
+///
+/// A dashed line's pattern runs on along the whole line, so a stretch that
+/// crosses its row many times looks denser than one crossing it once. With
+/// maxPasses above 1, a stretch whose line ran back and forth over its span
+/// k times crosses it again, between the extremes, up to min(k, maxPasses)
+/// times in all.
+void ReduceToDeviceRows(const POINT* pts, const int* rows, int n, std::vector<POINT>& out, int maxPasses = 1);

@@ -1,0 +1,138 @@
+// The curve's drawing: its head band, its line (after the fill) and the
+// readout of its value under the mouse.
+#include "CxLogCurve.h"
+
+#include "CurveRuns.h"
+#include "CxLogTrack.h"
+#include "LogFill.h"
+
+#include "host/CFontEx.h"
+#include "host/CLine.h"
+#include "host/CPenEx.h"
+#include "host/CWellLog.h"
+
+#include <vector>
+
+namespace {
+
+// Crossings of a device row kept for a dashed or dotted line: enough for its
+// dashes to cover the row about as densely as every sample's line does.
+constexpr int kStyledPasses = 2;
+
+} // namespace
+
+void CxLogCurve::DrawHead(CDC* pDC)
+{
+    const CRect& h = m_rcHead;
+    if (!pDC->RectVisible(&h)) return;
+    {
+        CPenEx pen(pDC, CLR_NOPEN);
+        pen.SetPen(m_pen);
+        pDC->MoveTo(h.left + 3, h.bottom - 3);
+        pDC->LineTo(h.right - 3, h.bottom - 3);
+    }
+    pDC->SetBkMode(TRANSPARENT);
+
+    CFontEx font(pDC, m_lfScale);
+    pDC->SetTextColor(m_clrScale);
+    const bool log = IsLog();
+    CString text;
+    text.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10LeftScale : m_fLeft));
+    pDC->SetTextAlign(TA_BOTTOM);
+    pDC->TextOut(h.left + 2, h.bottom - 5, text);
+    text.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10RightScale : m_fRight));
+    pDC->SetTextAlign(TA_BOTTOM | TA_RIGHT);
+    pDC->TextOut(h.right - 2, h.bottom - 5, text);
+
+    font.SetFont(m_lfHead);
+    pDC->SetTextColor(m_clrHead);
+    const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
+    pDC->SetTextAlign(TA_TOP | TA_CENTER);
+    pDC->TextOut(h.left + (h.right - h.left) / 2, h.top + 3, title);
+}
+
+void CxLogCurve::DrawClient(CDC* pDC)
+{
+    CWellLog* log = GetLog();
+    if (!log) return;
+    const int col = log->GetCvi(GetName());
+    if (col < 0) return;
+    int first = 0;
+    int last = 0;
+    int yFirst = 0;
+    int yLast = 0;
+    if (!GetDrawRangeInClipBox(pDC, first, last, &yFirst, &yLast)) return;
+
+    CLine line(pDC, m_pen);
+    const int n = last - first + 1;
+    if (n < 2) return;
+    std::vector<POINT> pts(static_cast<size_t>(n));
+    GetCurve(col, pts.data(), n, first, last);
+
+    std::vector<POINT> partner;
+    if (m_bFill && GetFillPartner(first, last, yFirst, yLast, partner)) {
+        Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
+                    m_bPattern, m_colorMap, m_rcClient);
+    }
+
+    // Rows that share a device row add nothing but their extremes, so a
+    // long log drawn small keeps only those; the device row of each point
+    // comes from the DC's own mapping.
+    std::vector<POINT> device(pts);
+    pDC->LPtoDP(device.data(), n);
+    std::vector<int> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        rows[static_cast<size_t>(i)] = device[static_cast<size_t>(i)].y;
+
+    // a missing sample breaks the line rather than pulling it to the left edge
+    const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
+    std::vector<POINT> kept;
+    for (const SampleRun& run : PresentRuns(*log, col, first, last)) {
+        kept.clear();
+        ReduceToDeviceRows(pts.data() + run.begin, rows.data() + run.begin, run.end - run.begin, kept, passes);
+        line.MoveTo(kept.front());
+        for (size_t i = 1; i < kept.size(); ++i)
+            line.LineTo(kept[i]);
+    }
+}
+
+bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
+{
+    CWellLog* log = GetLog();
+    if (!log) return false;
+    const float d1 = static_cast<float>(YToDepth(span.x));
+    const float d2 = static_cast<float>(YToDepth(span.y));
+    const bool byDepth = m_pMgr->IsDrawByDepth();
+    const int i1 = byDepth ? log->GetIndexOfDepth(d1) : log->GetIndexOfTime(d1);
+    const int i2 = byDepth ? log->GetIndexOfDepth(d2) : log->GetIndexOfTime(d2);
+    if (i1 < 0 || i2 < 0 || i1 > i2) return false;
+    const int col = log->GetCvi(GetName());
+    if (col < 0) return false;
+
+    // the mean of the samples that are there; with none there is no value
+    double sum = 0;
+    int present = 0;
+    for (int i = i1; i <= i2; ++i) {
+        const float v = log->GetRow(i)[col + 3];
+        if (IsLogNull(v)) continue;
+        sum += v;
+        ++present;
+    }
+    if (present == 0) return false;
+    const double mean = static_cast<float>(sum / present);
+
+    const char* name = GetName();
+    if (!text.IsEmpty()) {
+        text.AppendFormat(" %s=%g", name, mean);
+        return true;
+    }
+    const float s = RowPosition(log->GetRow(i1));
+    const float e = RowPosition(log->GetRow(i2));
+    const char* axis = byDepth ? "depth" : "time";
+    if (s == e)
+        text.Format("%s=%g %s=%g", axis, static_cast<double>(s), name, mean);
+    else
+        text.Format("s%s=%g e%s=%g %s=%g", axis, static_cast<double>(s), axis, static_cast<double>(e), name,
+                    mean);
+    return true;
+}

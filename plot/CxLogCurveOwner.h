@@ -1,0 +1,38 @@
+#pragma once
+/// @file CxLogCurveOwner.h
+
+class CWellLog;
+class CxLogCurve;
+
+/// What a curve (and a depth track) needs of the plot that holds it: the
+/// well log, the depth mapping and plot mode, the depth window and grid
+/// steps, the selection and the plot's flags. Both plot managers implement
+/// it, so a curve does not care whether it sits in a track or in a curve set.
+class CxLogCurveOwner {
+public:
+    virtual CWellLog* GetLog(int index = 0) = 0;
+
+    /// Height of a depth below the top of the client areas, and back.
+    virtual int DepthToH(double depth) const = 0;
+    virtual double HToDepth(int h) const = 0;
+    virtual bool IsDrawByDepth() const = 0;
+
+    /// The depth (or time) window and the depth-grid steps.
+    virtual float GetStartPlotDepth() const = 0;
+    virtual float GetEndPlotDepth() const = 0;
+    virtual float GetGrid2() const = 0;
+    virtual float GetGrid3() const = 0;
+
+    virtual CxLogCurve* GetSelCurve() const = 0;
+    /// Selects the curve and clears any selected track.
+    virtual void Select(CxLogCurve* curve) = 0;
+    /// Selects the curve and leaves the selected track as it is.
+    virtual void SetSelCurve(CxLogCurve* curve) = 0;
+
+    virtual void SetModified(bool modified = true) = 0;
+    virtual void UpdateViewSize(bool on) = 0;
+
+protected:
+    // never deleted through the interface: the object tree owns its nodes
+    ~CxLogCurveOwner() = default;
+};

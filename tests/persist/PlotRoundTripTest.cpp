@@ -1,0 +1,123 @@
+// Every plot class written and read back in both forms, field by field.
+#include "PlotSamples.h"
+
+#include "persist/PlotFile.h"
+
+#include "host/CArchive.h"
+#include "host/CMemFile.h"
+#include "host/NodeArchive.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Form {
+    const char* name;
+    PlotFileFormat format;
+    bool keepsDepthFields;
+};
+const Form kForms[] = {{"binary", PlotFileFormat::Binary, false}, {"XML", PlotFileFormat::Xml, true}};
+
+TEST(PlotRoundTrip, EveryFieldOfEveryClassComesBack)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr original;
+        BuildSamplePlot(original);
+        CxLogDrawMgr copy;
+        ReadPlot(WritePlot(original, f.format), f.format, copy, f.name);
+        ExpectSamePlot(original, copy, f.keepsDepthFields);
+        EXPECT_FALSE(copy.IsModified());
+    }
+}
+
+TEST(PlotRoundTrip, WritingWhatWasReadGivesTheSameBytes)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr original;
+        BuildSamplePlot(original);
+        const std::string first = WritePlot(original, f.format);
+        CxLogDrawMgr copy;
+        ReadPlot(first, f.format, copy);
+        EXPECT_EQ(WritePlot(copy, f.format), first);
+    }
+}
+
+TEST(PlotRoundTrip, ReadingIntoAPlotInUseReplacesItsTracksAndClearsItsSelection)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr source;
+        BuildSamplePlot(source);
+        CxLogDrawMgr target;
+        CxLogTrack* old = target.NewTrack(nullptr);
+        old->CreateFileA("OLD", nullptr, CxLogCurve::classCxLogCurve);
+        target.NewTrack(nullptr);
+        target.NewTrack(nullptr);
+        target.Select(old->GetCurve(0));
+        target.SetModified(true);
+
+        ReadPlot(WritePlot(source, f.format), f.format, target);
+        ExpectSamePlot(source, target, f.keepsDepthFields);
+        EXPECT_EQ(target.GetSelCurve(), nullptr);
+        EXPECT_EQ(target.GetSelTrack(), nullptr);
+        EXPECT_FALSE(target.IsModified());
+        EXPECT_EQ(CurveAt(target, 0, 0)->m_pTrack, target.GetTrack(0)) << "curves have their owners";
+    }
+}
+
+TEST(PlotRoundTrip, ADepthTrackKeepsItsOwnFieldsOnlyInXml)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr original;
+        BuildSamplePlot(original);
+        CxLogDrawMgr copy;
+        ReadPlot(WritePlot(original, f.format), f.format, copy);
+        auto* md = dynamic_cast<CxLogDepth*>(CurveAt(copy, 0, 2));
+        ASSERT_NE(md, nullptr);
+        EXPECT_EQ(md->m_strAlias, "MD");
+        if (f.keepsDepthFields) {
+            EXPECT_FALSE(md->m_bDepth);
+            EXPECT_TRUE(md->m_bTime);
+            EXPECT_EQ(md->m_nTextLoc, 3);
+        } else {
+            // the binary form has no place for them: they come back at their defaults
+            EXPECT_TRUE(md->m_bDepth);
+            EXPECT_FALSE(md->m_bTime);
+            EXPECT_EQ(md->m_nTextLoc, 1);
+        }
+    }
+}
+
+TEST(PlotRoundTrip, ATemplateWrittenTwiceFromTheSamePlotIsTheSameBytes)
+{
+    CxLogDrawMgr plot;
+    BuildSamplePlot(plot);
+    auto write = [&] {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store, 4096, nullptr);
+        EXPECT_TRUE(plot.Template(ar));
+        ar.Close();
+        return file.GetData();
+    };
+    EXPECT_EQ(write(), write());
+}
+
+TEST(PlotRoundTrip, NodesOfAnyClassComeBackByClassName)
+{
+    // a manager's own children (not tracks) are framed and re-created too
+    CxLogDrawMgr original;
+    original.CreateFileA("note", nullptr, CVDFile::classCVDFile);
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr copy;
+        ReadPlot(WritePlot(original, f.format), f.format, copy);
+        ASSERT_EQ(copy.GetFileCount(), 1);
+        EXPECT_STREQ(copy.GetFileAt(0)->GetName(), "note");
+        EXPECT_STREQ(copy.GetFileAt(0)->GetClass()->GetName(), CVDFile::classCVDFile);
+    }
+}
+
+} // namespace

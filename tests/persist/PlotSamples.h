@@ -1,0 +1,28 @@
+#pragma once
+// Plots for the persistence tests, built in code with a value other than the
+// default in every stored field, and field-by-field comparisons.
+
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDepth.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+
+#include <string>
+
+/// Two tracks: the first with a colour-filled curve ("GR"), a pattern-filled
+/// curve ("CALI") and a depth track ("MD"); the second empty.
+void BuildSamplePlot(CxLogDrawMgr& mgr);
+
+CxLogCurve* CurveAt(CxLogDrawMgr& mgr, int track, int child);
+
+/// Each stored field compared, with the field's name on failure.
+void ExpectSameManagerSettings(const CxLogDrawMgr& expected, const CxLogDrawMgr& actual);
+void ExpectSameTrack(const CxLogTrack& expected, const CxLogTrack& actual);
+void ExpectSameCurve(const CxLogCurve& expected, const CxLogCurve& actual);
+void ExpectSameDepthFields(const CxLogDepth& expected, const CxLogDepth& actual);
+/// The whole tree: settings, then each track, curve and depth track by
+/// class, name and fields. withDepthFields: the depth track's own three.
+void ExpectSamePlot(CxLogDrawMgr& expected, CxLogDrawMgr& actual, bool withDepthFields);
+
+/// The bytes of one node's own record (its binary Serialize alone).
+std::string RecordOf(CVDFile& node);

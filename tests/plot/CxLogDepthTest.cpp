@@ -1,0 +1,395 @@
+// The depth track: its title, and its scale of ticks and numbers, checked
+// primitive by primitive on the recording backend.
+#include "PlotFixture.h"
+
+#include "host/CWellLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+/// A depth track whose client runs from y 100 down, 60 wide, so that with
+/// the manager's scale a depth d lies at y = 100 + 2 (d - start). The log
+/// has a row every 5 from 1000 to 1020, its time twice its depth plus a half.
+class DepthTrack : public PlotTest {
+protected:
+    void SetUp() override
+    {
+        track = AddTrack(60);
+        depth = static_cast<CxLogDepth*>(AddCurve(track, "DEPT", 99, CxLogDepth::classCxLogDepth));
+        depth->m_pMgr = &mgr;
+        depth->m_rcHead = CRect(0, 0, 60, 99);
+        SetWindow(1000, 1030);
+        SetRows({1000, 1005, 1010, 1015, 1020});
+        mgr.Attach(&log);
+    }
+    void SetWindow(float start, float end)
+    {
+        mgr.m_fStartPlotDepth = start;
+        mgr.m_fEndPlotDepth = end;
+        depth->m_rcClient = CRect(0, 100, 60, 100 + mgr.DepthToH(end) - mgr.DepthToH(start));
+    }
+    void SetRows(std::initializer_list<float> depths, float nullTimeAt = -1)
+    {
+        WellLogData data;
+        for (float d : depths) {
+            data.table.insert(data.table.end(), {d == nullTimeAt ? LOG_NULL_VALUE : 2 * d + 0.5f, d, 0.0f});
+            ++data.rowCount;
+        }
+        log.SetTable(std::move(data));
+    }
+    int Y(float v) const { return 100 + mgr.DepthToH(v) - mgr.DepthToH(mgr.m_fStartPlotDepth); }
+
+    /// What one tick draws, in the order the depth track draws it.
+    static std::string Tick(int width, int x0, int x1, int y)
+    {
+        return "line w=" + std::to_string(width) + " c=000000: " + std::to_string(x0) + "," +
+               std::to_string(y) + " " + std::to_string(x1) + "," + std::to_string(y);
+    }
+    static std::vector<std::string> EdgeTicks(int width, int len, int y)
+    {
+        return {Tick(width, 0, len, y), Tick(width, 60, 60 - len, y)};
+    }
+    static std::string Text(const std::string& t, int x, int y)
+    {
+        return "text \"" + t + "\" at " + std::to_string(x) + "," + std::to_string(y) + " center";
+    }
+    /// Minor ticks of 3 at both edges for every step of 5 from first to last.
+    std::vector<std::string> EdgeMinors(float first, float last) const
+    {
+        std::vector<std::string> out;
+        for (float v = first; v <= last; v += 5)
+            for (const std::string& s : EdgeTicks(0, 3, Y(v)))
+                out.push_back(s);
+        return out;
+    }
+    static void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
+    {
+        to.insert(to.end(), more.begin(), more.end());
+    }
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> out;
+        for (const DCRecord& r : OfKind(Drawn(), DCRecord::Kind::Text))
+            out.push_back(r.text);
+        return out;
+    }
+
+    CWellLog log;
+    CxLogTrack* track = nullptr;
+    CxLogDepth* depth = nullptr;
+    const std::string fill = "fill FFFFFF: 0,100 60,160";
+};
+
+// ---- the scale ----
+
+TEST_F(DepthTrack, DefaultsDrawMinorTicksEveryFiveAndNumberedTicksEveryTen)
+{
+    depth->DrawClient(&dc);
+    std::vector<std::string> expected = {fill};
+    Append(expected, EdgeMinors(1000, 1030));
+    for (int v : {1000, 1010, 1020, 1030}) {
+        Append(expected, EdgeTicks(2, 4, Y(v)));
+        expected.push_back(Text(std::to_string(v), 30, Y(v) + 5));
+    }
+    EXPECT_EQ(Briefs(), expected) << Listing();
+}
+
+TEST_F(DepthTrack, TheManagersDefaultWindowIsNumberedFromFirstToLast)
+{
+    SetWindow(1000, 1500);
+    depth->DrawClient(&dc);
+    std::vector<std::string> numbers;
+    for (int v = 1000; v <= 1500; v += 10)
+        numbers.push_back(std::to_string(v));
+    EXPECT_EQ(Labels(), numbers);
+    EXPECT_EQ(OfKind(Drawn(), DCRecord::Kind::Polyline).size(), 2u * 101 + 2u * 51);
+}
+
+TEST_F(DepthTrack, ClipsToTheClientAndRestoresTheDC)
+{
+    CPen* pen = dc.GetCurrentPen();
+    const UINT align = dc.GetTextAlign();
+    depth->DrawClient(&dc);
+    std::vector<DCRecord> clips;
+    for (const DCRecord& r : rec->Records())
+        if (r.kind == DCRecord::Kind::Clip) clips.push_back(r);
+    ASSERT_EQ(clips.size(), 2u) << Listing();
+    EXPECT_TRUE(clips[0].hasClip);
+    EXPECT_EQ(clips[0].rect, CRect(0, 100, 60, 160));
+    EXPECT_FALSE(clips[1].hasClip) << "the caller's clip, none, is put back";
+    EXPECT_EQ(dc.GetCurrentPen(), pen);
+    EXPECT_EQ(dc.GetTextAlign(), align);
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(OfKind(Drawn(), DCRecord::Kind::Text).at(0).attrs.bkMode, TRANSPARENT);
+}
+
+TEST_F(DepthTrack, AStartOffTheStepsBeginsEachKindAtItsNextMultiple)
+{
+    SetWindow(1003, 1021);
+    depth->DrawClient(&dc);
+    std::vector<std::string> expected = {"fill FFFFFF: 0,100 60,136"};
+    Append(expected, EdgeMinors(1005, 1020));
+    for (int v : {1010, 1020}) {
+        Append(expected, EdgeTicks(2, 4, Y(v)));
+        expected.push_back(Text(std::to_string(v), 30, Y(v) + 5));
+    }
+    EXPECT_EQ(Briefs(), expected) << Listing();
+}
+
+TEST_F(DepthTrack, BothScalersShowTheOtherAxisInEachOfTheThreePlacements)
+{
+    depth->m_bTime = true;
+    SetWindow(1000, 1010);
+
+    depth->m_nTextLoc = 1;
+    depth->DrawClient(&dc);
+    std::vector<std::string> centre = {"fill FFFFFF: 0,100 60,120"};
+    Append(centre, EdgeMinors(1000, 1010));
+    for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
+        Append(centre, EdgeTicks(2, 4, Y(v)));
+        centre.push_back(Text(std::to_string(v) + "-" + t, 30, Y(v) + 5));
+    }
+    EXPECT_EQ(Briefs(), centre) << Listing();
+
+    rec->Clear();
+    depth->m_nTextLoc = 2;
+    depth->DrawClient(&dc);
+    std::vector<std::string> columns = {"fill FFFFFF: 0,100 60,120", "line w=0 c=000000: 30,100 30,120"};
+    for (int v : {1000, 1005, 1010})
+        Append(columns, {Tick(0, 30, 33, Y(v)), Tick(0, 30, 27, Y(v))});
+    for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
+        Append(columns, {Tick(2, 30, 34, Y(v)), Tick(2, 30, 26, Y(v))});
+        columns.push_back(Text(std::to_string(v), 15, Y(v) + 5));
+        columns.push_back(Text(t, 45, Y(v) + 5));
+    }
+    EXPECT_EQ(Briefs(), columns) << Listing();
+
+    rec->Clear();
+    depth->m_nTextLoc = 3;
+    depth->DrawClient(&dc);
+    std::vector<std::string> stacked = {"fill FFFFFF: 0,100 60,120"};
+    Append(stacked, EdgeMinors(1000, 1010));
+    for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
+        Append(stacked, EdgeTicks(2, 4, Y(v)));
+        stacked.push_back(Text(std::to_string(v), 30, Y(v) + 10));
+        stacked.push_back(Text(t, 30, Y(v)));
+    }
+    EXPECT_EQ(Briefs(), stacked) << Listing();
+
+    rec->Clear();
+    depth->m_nTextLoc = 4;
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Briefs(), (std::vector<std::string>{"fill FFFFFF: 0,100 60,120"})) << Listing();
+}
+
+// A tick beyond the log has no second value. It used to switch the other
+// axis' scaler off, which the plot then saved: the settings must survive.
+TEST_F(DepthTrack, ATickOutsideTheLogShowsItsOwnValueAndLeavesTheScalersAsSet)
+{
+    depth->m_bTime = true;
+    struct Case {
+        signed char loc;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {1, {"1000-2000.5", "1010-2020.5", "1020-2040.5", "1030"}},
+        {2, {"1000", "2000.5", "1010", "2020.5", "1020", "2040.5", "1030"}},
+        {3, {"1000", "2000.5", "1010", "2020.5", "1020", "2040.5", "1030"}},
+    };
+    for (const Case& c : cases) {
+        depth->m_nTextLoc = c.loc;
+        for (int paint = 0; paint < 2; ++paint) {
+            rec->Clear();
+            depth->DrawClient(&dc);
+            EXPECT_EQ(Labels(), c.labels) << "placement " << int(c.loc) << " paint " << paint;
+            EXPECT_TRUE(depth->m_bDepth);
+            EXPECT_TRUE(depth->m_bTime);
+        }
+    }
+    // the outside tick keeps the ticks of its placement
+    const auto lines = OfKind(Drawn(), DCRecord::Kind::Polyline);
+    EXPECT_EQ(Brief(lines.back()), Tick(2, 60, 56, Y(1030)));
+}
+
+TEST_F(DepthTrack, WithOnlyTheOtherScalerOnATickOutsideTheLogHasItsMarkButNoNumber)
+{
+    depth->m_bDepth = false;
+    depth->m_bTime = true;
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1000", "1010", "1020"}));
+    const auto lines = OfKind(Drawn(), DCRecord::Kind::Polyline);
+    EXPECT_EQ(Brief(lines.back()), Tick(2, 60, 56, Y(1030))) << Listing();
+    EXPECT_FALSE(depth->m_bDepth);
+    EXPECT_TRUE(depth->m_bTime);
+}
+
+TEST_F(DepthTrack, AMissingSecondValueShowsTheTicksOwnValueOnly)
+{
+    SetRows({1000, 1005, 1010, 1015, 1020, 1025, 1030}, 1010);
+    depth->m_bTime = true;
+    const std::vector<std::vector<std::string>> byPlacement = {
+        {"1000-2000.5", "1010", "1020-2040.5", "1030-2060.5"},
+        {"1000", "2000.5", "1010", "1020", "2040.5", "1030", "2060.5"},
+    };
+    for (signed char loc : {1, 2}) {
+        rec->Clear();
+        depth->m_nTextLoc = loc;
+        depth->DrawClient(&dc);
+        EXPECT_EQ(Labels(), byPlacement[static_cast<size_t>(loc - 1)]) << int(loc);
+    }
+}
+
+TEST_F(DepthTrack, DrawnByTimeTheTicksAreTimesAndTheSecondValueIsTheDepth)
+{
+    mgr.SetDrawByDepth(false, "TIME");
+    EXPECT_FALSE(depth->m_bDepth);
+    EXPECT_TRUE(depth->m_bTime);
+    SetRows({1000, 1005, 1010});
+    SetWindow(2000, 2021);
+    depth->m_bDepth = true;
+    depth->m_nTextLoc = 1;
+    depth->DrawClient(&dc);
+    // 2000 lies above the first row, at 2000.5; 2010 is nearest the row at
+    // 2010.5, whose depth is 1005
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"2000", "2010-1005.0", "2020-1010.0"}));
+}
+
+TEST_F(DepthTrack, BothScalersOffFillOnlyAndWithoutALogNothingIsDrawn)
+{
+    depth->m_bDepth = false;
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Briefs(), (std::vector<std::string>{fill})) << Listing();
+
+    rec->Clear();
+    mgr.Attach(static_cast<CWellLog*>(nullptr));
+    depth->m_bDepth = true;
+    depth->DrawClient(&dc);
+    EXPECT_TRUE(rec->Records().empty()) << Listing();
+
+    mgr.Attach(&log);
+    dc.IntersectClipRect(0, 0, 60, 99);
+    rec->Clear();
+    depth->DrawClient(&dc);
+    EXPECT_TRUE(rec->Records().empty()) << "client out of view\n" << Listing();
+}
+
+TEST_F(DepthTrack, TicksFarOutsideTheVisibleRowsAreNotDrawn)
+{
+    SetWindow(1000, 1500);
+    dc.IntersectClipRect(0, 600, 60, 620);
+    depth->DrawClient(&dc);
+    const std::vector<std::string> labels = Labels();
+    for (const char* seen : {"1250", "1260"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), seen), labels.end()) << seen;
+    for (const char* far : {"1000", "1500"})
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), far), labels.end()) << far;
+}
+
+TEST_F(DepthTrack, ATurnedScaleFontCentresItsNumbersAcrossTheTrack)
+{
+    SetWindow(1000, 1010);
+    struct Case {
+        int escapement;
+        int x;
+        int dy;
+        UINT align;
+    };
+    for (const Case c : {Case{900, 35, 0, TA_CENTER | TA_BOTTOM},
+                         {-900, 35, 0, TA_CENTER},
+                         {0, 30, 5, TA_CENTER | TA_BOTTOM}}) {
+        rec->Clear();
+        depth->m_lfScale.lfEscapement = c.escapement;
+        depth->DrawClient(&dc);
+        const auto texts = OfKind(Drawn(), DCRecord::Kind::Text);
+        ASSERT_EQ(texts.size(), 2u) << Listing();
+        EXPECT_EQ(texts[1].ref.x, c.x) << c.escapement;
+        EXPECT_EQ(texts[1].ref.y, Y(1010) + c.dy) << c.escapement;
+        EXPECT_EQ(texts[1].align, c.align) << c.escapement;
+    }
+}
+
+TEST_F(DepthTrack, StepsThatAreNoneOrTooFineDrawNoTicksOfThatKindAndEnd)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float minor;
+        float major;
+        size_t lines;
+        size_t labels;
+    };
+    const Case cases[] = {
+        {0.0f, 10.0f, 8, 4}, {-5.0f, 10.0f, 8, 4}, {5.0f, 0.0f, 14, 0},
+        {nan, -1.0f, 0, 0},  {1e-4f, 10.0f, 8, 4}, {5.0f, 1e-6f, 14, 0},
+    };
+    for (const Case& c : cases) {
+        rec->Clear();
+        mgr.m_fGrid2 = c.minor;
+        mgr.m_fGrid3 = c.major;
+        depth->DrawClient(&dc);
+        EXPECT_EQ(OfKind(Drawn(), DCRecord::Kind::Polyline).size(), c.lines) << c.minor << " " << c.major;
+        EXPECT_EQ(Labels().size(), c.labels) << c.minor << " " << c.major;
+    }
+}
+
+TEST_F(DepthTrack, AWindowWhereTheStepNoLongerAddsUpEnds)
+{
+    // at 1e9 a float moves by 64: adding 5 or 10 leaves it where it is
+    SetWindow(1e9f, 1e9f + 128);
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1e+09"})) << Listing();
+    EXPECT_EQ(OfKind(Drawn(), DCRecord::Kind::Polyline).size(), 4u);
+}
+
+// ---- the title ----
+
+TEST_F(DepthTrack, TheTitleIsCentredInTheHeadTurnedOrLevel)
+{
+    struct Case {
+        int escapement;
+        int x;
+        int y;
+        UINT align;
+    };
+    // the head is 60 x 99 and "HHHH" is 10 high in the title font
+    const Case cases[] = {
+        {-900, 35, 49, TA_CENTER},
+        {900, 35, 49, TA_CENTER | TA_BOTTOM},
+        {0, 30, 54, TA_CENTER | TA_BOTTOM},
+    };
+    for (const Case& c : cases) {
+        rec->Clear();
+        depth->m_lfHead.lfEscapement = c.escapement;
+        depth->DrawHead(&dc);
+        ASSERT_EQ(Drawn().size(), 1u) << Listing();
+        const DCRecord t = Drawn()[0];
+        EXPECT_EQ(t.text, "DEPTH");
+        EXPECT_EQ(t.ref.x, c.x) << c.escapement;
+        EXPECT_EQ(t.ref.y, c.y) << c.escapement;
+        EXPECT_EQ(t.align, c.align) << c.escapement;
+        EXPECT_EQ(t.font.escapement, c.escapement);
+    }
+}
+
+TEST_F(DepthTrack, TheDefaultTitleReadsDownwardsInTheTitleColour)
+{
+    depth->m_clrHead = RGB(200, 0, 0);
+    depth->DrawHead(&dc);
+    ASSERT_EQ(Drawn().size(), 1u) << Listing();
+    EXPECT_EQ(Drawn()[0].font.escapement, -900);
+    EXPECT_EQ(Drawn()[0].attrs.textColor, RGB(200, 0, 0));
+}
+
+TEST_F(DepthTrack, AnEmptyTitleOrAHeadOutOfViewDrawsNothing)
+{
+    depth->m_strAlias = "";
+    depth->DrawHead(&dc);
+    depth->m_strAlias = "DEPTH";
+    dc.IntersectClipRect(0, 100, 60, 200);
+    depth->DrawHead(&dc);
+    EXPECT_TRUE(Drawn().empty()) << Listing();
+}
+
+} // namespace
