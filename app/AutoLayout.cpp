@@ -8,7 +8,6 @@
 #include "plot/CxLogTrack.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>

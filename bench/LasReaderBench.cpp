@@ -1,6 +1,7 @@
 // Load times of LAS files: a 200,000-row log on one core, a 2,000,000-row
 // log on one and on two threads, and (with --peak FILE, run in a fresh
-// process) the peak memory of one load.
+// process) the peak memory of one load. compare_numpy.py times
+// numpy.loadtxt on the same log.
 
 #include "host/CWellLog.h"
 #include "host/LasReader.h"
@@ -8,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,14 +91,16 @@ BENCHMARK(BM_Read200k)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadData200k(benchmark::State& state)
 {
     const std::string& path = LogFile(200000);
+    LasReadOptions options;
+    options.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         CWellLog log;
         log.SetSourcePath(path.c_str());
-        if (!log.LoadData()) state.SkipWithError(log.GetLastError().Format().c_str());
+        if (!log.LoadData(options)) state.SkipWithError(log.GetLastError().Format().c_str());
         benchmark::DoNotOptimize(log.GetRows());
     }
 }
-BENCHMARK(BM_LoadData200k)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadData200k)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Read2M(benchmark::State& state)
 {
@@ -106,18 +108,22 @@ void BM_Read2M(benchmark::State& state)
 }
 BENCHMARK(BM_Read2M)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-long MaxRssKiB()
+/// A line of /proc/self/status in KiB: VmRSS now, VmHWM its peak so far.
+/// (ru_maxrss would not do: it carries the parent's peak across exec.)
+long StatusKiB(const char* key)
 {
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+    return 0;
 }
 
 /// --peak FILE: one load in this fresh process; prints the file size, the
 /// row table's size and how far the peak resident memory rose.
 int Peak(const char* path, bool viaWellLog)
 {
-    const long before = MaxRssKiB();
+    const long before = StatusKiB("VmRSS:");
     size_t table = 0;
     bool ok = false;
     if (viaWellLog) {
@@ -130,7 +136,7 @@ int Peak(const char* path, bool viaWellLog)
         ok = r.ok;
         table = r.data.table.size() * sizeof(float);
     }
-    const long after = MaxRssKiB();
+    const long after = StatusKiB("VmHWM:");
     const double mib = 1024.0 * 1024.0;
     const double file = static_cast<double>(std::filesystem::file_size(path)) / mib;
     const double rise = static_cast<double>(after - before) * 1024.0 / mib;
@@ -158,6 +164,11 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && (std::strcmp(argv[1], "--peak") == 0 || std::strcmp(argv[1], "--peak-log") == 0))
         return Peak(argv[2], std::strcmp(argv[1], "--peak-log") == 0);
+    // --write FILE ROWS: the generated log, for timing other readers on it.
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        std::ofstream(argv[2], std::ios::binary) << GenerateLog(std::atoi(argv[3]));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

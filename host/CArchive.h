@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-/// A buffered binary archive over a CFile, in the class framework's form:
-/// numbers little-endian, strings with the framework's length prefix in
-/// code page 936, RECT as 16 bytes and LOGFONT as its 60 bytes.
+/// A buffered binary archive over a CFile: numbers little-endian, strings
+/// with a length prefix in code page 936, RECT as 16 bytes and LOGFONT as its 60 bytes.
 ///
 /// Reading past the end of the data, and data that cannot be right (a length
 /// longer than what is left, text that is not code page 936), raise
@@ -23,8 +22,8 @@ class CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-    /// The buffer argument is accepted for the framework's signature; the
-    /// archive always keeps a buffer of its own of bufferSize bytes.
+    /// A buffer passed in is not used: the archive always keeps a buffer of
+    /// its own of bufferSize bytes.
     CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
     /// Flushes a storing archive unless it was closed or aborted; a failure
     /// there is lost, so callers that must know call Close.
@@ -90,8 +89,8 @@ public:
     CArchive& operator>>(double& v);
     CArchive& operator>>(bool&) = delete;
 
-    /// The framework's string form. Text that code page 936 cannot hold is
-    /// written in the Unicode form, which readers of the framework accept.
+    /// Text that code page 936 cannot hold is written in the Unicode form,
+    /// which readers accept too.
     void WriteString(const CString& s);
     void ReadString(CString& s);
 

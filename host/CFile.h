@@ -10,7 +10,7 @@
 #include <string>
 
 /// A file on disk, opened for reading or created for writing, with the class
-/// framework's open flags. The operations are virtual so that a memory file
+/// usual open flags. The operations are virtual so that a memory file
 /// (CMemFile) or a test's file can stand in. Errors raise CFileException.
 class CFile {
 public:

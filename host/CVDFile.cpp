@@ -57,7 +57,7 @@ CVDDocument* CVDFile::GetDocument()
 {
     return nullptr;
 }
-// The archive forms are not written yet.
+// A plain node has nothing of its own to store; node classes override these.
 bool CVDFile::Serialize(CXmlArchive&)
 {
     return false;

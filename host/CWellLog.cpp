@@ -29,11 +29,16 @@ CWellLog::~CWellLog() = default;
 
 bool CWellLog::LoadData()
 {
+    return LoadData(LasReadOptions{});
+}
+
+bool CWellLog::LoadData(const LasReadOptions& options)
+{
     if (m_strPath.IsEmpty()) {
         m_lastError = {"", 0, "the well log has no source file"};
         return false;
     }
-    LasResult result = LasReader::ReadFile(m_strPath.str());
+    LasResult result = LasReader::ReadFile(m_strPath.str(), options);
     if (!result.ok) {
         m_lastError = std::move(result.error);
         return false;

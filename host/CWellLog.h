@@ -2,6 +2,7 @@
 /// @file CWellLog.h
 
 #include "CVDFile.h"
+#include "LasReadOptions.h"
 #include "LogNull.h"
 #include "WellLogData.h"
 
@@ -38,6 +39,8 @@ public:
     /// Reads the source file. On failure the rows already held stay, and the
     /// error is kept for GetLastError.
     bool LoadData();
+    /// LoadData with the reader's options (the threads that parse the data).
+    bool LoadData(const LasReadOptions& options);
     /// Takes data read elsewhere (or built in code) as the log's rows.
     void SetTable(WellLogData data);
     const LoadMessage& GetLastError() const { return m_lastError; }

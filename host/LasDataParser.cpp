@@ -22,6 +22,7 @@ namespace {
 // would cost more than they save.
 constexpr size_t kMinChunkBytes = 256 * 1024;
 constexpr int kMaxThreads = 16;
+constexpr size_t kMaxColumns = 65536;
 
 bool IsBlank(char c)
 {
@@ -294,7 +295,14 @@ private:
             const int line = m_c.lines;
             if (m_s.wrapped) {
                 if (wrapped.empty()) m_recordLine = line;
-                p = ForEachField<D>(p, end, m_s.decimalComma, [&](const Field& f) { wrapped.push_back(f); });
+                // Values past a record's width are only counted: a garbage
+                // line cannot grow memory.
+                p = ForEachField<D>(p, end, m_s.decimalComma, [&](const Field& f) {
+                    if (wrapped.size() < m_s.width)
+                        wrapped.push_back(f);
+                    else
+                        ++m_extra;
+                });
                 if (wrapped.size() >= m_s.width) Record(wrapped);
             } else {
                 p = Row<D>(p, end, line);
@@ -424,8 +432,9 @@ private:
         }
         if (textHere > 0) m_c.texts.Note(m_recordLine, textHere);
         if (clockHere > 0) m_c.clock.Note(m_recordLine, clockHere);
-        const size_t got = fields.size();
+        const size_t got = fields.size() + m_extra;
         fields.clear();
+        m_extra = 0;
         EndRow(row, got, m_recordLine);
     }
 
@@ -438,6 +447,7 @@ private:
     std::vector<char> m_isText;
     int m_previousLine = -2;
     int m_recordLine = 0;
+    size_t m_extra = 0;
 };
 
 /// How many lines of text hold data (are neither blank nor comments).
@@ -671,7 +681,10 @@ std::vector<std::string_view> LasDataParser::FirstLineTokens(std::string_view bl
             p = SkipLineEnd(ToLineEnd(p, end), end, lines);
             continue;
         }
-        auto add = [&](const Field& f) { tokens.push_back(f.text); };
+        // A first line of a million values is garbage, not a million curves.
+        auto add = [&](const Field& f) {
+            if (tokens.size() < kMaxColumns) tokens.push_back(f.text);
+        };
         switch (delimiter) {
         case LasDelimiter::Space:
             ForEachField<LasDelimiter::Space>(p, end, false, add);

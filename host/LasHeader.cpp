@@ -251,8 +251,11 @@ void LasHeader::WellInformation()
             m_messages.Warn(m_versionLine, "no VERS item in the ~V section: read as LAS " + m_h.version);
     }
     for (const WellLogItem& item : m_h.wellItems) {
-        const std::string& text = v12 ? item.description : item.value;
+        // A 1.2 file written the 2.0 way leaves the description empty; a
+        // label on the value side ("UWI. UNIQUE WELL ID:") is no value.
         const std::string m = UpperCopy(item.mnemonic);
+        const bool fromDescription = v12 && (!item.description.empty() || IsLas12Label(m, item.value));
+        const std::string& text = fromDescription ? item.description : item.value;
         if (m == "COMP")
             m_h.company = text;
         else if (m == "WELL")

@@ -75,6 +75,7 @@ public:
     bool GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner);
 
     // Fields, in declaration order.
+    /// The plot that holds the curve, a track manager or a curve set.
     CxLogCurveOwner* m_pMgr = nullptr;
     CxLogTrack* m_pTrack = nullptr;
     CxLogCurve* m_pPrev = nullptr;

@@ -52,6 +52,14 @@ Options WithZoom(Options o, int zoom)
     return o;
 }
 
+Options WithLayout(Options o, Layout layout, double scale = 0, int height = 0)
+{
+    o.layout = layout;
+    o.scale = scale;
+    o.height = height;
+    return o;
+}
+
 Options WithWindow(Options o, double start, double end)
 {
     o.hasDepthWindow = true;
@@ -78,6 +86,9 @@ TEST_P(ValidArguments, ParseIntoOptions)
     EXPECT_EQ(o.hasDepthWindow, c.expected.hasDepthWindow);
     EXPECT_DOUBLE_EQ(o.start, c.expected.start);
     EXPECT_DOUBLE_EQ(o.end, c.expected.end);
+    EXPECT_EQ(o.layout, c.expected.layout);
+    EXPECT_DOUBLE_EQ(o.scale, c.expected.scale);
+    EXPECT_EQ(o.height, c.expected.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"negative_and_fractional_depths",
                                 {"render", "w.las", "-o", "x.png", "--start", "-12.5", "--end", "1e3"},
                                 WithWindow(Render("w.las", "x.png", OutputFormat::Png), -12.5, 1000)},
+                      ValidCase{"view_auto_layout",
+                                {"view", "w.las", "--layout", "auto"},
+                                WithLayout(View("w.las"), Layout::Auto)},
+                      ValidCase{"layout_none_scale",
+                                {"render", "w.las", "-o", "x.png", "--layout=none", "--scale", "132.3"},
+                                WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::None, 132.3)},
+                      ValidCase{"auto_layout_height",
+                                {"render", "w.las", "-o", "x.png", "--layout", "auto", "--height", "2000"},
+                                WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::Auto, 0, 2000)},
                       ValidCase{"dash_dash_ends_options",
                                 {"render", "-o", "x.png", "--", "-odd.las"},
                                 Render("-odd.las", "x.png", OutputFormat::Png)}),
@@ -211,6 +231,46 @@ INSTANTIATE_TEST_SUITE_P(
                     {"view", "w.las", "--start", "9", "--end", "5"},
                     Status::UsageError,
                     "--start (9) must be less than --end (5)"},
+        InvalidCase{"layout_unknown",
+                    {"view", "w.las", "--layout", "grid"},
+                    Status::UsageError,
+                    "--layout: 'grid' is not auto or none"},
+        InvalidCase{"layout_case",
+                    {"view", "w.las", "--layout", "Auto"},
+                    Status::UsageError,
+                    "--layout: 'Auto' is not auto or none"},
+        InvalidCase{"scale_for_view",
+                    {"view", "w.las", "--scale", "100"},
+                    Status::UsageError,
+                    "--scale is only for 'render'"},
+        InvalidCase{"height_for_view",
+                    {"view", "w.las", "--height", "100"},
+                    Status::UsageError,
+                    "--height is only for 'render'"},
+        InvalidCase{"scale_and_height",
+                    {"render", "w.las", "-o", "x.png", "--scale", "100", "--height", "100"},
+                    Status::UsageError,
+                    "--scale and --height do not go together"},
+        InvalidCase{"scale_zero",
+                    {"render", "w.las", "-o", "x.png", "--scale", "0"},
+                    Status::UsageError,
+                    "--scale: '0' is not a positive number"},
+        InvalidCase{"scale_negative",
+                    {"render", "w.las", "-o", "x.png", "--scale=-5"},
+                    Status::UsageError,
+                    "--scale: '-5' is not a positive number"},
+        InvalidCase{"scale_beyond_float",
+                    {"render", "w.las", "-o", "x.png", "--scale", "1e300"},
+                    Status::UsageError,
+                    "--scale: '1e300' is not a positive number"},
+        InvalidCase{"height_fraction",
+                    {"render", "w.las", "-o", "x.png", "--height", "1.5"},
+                    Status::UsageError,
+                    "--height: '1.5' is not a whole number from 1 to 1000000"},
+        InvalidCase{"height_zero",
+                    {"render", "w.las", "-o", "x.png", "--height", "0"},
+                    Status::UsageError,
+                    "--height: '0' is not a whole number from 1 to 1000000"},
         InvalidCase{"unknown_extension",
                     {"render", "w.las", "-o", "out.jpg"},
                     Status::FileError,
@@ -240,7 +300,7 @@ TEST(CommandLine, HelpDescribesBothCommandsAndEveryOption)
     const QString help = HelpText();
     EXPECT_TRUE(help.startsWith(UsageText()));
     for (const char* word : {"view FILE.las", "render FILE.las", "--output", "--format", "--zoom", "--start",
-                             "--end", "--help", "--version"})
+                             "--end", "--layout", "--scale", "--height", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(word))) << word;
 }
 

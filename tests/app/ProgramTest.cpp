@@ -266,6 +266,60 @@ TEST_F(ProgramRender, ZoomAndDepthWindowReachTheView)
     }
 }
 
+/// Pixels of a colour within a column range of the image, below the heads.
+int PixelsIn(const QImage& image, int x0, int x1, int yTop, const QColor& colour)
+{
+    int n = 0;
+    for (int y = yTop; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+/// Columns of a track's client area that a grey grid line runs down.
+int GridLinesIn(const QImage& image, int x0, int x1, int y)
+{
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        n += image.pixelColor(x, y) == QColor(192, 192, 192) && image.pixelColor(x, y + 3) == QColor(192, 192, 192);
+    return n;
+}
+
+TEST_F(ProgramRender, AutoLayoutDrawsEachFamilyInItsTrackWithALogGridForResistivity)
+{
+    const QString out = Out("auto.png");
+    ASSERT_TRUE(Render(out, {QStringLiteral("--layout"), QStringLiteral("auto")}));
+    const QImage image = QImage(out).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    Options o = ExampleOptions();
+    o.layout = Layout::Auto;
+    EXPECT_EQ(CSize(image.width(), image.height()), ExpectedTotal(o));
+
+    // tracks from x 10: 180 wide, the depth scale 60, then two of 180
+    struct Track {
+        int x0;
+        int x1;
+    };
+    const Track main{10, 190};
+    const Track resistivity{250, 430};
+    const Track porosity{430, 610};
+    const int clientTop = 10 + 20 + 120 + 1; // title, four heads of 30
+    const QColor green(0, 140, 0);
+    const QColor orange(255, 128, 0);
+    const QColor magenta(200, 0, 200);
+    EXPECT_GT(PixelsIn(image, main.x0, main.x1, clientTop, green), 500) << "gamma ray";
+    EXPECT_EQ(PixelsIn(image, main.x1, image.width(), clientTop, green), 0);
+    EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, clientTop, orange), 500) << "medium resistivity";
+    EXPECT_EQ(PixelsIn(image, 0, resistivity.x0, clientTop, orange), 0);
+    EXPECT_GT(PixelsIn(image, porosity.x0, porosity.x1, clientTop, magenta), 500) << "sonic";
+    EXPECT_EQ(PixelsIn(image, 0, porosity.x0, clientTop, magenta), 0);
+
+    // a decade has nine lines: four decades, where a linear track has nine in all
+    const int y = clientTop + 210; // between two depth lines
+    EXPECT_GE(GridLinesIn(image, resistivity.x0 + 2, resistivity.x1 - 2, y), 25);
+    EXPECT_LE(GridLinesIn(image, main.x0 + 2, main.x1 - 2, y), 12);
+}
+
 TEST_F(ProgramRender, FormatOptionOverridesTheExtension)
 {
     const QString out = Out("plot.png");

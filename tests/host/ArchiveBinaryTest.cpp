@@ -101,7 +101,7 @@ TEST(BinaryArchive, NumbersReadBackWhatWasWritten)
     EXPECT_EQ(in.ar.GetRemaining(), 0u);
 }
 
-TEST(BinaryArchive, StringLengthPrefixesGrowAtTheFrameworksBounds)
+TEST(BinaryArchive, StringLengthPrefixesGrowAtTheirBounds)
 {
     struct Case {
         size_t length;

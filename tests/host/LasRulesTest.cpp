@@ -297,6 +297,31 @@ TEST(LasRules, MissingSectionsAreToleratedWithSensibleDefaults)
     EXPECT_EQ(got, std::vector<std::string>{"w.las:13: no ~A section: a header without data, the log has no rows"});
 }
 
+TEST(LasRules, Las12TakesTheWellInformationFromTheDescriptionSide)
+{
+    struct Case {
+        const char* version;
+        const char* well;
+        const char* company;
+        const char* uwi;
+    };
+    const std::string w = "~W\n NULL. -999.25:\n WELL. WELL: ANY ET AL #12\n COMP. ACME OIL:\n"
+                          " UWI . UNIQUE WELL ID:\n";
+    const Case cases[] = {
+        {" VERS. 1.2: CWLS\n", "ANY ET AL #12", "ACME OIL", ""},
+        // Without VERS, 1.2's labels on the value side say how to read it.
+        {"", "ANY ET AL #12", "ACME OIL", ""},
+        {" VERS. 2.0: CWLS\n", "WELL", "ACME OIL", "UNIQUE WELL ID"},
+    };
+    for (const Case& c : cases) {
+        const LasResult r = Read(std::string("~V\n") + c.version + " WRAP. NO:\n" + w + kC + "~A\n1 2 3\n");
+        ASSERT_TRUE(r.ok) << Listing(r);
+        EXPECT_EQ(r.data.header.well, c.well) << c.version;
+        EXPECT_EQ(r.data.header.company, c.company) << c.version;
+        EXPECT_EQ(r.data.header.uwi, c.uwi) << c.version;
+    }
+}
+
 /// A long log with the things that warn spread through it.
 std::string LongLog(int rows)
 {

@@ -247,6 +247,23 @@ TEST_F(CurveTest, APartnerCurveOfTheTrackMapsTheSameRowsWithItsOwnScale)
     EXPECT_FALSE(gr->GetFillPartner(1, 2, 53, 55, partner)) << "no track";
 }
 
+// Rows two units apart are filled by two-unit lines from the partner to the
+// curve, in the colour map's colour for their distance.
+TEST_F(CurveTest, TheFillRunsToItsPartnerBeforeTheLineIsDrawnOverIt)
+{
+    Load({"GR"}, EveryMetre({50, 50, 50}));
+    gr->m_bFill = true;
+    gr->m_strFillCurve = "@left";
+    gr->DrawClient(&dc);
+    const std::vector<DCRecord> lines = OfKind(Drawn(), DCRecord::Kind::Polyline);
+    ASSERT_EQ(lines.size(), 4u) << Listing();
+    EXPECT_EQ(PointText(lines[0]), "10,51 60,51");
+    EXPECT_EQ(PointText(lines[1]), "10,53 60,53");
+    EXPECT_EQ(PointText(lines[2]), "10,55 60,55");
+    EXPECT_EQ(lines[0].pen.color, gr->m_colorMap.GetRGB(0.5));
+    EXPECT_EQ(Brief(lines[3]), "line w=2 c=000000: 60,51 60,53 60,55") << "the line lies on top";
+}
+
 TEST_F(CurveTest, AFillWithoutAPartnerStillDrawsTheLine)
 {
     Load({"GR", "NPHI"}, {{0, 1000, {0, 0}}, {0, 1001, {50, 0}}});
