@@ -180,6 +180,7 @@ struct LasDataParser::Chunk {
     size_t capacity = 0;                ///< rows that fit there
     std::vector<float>* grow = nullptr; ///< set when the table grows as rows come
     size_t dataLines = 0;
+    bool decimalComma = false;
     size_t rows = 0;
     int lines = 0;
     size_t padded = 0;
@@ -200,8 +201,8 @@ namespace {
 /// Rows of a stretch of data lines, with what was tolerated on the way.
 class ChunkReader {
 public:
-    ChunkReader(const LasDataParser::Setup& s, LasDataParser::Chunk& c)
-        : m_s(s), m_c(c), m_stride(s.width + 2), m_null(s.nullValue),
+    ChunkReader(const LasDataParser::Setup& s, bool decimalComma, LasDataParser::Chunk& c)
+        : m_s(s), m_c(c), m_decimalComma(decimalComma), m_stride(s.width + 2), m_null(s.nullValue),
           m_nullTolerance(s.nullValue != 0 ? 1e-6 * std::fabs(s.nullValue) : 0), m_indexSlot(s.timeIndex ? 0 : 1)
     {
         m_isText.assign(s.width, 0);
@@ -297,7 +298,7 @@ private:
                 if (wrapped.empty()) m_recordLine = line;
                 // Values past a record's width are only counted: a garbage
                 // line cannot grow memory.
-                p = ForEachField<D>(p, end, m_s.decimalComma, [&](const Field& f) {
+                p = ForEachField<D>(p, end, m_decimalComma, [&](const Field& f) {
                     if (wrapped.size() < m_s.width)
                         wrapped.push_back(f);
                     else
@@ -325,7 +326,7 @@ private:
         const char* const lineStart = p;
         size_t got = 0;
         if constexpr (D == LasDelimiter::Space) {
-            if (!m_s.decimalComma && PlainRow(p, end, row, got)) {
+            if (!m_decimalComma && PlainRow(p, end, row, got)) {
                 EndRow(row, got, line);
                 return p;
             }
@@ -333,7 +334,7 @@ private:
         int textHere = 0, clockHere = 0;
         bool anyText = false;
         const size_t width = m_s.width;
-        const char* lineEnd = ForEachField<D>(p, end, m_s.decimalComma, [&](const Field& f) {
+        const char* lineEnd = ForEachField<D>(p, end, m_decimalComma, [&](const Field& f) {
             if (got < width) {
                 row[Slot(got)] = Sample(f);
                 if (f.kind == LasNumber::Kind::Text) {
@@ -360,7 +361,7 @@ private:
     size_t RunOns(const char* p, const char* end, float* row, int line, int& textHere)
     {
         std::vector<Field> fields;
-        ForEachField<D>(p, end, m_s.decimalComma, [&](const Field& f) { fields.push_back(f); });
+        ForEachField<D>(p, end, m_decimalComma, [&](const Field& f) { fields.push_back(f); });
         size_t missing = m_s.width > fields.size() ? m_s.width - fields.size() : 0;
         size_t k = 0;
         int runOns = 0;
@@ -440,6 +441,7 @@ private:
 
     const LasDataParser::Setup& m_s;
     LasDataParser::Chunk& m_c;
+    bool m_decimalComma;
     size_t m_stride;
     double m_null;
     double m_nullTolerance;
@@ -542,8 +544,13 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
     // its size, and each thread writes its own rows in place.
     data.table.clear();
     bool exact = !m_setup.wrapped;
+    const bool findComma = m_setup.findDecimalComma;
     if (exact) {
-        runAll([](Chunk& c) { c.dataLines = CountDataLines(c.text); });
+        runAll([findComma](Chunk& c) {
+            c.dataLines = CountDataLines(c.text);
+            c.decimalComma = findComma && UsesDecimalComma(c.text);
+        });
+        m_decimalComma = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.decimalComma; });
         size_t lines = 0;
         for (const Chunk& c : chunks)
             lines += c.dataLines;
@@ -568,6 +575,7 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         }
     }
     if (!exact) {
+        if (m_setup.wrapped) m_decimalComma = findComma && UsesDecimalComma(block);
         Chunk one;
         one.text = block;
         one.padLimit = block.size();
@@ -575,7 +583,7 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         chunks.clear();
         chunks.push_back(std::move(one));
     }
-    runAll([this](Chunk& c) { ChunkReader(m_setup, c).Run(); });
+    runAll([this](Chunk& c) { ChunkReader(m_setup, m_decimalComma, c).Run(); });
     Merge(chunks, firstLine, data);
     return !m_messages.Failed();
 }

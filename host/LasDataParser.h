@@ -18,7 +18,7 @@ public:
     struct Setup {
         size_t width = 0;  ///< values per line, the index included
         LasDelimiter delimiter = LasDelimiter::Space;
-        bool decimalComma = false;
+        bool findDecimalComma = false;  ///< look for "123,42" (decided for the whole section)
         bool wrapped = false;
         double nullValue = -999.25;
         bool timeIndex = false;
@@ -37,6 +37,8 @@ public:
 
     /// The source line of a row of the table as Parse left it.
     int LineOfRow(size_t row) const;
+    /// True when Parse read "," as the decimal mark.
+    bool DecimalComma() const { return m_decimalComma; }
 
     /// True when a space- or tab-separated data section writes its decimals
     /// with a comma ("123,42"). Decided once for the whole file.
@@ -55,4 +57,5 @@ private:
     Setup m_setup;
     LasMessages& m_messages;
     std::vector<std::pair<size_t, int>> m_breaks;  ///< (row, line) where rows stop following lines
+    bool m_decimalComma = false;
 };

@@ -5,6 +5,7 @@
 #include "LasLineReader.h"
 #include "LasMemory.h"
 #include "LasMessages.h"
+#include "LasNumber.h"
 #include "LasText.h"
 #include "LogNull.h"
 
@@ -272,16 +273,13 @@ private:
         // DLM is LAS 3.0's; a 2.0 file that says TAB is read with blanks,
         // which tabs are.
         if (delimiter == LasDelimiter::Tab && !header.Las3()) delimiter = LasDelimiter::Space;
-        const bool decimalComma = delimiter != LasDelimiter::Comma && LasDataParser::UsesDecimalComma(block);
-        if (decimalComma)
-            m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
 
         std::vector<WellLogChannel>& channels = header.Channels();
         const std::vector<std::string_view> first = LasDataParser::FirstLineTokens(block, delimiter);
         if (channels.empty()) NameChannelsFromData(ds, first.size(), channels);
         if (channels.empty()) return m_messages.Fail(ds.titleLine, NoRows(ds));
-        if (!header.DelimiterGiven() && delimiter == LasDelimiter::Space && !decimalComma &&
-            first.size() != channels.size()) {
+        if (!header.DelimiterGiven() && delimiter == LasDelimiter::Space && first.size() != channels.size() &&
+            !std::any_of(first.begin(), first.end(), LasNumber::IsCommaDecimal)) {
             const auto commas = LasDataParser::FirstLineTokens(block, LasDelimiter::Comma);
             if (commas.size() == channels.size() && commas.size() > 1) {
                 delimiter = LasDelimiter::Comma;
@@ -292,7 +290,7 @@ private:
         LasDataParser::Setup s;
         s.width = channels.size();
         s.delimiter = delimiter;
-        s.decimalComma = decimalComma;
+        s.findDecimalComma = delimiter != LasDelimiter::Comma;
         s.wrapped = header.Wrapped();
         s.nullValue = d.header.nullValue;
         s.threads = m_options.threads;
@@ -314,6 +312,8 @@ private:
 
         LasDataParser parser(std::move(s), m_messages);
         if (!parser.Parse(block, ds.firstLine, d)) return false;
+        if (parser.DecimalComma())
+            m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
         if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
         CheckRange(header);
         Order(parser);

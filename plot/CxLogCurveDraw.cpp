@@ -71,8 +71,15 @@ void CxLogCurve::DrawClient(CDC* pDC)
 
     std::vector<POINT> partner;
     if (m_bFill && GetFillPartner(first, last, yFirst, yLast, partner)) {
+        // Like the line, the fill leaves a gap where either line has a
+        // missing sample, instead of a band out to the plot's edge.
+        const std::vector<bool> missing = MissingRows(*log, col, first, last);
+        const int partnerCol = log->GetCvi(m_strFillCurve);
+        std::vector<bool> partnerMissing;
+        if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
         Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
-                    m_bPattern, m_colorMap, m_rcClient);
+                    m_bPattern, m_colorMap, m_rcClient, &missing,
+                    partnerCol >= 0 ? &partnerMissing : nullptr);
     }
 
     // Rows that share a device row add nothing but their extremes, so a

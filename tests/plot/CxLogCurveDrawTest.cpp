@@ -276,4 +276,36 @@ TEST_F(CurveTest, AFillWithoutAPartnerStillDrawsTheLine)
     }
 }
 
+
+// A missing sample leaves a gap in the fill as in the line: nothing is
+// filled at its row and no band reaches across it or out to x = 0.
+TEST_F(CurveTest, AMissingSampleLeavesAGapInTheFill)
+{
+    Load({"GR", "NPHI"}, {{0, 1000, {50, 20}}, {0, 1001, {50, 20}}, {0, 1002, {LOG_NULL_VALUE, 20}},
+                          {0, 1003, {50, 20}}, {0, 1004, {50, LOG_NULL_VALUE}}, {0, 1005, {50, 20}}});
+    AddCurve(track, "NPHI", 20);
+    mgr.PositObjs();
+    gr->m_bFill = true;
+    // rows lie two units apart from the top of the client band
+    const int grMissingY = gr->m_rcClient.top + 4;
+    const int nphiMissingY = gr->m_rcClient.top + 8;
+    for (const char* partner : {"@Left", "NPHI"}) {
+        rec->Clear();
+        gr->m_strFillCurve = partner;
+        gr->DrawClient(&dc);
+        for (const DCRecord& r : Drawn()) {
+            if (r.kind != DCRecord::Kind::Polyline && r.kind != DCRecord::Kind::Polygon) continue;
+            // the curve's own line is black; the default map has no black
+            if (r.kind == DCRecord::Kind::Polyline && r.pen.color == 0) continue;
+            for (const POINT& p : r.points) {
+                EXPECT_NE(p.y, grMissingY) << partner << ": the missing row is filled\n" << Listing();
+                if (std::string(partner) == "NPHI") {
+                    EXPECT_NE(p.y, nphiMissingY) << "the partner's missing row\n" << Listing();
+                }
+                EXPECT_GT(p.x, 0) << partner << ": a band runs out to x = 0\n" << Listing();
+            }
+        }
+    }
+}
+
 } // namespace
