@@ -29,10 +29,9 @@ constexpr int kCurves = 13; // the index and 12 value curves
 /// columns, four decimals, a few missing samples.
 std::string GenerateLog(int rows)
 {
-    std::string out =
-        "~VERSION INFORMATION\n VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-        " WRAP.   NO  : ONE LINE PER DEPTH STEP\n~WELL INFORMATION\n"
-        " STRT.M  1000.0000 : START DEPTH\n";
+    std::string out = "~VERSION INFORMATION\n VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+                      " WRAP.   NO  : ONE LINE PER DEPTH STEP\n~WELL INFORMATION\n"
+                      " STRT.M  1000.0000 : START DEPTH\n";
     char line[256];
     std::snprintf(line, sizeof line, " STOP.M  %.4f : STOP DEPTH\n", 1000.0 + (rows - 1) * 0.1);
     out += line;
@@ -141,9 +140,10 @@ int Peak(const char* path, bool viaWellLog)
     const double file = static_cast<double>(std::filesystem::file_size(path)) / mib;
     const double rise = static_cast<double>(after - before) * 1024.0 / mib;
     const double tableMiB = static_cast<double>(table) / mib;
-    std::printf("%s ok=%d file=%.1f MiB table=%.1f MiB peak rise=%.1f MiB bound (file + 1.2 x table)=%.1f MiB\n",
-                viaWellLog ? "CWellLog::LoadData " : "LasReader::ReadFile", ok ? 1 : 0, file, tableMiB, rise,
-                file + 1.2 * tableMiB);
+    std::printf(
+        "%s ok=%d file=%.1f MiB table=%.1f MiB peak rise=%.1f MiB bound (file + 1.2 x table)=%.1f MiB\n",
+        viaWellLog ? "CWellLog::LoadData " : "LasReader::ReadFile", ok ? 1 : 0, file, tableMiB, rise,
+        file + 1.2 * tableMiB);
     return ok ? 0 : 1;
 }
 

@@ -2,8 +2,9 @@
 
 #include "LasFloat.h"
 #include "LasLineReader.h"
-#include "LasNumber.h"
 #include "LasMemory.h"
+#include "LasNumber.h"
+#include "LasParallel.h"
 #include "LogNull.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <thread>
 
@@ -114,7 +114,8 @@ const char* ForEachField(const char* p, const char* end, bool decimalComma, F&& 
                 while (p < end && *p == '\t')
                     ++p;
             if (p == end || IsLineEnd(*p)) {
-                if (afterSeparator) onField(Field{{}, LasNumber::Kind::Null, 0}); // "1,2," ends in a missing value
+                if (afterSeparator)
+                    onField(Field{{}, LasNumber::Kind::Null, 0}); // "1,2," ends in a missing value
                 return p;
             }
             if (*p == sep) {
@@ -187,13 +188,13 @@ struct LasDataParser::Chunk {
     size_t padLimit = 0;
     LasTally wrongCount, texts, noIndex, runOn, clock;
     std::vector<std::pair<size_t, int>> breaks;
+    IndexStats index;
     int lastRowLine = 0;
     size_t lastRowGot = 0;
     bool lastRowShort = false;
     bool failed = false;
     int failLine = 0;
     std::string failText;
-    std::exception_ptr exception;
 };
 
 namespace {
@@ -203,7 +204,8 @@ class ChunkReader {
 public:
     ChunkReader(const LasDataParser::Setup& s, bool decimalComma, LasDataParser::Chunk& c)
         : m_s(s), m_c(c), m_decimalComma(decimalComma), m_stride(s.width + 2), m_null(s.nullValue),
-          m_nullTolerance(s.nullValue != 0 ? 1e-6 * std::fabs(s.nullValue) : 0), m_indexSlot(s.timeIndex ? 0 : 1)
+          m_nullTolerance(s.nullValue != 0 ? 1e-6 * std::fabs(s.nullValue) : 0),
+          m_indexSlot(s.timeIndex ? 0 : 1)
     {
         m_isText.assign(s.width, 0);
         for (size_t k = 1; k < s.width && k - 1 < s.textColumns.size(); ++k)
@@ -267,7 +269,8 @@ private:
     {
         if (m_c.grow) {
             std::vector<float>& t = *m_c.grow;
-            if ((m_c.rows + 1) * m_stride > t.size()) t.resize(std::max(t.size() + t.size() / 2, (m_c.rows + 16) * m_stride));
+            if ((m_c.rows + 1) * m_stride > t.size())
+                t.resize(std::max(t.size() + t.size() / 2, (m_c.rows + 16) * m_stride));
             return t.data() + m_c.rows * m_stride;
         }
         // The count of data lines bounds the rows; this holds unless the
@@ -414,7 +417,9 @@ private:
         const size_t other = m_s.timeIndex ? 1 : 0;
         row[other] = m_s.otherAxis >= 0 ? row[static_cast<size_t>(m_s.otherAxis) + 3] : LOG_NULL_VALUE;
         row[2] = 0.0f;
-        if (m_c.rows == 0 || line != m_previousLine + 1 || m_s.wrapped) m_c.breaks.push_back({m_c.rows, line});
+        m_c.index.Add(row[m_indexSlot]);
+        if (m_c.rows == 0 || line != m_previousLine + 1 || m_s.wrapped)
+            m_c.breaks.push_back({m_c.rows, line});
         m_previousLine = line;
         ++m_c.rows;
     }
@@ -509,7 +514,8 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
     const size_t stride = width + 2;
     int threads = std::clamp(m_setup.threads <= 0 ? DefaultThreads() : m_setup.threads, 1, kMaxThreads);
     if (m_setup.wrapped) threads = 1;
-    threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, block.size() / kMinChunkBytes)));
+    threads = static_cast<int>(
+        std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, block.size() / kMinChunkBytes)));
 
     std::vector<Chunk> chunks(static_cast<size_t>(threads));
     const std::vector<std::string_view> parts = SplitAtLines(block, chunks.size());
@@ -519,26 +525,7 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         chunks[i].padLimit = block.size();
     }
 
-    auto runAll = [&](auto&& work) {
-        std::vector<std::thread> pool;
-        for (size_t i = 1; i < chunks.size(); ++i)
-            pool.emplace_back([&, i] {
-                try {
-                    work(chunks[i]);
-                } catch (...) {
-                    chunks[i].exception = std::current_exception();
-                }
-            });
-        try {
-            work(chunks[0]);
-        } catch (...) {
-            chunks[0].exception = std::current_exception();
-        }
-        for (std::thread& t : pool)
-            t.join();
-        for (Chunk& c : chunks)
-            if (c.exception) std::rethrow_exception(c.exception);
-    };
+    auto runAll = [&](auto&& work) { LasRunParallel(chunks.size(), [&](size_t i) { work(chunks[i]); }); };
 
     // The rows are counted first so that the table is allocated once, at
     // its size, and each thread writes its own rows in place.
@@ -550,7 +537,8 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
             c.dataLines = CountDataLines(c.text);
             c.decimalComma = findComma && UsesDecimalComma(c.text);
         });
-        m_decimalComma = std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.decimalComma; });
+        m_decimalComma =
+            std::any_of(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.decimalComma; });
         size_t lines = 0;
         for (const Chunk& c : chunks)
             lines += c.dataLines;
@@ -595,7 +583,9 @@ void LasDataParser::Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData
     int lineBase = firstLine, lastBase = firstLine;
     size_t rows = 0;
     m_breaks.clear();
+    m_index = IndexStats{};
     for (Chunk& c : chunks) {
+        m_index.Add(c.index);
         if (c.failed) {
             m_messages.Fail(lineBase + c.failLine, c.failText);
             return;
@@ -627,25 +617,61 @@ void LasDataParser::Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData
     const Chunk& last = chunks.back();
     const bool open = !last.text.empty() && !IsLineEnd(last.text.back());
     if (m_setup.atEndOfFile && open && last.lastRowShort) {
-        m_messages.Fail(lastBase + last.lastRowLine, "truncated data row: " + std::to_string(last.lastRowGot) + " of " +
-                                                     std::to_string(m_setup.width) + " values");
+        m_messages.Fail(lastBase + last.lastRowLine,
+                        "truncated data row: " + std::to_string(last.lastRowGot) + " of " +
+                            std::to_string(m_setup.width) + " values");
         return;
     }
     const std::string w = std::to_string(m_setup.width);
     if (wrongCount.count > 0)
-        m_messages.Warn(wrongCount.firstLine, std::to_string(wrongCount.count) + " data row(s) without " + w +
-                                                  " values: short rows padded with missing samples, extra values "
-                                                  "ignored");
+        m_messages.Warn(wrongCount.firstLine,
+                        std::to_string(wrongCount.count) + " data row(s) without " + w +
+                            " values: short rows padded with missing samples, extra values "
+                            "ignored");
     if (texts.count > 0)
-        m_messages.Warn(texts.firstLine, std::to_string(texts.count) + " non-numeric sample(s) read as missing");
+        m_messages.Warn(texts.firstLine,
+                        std::to_string(texts.count) + " non-numeric sample(s) read as missing");
     if (runOn.count > 0)
-        m_messages.Warn(runOn.firstLine, std::to_string(runOn.count) +
-                                             " sample(s) written into each other (run-on numbers) read as missing");
+        m_messages.Warn(runOn.firstLine,
+                        std::to_string(runOn.count) +
+                            " sample(s) written into each other (run-on numbers) read as missing");
     if (clock.count > 0)
-        m_messages.Warn(clock.firstLine, std::to_string(clock.count) + " clock time(s) hh:mm:ss read as seconds");
+        m_messages.Warn(clock.firstLine,
+                        std::to_string(clock.count) + " clock time(s) hh:mm:ss read as seconds");
     if (noIndex.count > 0)
         m_messages.Warn(noIndex.firstLine,
                         std::to_string(noIndex.count) + " data row(s) without an index value dropped");
+}
+
+void LasDataParser::IndexStats::Add(float index)
+{
+    if (rows == 0) {
+        first = index;
+    } else {
+        const double step = static_cast<double>(index) - last;
+        minStep = rows == 1 ? step : std::min(minStep, step);
+        maxStep = rows == 1 ? step : std::max(maxStep, step);
+    }
+    last = index;
+    ++rows;
+}
+
+void LasDataParser::IndexStats::Add(const IndexStats& next)
+{
+    if (next.rows == 0) return;
+    if (rows == 0) {
+        *this = next;
+        return;
+    }
+    const double step = static_cast<double>(next.first) - last;
+    minStep = rows == 1 ? step : std::min(minStep, step);
+    maxStep = rows == 1 ? step : std::max(maxStep, step);
+    if (next.rows > 1) {
+        minStep = std::min(minStep, next.minStep);
+        maxStep = std::max(maxStep, next.maxStep);
+    }
+    last = next.last;
+    rows += next.rows;
 }
 
 int LasDataParser::LineOfRow(size_t row) const

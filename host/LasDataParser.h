@@ -16,16 +16,16 @@
 class LasDataParser {
 public:
     struct Setup {
-        size_t width = 0;  ///< values per line, the index included
+        size_t width = 0; ///< values per line, the index included
         LasDelimiter delimiter = LasDelimiter::Space;
-        bool findDecimalComma = false;  ///< look for "123,42" (decided for the whole section)
+        bool findDecimalComma = false; ///< look for "123,42" (decided for the whole section)
         bool wrapped = false;
         double nullValue = -999.25;
         bool timeIndex = false;
-        int otherAxis = -1;             ///< the value column that gives the other axis, or -1
-        std::vector<bool> textColumns;  ///< value columns declared as text: no warning for their text
+        int otherAxis = -1;            ///< the value column that gives the other axis, or -1
+        std::vector<bool> textColumns; ///< value columns declared as text: no warning for their text
         int threads = 1;
-        bool atEndOfFile = true;  ///< the section runs to the end of the file
+        bool atEndOfFile = true; ///< the section runs to the end of the file
     };
 
     LasDataParser(Setup setup, LasMessages& messages) : m_setup(std::move(setup)), m_messages(messages) {}
@@ -39,6 +39,17 @@ public:
     int LineOfRow(size_t row) const;
     /// True when Parse read "," as the decimal mark.
     bool DecimalComma() const { return m_decimalComma; }
+
+    /// The index as the rows came, in file order: gathered while parsing so
+    /// that checking the order and the header's range costs no pass of its own.
+    struct IndexStats {
+        float first = 0, last = 0;
+        double minStep = 0, maxStep = 0; ///< of the differences between neighbouring rows
+        size_t rows = 0;
+        void Add(float index);
+        void Add(const IndexStats& next);
+    };
+    const IndexStats& Index() const { return m_index; }
 
     /// True when a space- or tab-separated data section writes its decimals
     /// with a comma ("123,42"). Decided once for the whole file.
@@ -56,6 +67,7 @@ private:
 
     Setup m_setup;
     LasMessages& m_messages;
-    std::vector<std::pair<size_t, int>> m_breaks;  ///< (row, line) where rows stop following lines
+    std::vector<std::pair<size_t, int>> m_breaks; ///< (row, line) where rows stop following lines
     bool m_decimalComma = false;
+    IndexStats m_index;
 };

@@ -13,8 +13,8 @@
 /// (both operands are exact doubles and the division rounds once).
 inline const char* LasReadDouble(const char* first, const char* last, double& v)
 {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = first;
     const bool negative = p < last && *p == '-';
     if (negative) ++p;

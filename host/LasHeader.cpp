@@ -214,7 +214,8 @@ void LasHeader::Finish()
         m_messages.Warn(0, "no ~V section: read as LAS 2.0, one line per index value");
     } else {
         if (!m_sawWrap && !m_las3)
-            m_messages.Warn(m_versionLine, "no WRAP item in the ~V section: one line per index value assumed");
+            m_messages.Warn(m_versionLine,
+                            "no WRAP item in the ~V section: one line per index value assumed");
     }
     if (m_h.wrapped && m_las3) {
         m_messages.Warn(m_versionLine, "LAS 3.0 does not wrap data lines; WRAP YES ignored");
@@ -231,9 +232,8 @@ void LasHeader::Finish()
                         LasMessages::Counted(m_badLines.count, "header line", "header lines") +
                             " with neither a \".\" after the mnemonic nor a \":\" skipped");
     if (m_unnamed.count > 0)
-        m_messages.Warn(m_unnamed.firstLine,
-                        LasMessages::Counted(m_unnamed.count, "curve", "curves") +
-                            " without a mnemonic named UNKNOWN");
+        m_messages.Warn(m_unnamed.firstLine, LasMessages::Counted(m_unnamed.count, "curve", "curves") +
+                                                 " without a mnemonic named UNKNOWN");
     MakeMnemonicsUnique();
 }
 

@@ -5,6 +5,7 @@
 #include "LasLineReader.h"
 #include "LasMemory.h"
 #include "LasMessages.h"
+#include "LasParallel.h"
 #include "LasNumber.h"
 #include "LasText.h"
 #include "LogNull.h"
@@ -22,7 +23,6 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -63,8 +63,9 @@ bool IsTimeName(std::string_view s)
 }
 bool IsTimeUnit(std::string_view u)
 {
-    return IsOneOf(u, {"S", "SEC", "SECS", "SECOND", "SECONDS", "MS", "MSEC", "US", "MIN", "MINS", "MINUTE",
-                       "MINUTES", "H", "HR", "HRS", "HOUR", "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM", "DAY", "DAYS"});
+    return IsOneOf(u, {"S",     "SEC",    "SECS",     "SECOND",  "SECONDS", "MS",  "MSEC", "US",
+                       "MIN",   "MINS",   "MINUTE",   "MINUTES", "H",       "HR",  "HRS",  "HOUR",
+                       "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM",   "DAY",     "DAYS"});
 }
 bool IsDepthUnit(std::string_view u)
 {
@@ -117,7 +118,8 @@ size_t SectionStart(std::string_view text, size_t start, size_t from, size_t to)
         size_t lineStart = at;
         while (lineStart > start && IsBlank(text[lineStart - 1]))
             --lineStart;
-        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r') return lineStart;
+        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r')
+            return lineStart;
         pos = at + 1;
     }
     return std::string_view::npos;
@@ -129,16 +131,12 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
 {
     constexpr size_t kPerThread = 16u << 20;
     const size_t length = text.size() - std::min(start, text.size());
-    const size_t parts = std::clamp<size_t>(length / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
+    const size_t parts =
+        std::clamp<size_t>(length / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
     std::vector<size_t> found(parts, std::string_view::npos);
-    std::vector<std::thread> pool;
-    for (size_t i = 1; i < parts; ++i)
-        pool.emplace_back([&, i] {
-            found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
-        });
-    found[0] = SectionStart(text, start, start, start + length / parts);
-    for (std::thread& t : pool)
-        t.join();
+    LasRunParallel(parts, [&](size_t i) {
+        found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
+    });
     for (size_t f : found)
         if (f != std::string_view::npos) return f;
     return text.size();
@@ -223,7 +221,8 @@ private:
             d.firstLine = number + 1;
             m_data = d;
             if (d.end >= m_text.size()) break;
-            lines.Seek(d.end, d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
+            lines.Seek(d.end,
+                       d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
         }
         if (!current) return m_messages.Fail(0, "not a LAS file: it has no ~ sections");
         m_endsWithLineEnd = lines.EndsWithLineEnd();
@@ -246,8 +245,10 @@ private:
     bool HeaderOnly(LasHeader& header)
     {
         if (!m_endsWithLineEnd)
-            return m_messages.Fail(m_lastLine, "truncated file: it ends inside the header, before any ~A section");
-        if (header.Channels().empty()) return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
+            return m_messages.Fail(m_lastLine,
+                                   "truncated file: it ends inside the header, before any ~A section");
+        if (header.Channels().empty())
+            return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
         UseChannels(header.Channels());
         m_messages.Warn(m_lastLine, "no ~A section: a header without data, the log has no rows");
         return true;
@@ -260,7 +261,8 @@ private:
         h.indexMnemonic = channels.front().mnemonic;
         h.indexUnit = channels.front().unit;
         h.indexIsTime = IsTimeUnit(h.indexUnit) || (!IsDepthUnit(h.indexUnit) && IsTimeName(h.indexMnemonic));
-        d.columns.assign(std::make_move_iterator(channels.begin() + 1), std::make_move_iterator(channels.end()));
+        d.columns.assign(std::make_move_iterator(channels.begin() + 1),
+                         std::make_move_iterator(channels.end()));
     }
 
     bool Data(LasHeader& header)
@@ -315,12 +317,15 @@ private:
         if (parser.DecimalComma())
             m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
         if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
-        CheckRange(header);
+        CheckRange(header, parser.Index());
         Order(parser);
         return true;
     }
 
-    static std::string NoRows(const DataSection& ds) { return "the " + SectionName(ds.title) + " section holds no data rows"; }
+    static std::string NoRows(const DataSection& ds)
+    {
+        return "the " + SectionName(ds.title) + " section holds no data rows";
+    }
 
     // Without a ~C section the columns are named from the ~A line when it
     // names as many as the data has, else UNKNOWN:1, UNKNOWN:2 ...
@@ -338,30 +343,27 @@ private:
         }
         const bool named = titles.size() == width;
         for (size_t c = 0; c < width; ++c)
-            channels.push_back({named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
-        m_messages.Warn(ds.titleLine, "no curves are listed in a ~C section: " +
-                                          std::string(named ? "named from the " + SectionName(ds.title) + " line"
-                                                            : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
+            channels.push_back(
+                {named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
+        m_messages.Warn(ds.titleLine,
+                        "no curves are listed in a ~C section: " +
+                            std::string(named ? "named from the " + SectionName(ds.title) + " line"
+                                              : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
     }
 
     // The data wins over a header range that disagrees with it; both are
     // compared in file order, before the rows are put in index order.
-    void CheckRange(const LasHeader& header)
+    void CheckRange(const LasHeader& header, const LasDataParser::IndexStats& index)
     {
-        WellLogData& d = m_result.data;
-        WellLogHeader& h = d.header;
-        const size_t stride = static_cast<size_t>(d.Stride());
-        const size_t e = h.indexIsTime ? 0 : 1;
-        const size_t n = static_cast<size_t>(d.rowCount);
-        auto at = [&](size_t r) { return d.table[r * stride + e]; };
-        const double first = Tidy(at(0)), last = Tidy(at(n - 1));
+        WellLogHeader& h = m_result.data.header;
+        const size_t n = index.rows;
+        const double first = Tidy(index.first), last = Tidy(index.last);
         double step = 0;
         bool uniform = n >= 2;
         if (n >= 2) {
             step = (last - first) / static_cast<double>(n - 1);
             const double tol = std::fabs(step) * 1e-3 + 1e-6 * std::max(std::fabs(first), std::fabs(last));
-            for (size_t r = 1; r < n && uniform; ++r)
-                if (std::fabs((static_cast<double>(at(r)) - at(r - 1)) - step) > tol) uniform = false;
+            uniform = index.maxStep - step <= tol && step - index.minStep <= tol;
             if (uniform) step = Tidy(static_cast<float>(step));
         }
         const double tol = std::fabs(step) * 1e-3 + 1e-5 * std::max({1.0, std::fabs(first), std::fabs(last)});
@@ -372,8 +374,9 @@ private:
                 missing += missing.empty() ? name : std::string(", ") + name;
                 value = data;
             } else if (std::fabs(value - data) > tol) {
-                m_messages.Warn(line, std::string(name) + " " + Number(value) + " disagrees with the data, whose " +
-                                          what + " is " + Number(data) + "; the data's is used");
+                m_messages.Warn(line, std::string(name) + " " + Number(value) +
+                                          " disagrees with the data, whose " + what + " is " + Number(data) +
+                                          "; the data's is used");
                 value = data;
             }
         };
@@ -382,9 +385,10 @@ private:
         if (n >= 2) {
             if (!uniform) {
                 if (header.StepLine() != 0 && h.step != 0)
-                    m_messages.Warn(header.StepLine(), "STEP " + Number(h.step) +
-                                                           " disagrees with the data, whose spacing is irregular; "
-                                                           "STEP 0 is used");
+                    m_messages.Warn(header.StepLine(),
+                                    "STEP " + Number(h.step) +
+                                        " disagrees with the data, whose spacing is irregular; "
+                                        "STEP 0 is used");
                 h.step = 0;
             } else {
                 check("STEP", header.StepLine(), h.step, step, "spacing");
@@ -400,33 +404,32 @@ private:
     // table would double the memory a load needs.
     void Order(const LasDataParser& parser)
     {
+        const LasDataParser::IndexStats& stats = parser.Index();
+        if (stats.rows < 2 || stats.minStep >= 0) return;
         WellLogData& d = m_result.data;
         const size_t e = d.header.indexIsTime ? 0 : 1;
         const size_t n = static_cast<size_t>(d.rowCount);
         const size_t stride = static_cast<size_t>(d.Stride());
         float* t = d.table.data();
-        auto index = [&](size_t r) { return t[r * stride + e]; };
-        bool rising = true, falling = true;
-        size_t firstBreak = 0;
-        for (size_t r = 1; r < n; ++r) {
-            const float a = index(r - 1), b = index(r);
-            if (b < a) rising = false;
-            if (b > a) falling = false;
-            if (!rising && !falling) {
-                firstBreak = r;
-                break;
-            }
-        }
-        if (rising) return;
-        if (falling) {
+        if (stats.maxStep <= 0) {
             for (size_t i = 0, j = n - 1; i < j; ++i, --j)
                 std::swap_ranges(t + i * stride, t + (i + 1) * stride, t + j * stride);
             return;
         }
+        auto index = [&](size_t r) { return t[r * stride + e]; };
+        // The first row that breaks the direction the log set out in.
+        size_t firstBreak = 1;
+        for (bool rising = true, falling = true; firstBreak < n; ++firstBreak) {
+            const float a = index(firstBreak - 1), b = index(firstBreak);
+            rising &= b >= a;
+            falling &= b <= a;
+            if (!rising && !falling) break;
+        }
         m_messages.Warn(parser.LineOfRow(firstBreak), "the index is not monotonic; rows sorted by index");
         std::vector<unsigned> order(n);
         std::iota(order.begin(), order.end(), 0u);
-        std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return index(a) < index(b); });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](unsigned a, unsigned b) { return index(a) < index(b); });
         // Row i of the result is row order[i]: follow each cycle once.
         std::vector<float> held(stride);
         for (size_t i = 0; i < n; ++i) {
@@ -444,7 +447,10 @@ private:
         }
     }
 
-    int Threads() const { return m_options.threads > 0 ? m_options.threads : LasDataParser::DefaultThreads(); }
+    int Threads() const
+    {
+        return m_options.threads > 0 ? m_options.threads : LasDataParser::DefaultThreads();
+    }
 
     std::string_view m_raw;
     LasMessages m_messages;
@@ -466,7 +472,7 @@ bool ReadParts(int fd, char* buffer, size_t size, int threads)
     constexpr size_t kPerThread = 8u << 20;
     const size_t parts = std::clamp<size_t>(size / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
     std::vector<char> whole(parts, 0);
-    auto part = [&](size_t i) {
+    LasRunParallel(parts, [&](size_t i) {
         size_t at = size * i / parts;
         const size_t end = size * (i + 1) / parts;
         while (at < end) {
@@ -476,13 +482,7 @@ bool ReadParts(int fd, char* buffer, size_t size, int threads)
             at += static_cast<size_t>(n);
         }
         whole[i] = 1;
-    };
-    std::vector<std::thread> pool;
-    for (size_t i = 1; i < parts; ++i)
-        pool.emplace_back(part, i);
-    part(0);
-    for (std::thread& t : pool)
-        t.join();
+    });
     return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
 }
 
@@ -548,7 +548,8 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
             // start to end, as it is now.
             got = 0;
             size_t capacity = size + 1;
-            if (::lseek(fd, 0, SEEK_SET) != 0) return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
+            if (::lseek(fd, 0, SEEK_SET) != 0)
+                return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
             while (true) {
                 if (got == capacity) {
                     const size_t bigger = capacity + capacity / 2 + 65536;
@@ -571,6 +572,9 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     } catch (const std::bad_alloc&) {
         ::close(fd);
         return Fail(path, 0, "not enough memory to read the file");
+    } catch (const std::system_error& e) {
+        ::close(fd);
+        return Fail(path, 0, std::string("cannot read the file: ") + e.what());
     }
     ::close(fd);
     return ReadText(std::string_view(text.get(), got), path, options);

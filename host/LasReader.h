@@ -23,5 +23,6 @@ public:
     /// Reads a file; never throws for bad input.
     static LasResult ReadFile(const std::string& path, const LasReadOptions& options = {});
     /// Reads text already in memory; name is used in messages.
-    static LasResult ReadText(std::string_view text, const std::string& name, const LasReadOptions& options = {});
+    static LasResult ReadText(std::string_view text, const std::string& name,
+                              const LasReadOptions& options = {});
 };

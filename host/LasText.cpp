@@ -78,7 +78,8 @@ LasText::Kind LasText::Detect(std::string_view raw)
     return Kind::Binary;
 }
 
-bool LasText::Decode(std::string_view raw, std::string& storage, std::string_view& text, LasMessages& messages)
+bool LasText::Decode(std::string_view raw, std::string& storage, std::string_view& text,
+                     LasMessages& messages)
 {
     const Kind kind = Detect(raw);
     switch (kind) {
@@ -88,6 +89,9 @@ bool LasText::Decode(std::string_view raw, std::string& storage, std::string_vie
         return messages.Fail(0, "not a LAS file: it holds binary data");
     case Kind::Utf8:
         text = raw.substr(0, 3) == kUtf8Bom ? raw.substr(3) : raw;
+        // DOS end-of-file marks and block padding are not part of the text.
+        while (!text.empty() && (text.back() == '\x1A' || text.back() == '\0'))
+            text.remove_suffix(1);
         return true;
     case Kind::Utf16LE:
     case Kind::Utf16BE:
@@ -96,7 +100,8 @@ bool LasText::Decode(std::string_view raw, std::string& storage, std::string_vie
     const bool le = kind == Kind::Utf16LE;
     if (raw.substr(0, 2) == (le ? "\xFF\xFE" : "\xFE\xFF")) raw.remove_prefix(2);
     const iconv_t cd = Open("UTF-8", le ? "UTF-16LE" : "UTF-16BE");
-    if (!IsOpen(cd)) return messages.Fail(0, "cannot convert UTF-16 text: " + std::string(std::strerror(errno)));
+    if (!IsOpen(cd))
+        return messages.Fail(0, "cannot convert UTF-16 text: " + std::string(std::strerror(errno)));
     storage.clear();
     const Conversion c = Convert(cd, raw, 2, storage, raw.size() / 2 + 64);
     iconv_close(cd);

@@ -18,7 +18,8 @@ public:
 
     /// The UTF-8 text of raw: a view into raw, or into storage when it had
     /// to be converted. False (with the error set) when it is not text.
-    static bool Decode(std::string_view raw, std::string& storage, std::string_view& text, LasMessages& messages);
+    static bool Decode(std::string_view raw, std::string& storage, std::string_view& text,
+                       LasMessages& messages);
 
     /// True when s is well-formed UTF-8.
     static bool IsUtf8(std::string_view s);
@@ -35,5 +36,5 @@ public:
 
 private:
     bool m_windows1252 = false;
-    void* m_iconv = nullptr;  ///< an iconv_t from Windows-1252 to UTF-8
+    void* m_iconv = nullptr; ///< an iconv_t from Windows-1252 to UTF-8
 };

@@ -97,7 +97,8 @@ std::string FormatWellLogInfo(const CWellLog& log)
     if (!h.parameters.empty()) {
         out += "Parameters        " + std::to_string(h.parameters.size()) + "\n";
         for (const WellLogItem& p : h.parameters) {
-            std::string line = "  " + p.mnemonic + (p.unit.empty() ? "" : "." + p.unit) + " " + p.value;
+            std::string line = "  " + p.mnemonic + (p.unit.empty() ? "" : "." + p.unit);
+            if (!p.value.empty()) line += " " + p.value;
             if (!p.description.empty()) line += " : " + p.description;
             out += line + '\n';
         }

@@ -39,7 +39,8 @@ TEST(LasHeaderLine, SplitsMnemonicUnitValueAndDescriptionAsFieldFilesWriteThem)
         {"TCS .hh:mm 21:30 23-JAN-2001:   Time Circ. Stopped", "TCS", "hh:mm", "21:30 23-JAN-2001",
          "Time Circ. Stopped"},
         {"RES .OHMM 07 120 44 : deep: induction", "RES", "OHMM", "07 120 44 : deep", "induction"},
-        {"COMP.             COMPANY:   # ANY OIL COMPANY LTD.", "COMP", "", "COMPANY", "# ANY OIL COMPANY LTD."},
+        {"COMP.             COMPANY:   # ANY OIL COMPANY LTD.", "COMP", "", "COMPANY",
+         "# ANY OIL COMPANY LTD."},
         {"WELL .       ANY ET AL 12-34-12-34   : WELL", "WELL", "", "ANY ET AL 12-34-12-34", "WELL"},
         {".OHMM  : no mnemonic", "", "OHMM", "", "no mnemonic"},
     };
@@ -72,7 +73,8 @@ TEST(LasHeaderLine, Las3SplitsFormatAndAssociationOffTheDescription)
         {"NMR[1] .ms  123 456 : NMR Echo Array      {AF;0ms} ", "NMR Echo Array", "AF;0ms", ""},
         {"MATR .    SAND : Neutron Porosity Matrix    |  NMAT_Depth[1]", "Neutron Porosity Matrix", "",
          "NMAT_Depth[1]"},
-        {"RUN_DEPTH.M  0, 1500  : Run 1 Depth Interval  {F}    | Run[1]", "Run 1 Depth Interval", "F", "Run[1]"},
+        {"RUN_DEPTH.M  0, 1500  : Run 1 Depth Interval  {F}    | Run[1]", "Run 1 Depth Interval", "F",
+         "Run[1]"},
         {"DATE .  13/12/1986  : LOG DATE  {DD/MM/YYYY}", "LOG DATE", "DD/MM/YYYY", ""},
     };
     for (const Case& c : cases) {

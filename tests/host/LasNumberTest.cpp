@@ -1,5 +1,5 @@
-#include "host/LasFloat.h"
 #include "host/LasNumber.h"
+#include "host/LasFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ TEST(LasNumber, ReadDoubleAgreesWithFromCharsBitForBit)
         ++compared;
     }
     EXPECT_GT(compared, 100000);
-    for (const char* s : {"123.456", "-0.000", "0.1", "999999999999999", "1234567.12345678", "-999.25", "5.", ".5"}) {
+    for (const char* s :
+         {"123.456", "-0.000", "0.1", "999999999999999", "1234567.12345678", "-999.25", "5.", ".5"}) {
         double fast = 0, slow = 0;
         const char* end = s + std::strlen(s);
         ASSERT_EQ(LasReadDouble(s, end, fast), std::from_chars(s, end, slow).ptr) << s;
@@ -101,9 +102,16 @@ TEST(LasNumber, RunOnNumbersCountAsTheValuesTheyHold)
         int pieces;
     };
     const Case cases[] = {
-        {"7.020101130.188", 2}, {"7.330-19508.961", 2}, {"-999.25-999.25", 2}, {"1.2.3.4", 3},
-        {"12.5", 1},            {"-12.5", 1},           {"1e-5", 1},           {"abc", 1},
-        {"--", 1},              {"13-DEC-86", 1},
+        {"7.020101130.188", 2},
+        {"7.330-19508.961", 2},
+        {"-999.25-999.25", 2},
+        {"1.2.3.4", 3},
+        {"12.5", 1},
+        {"-12.5", 1},
+        {"1e-5", 1},
+        {"abc", 1},
+        {"--", 1},
+        {"13-DEC-86", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LasNumber::RunOnPieces(c.token), c.pieces) << c.token;

@@ -62,8 +62,9 @@ bool Warned(const LasResult& r, const char* part)
 
 TEST(LasRules, EverySpellingOfAMissingValueIsTheMissingSample)
 {
-    const char* const missing[] = {"-999.25", "-999.2500", "-999", "-9999", "9999.25", "-99999", "NaN", "nan",
-                                   "INF",     "-INF",      "-",    "--",    "ERR",     "(null)", "-1.#IND"};
+    const char* const missing[] = {"-999.25", "-999.2500", "-999", "-9999",  "9999.25",
+                                   "-99999",  "NaN",       "nan",  "INF",    "-INF",
+                                   "-",       "--",        "ERR",  "(null)", "-1.#IND"};
     for (const char* token : missing) {
         const LasResult r = Read(kV + kW + kC + "~A\n100 " + token + " 5\n101 7 -2550\n102 9999 0\n");
         ASSERT_TRUE(r.ok) << token << "\n" << Listing(r);
@@ -101,10 +102,11 @@ TEST(LasRules, TheDataWinsOverAHeaderRangeThatDisagrees)
     std::vector<std::string> got;
     for (const LoadMessage& w : r.warnings)
         got.push_back(w.Format());
-    EXPECT_EQ(got, (std::vector<std::string>{
-                       "w.las:5: STRT 100 disagrees with the data, whose first index is 200; the data's is used",
-                       "w.las:6: STOP 102 disagrees with the data, whose last index is 201; the data's is used",
-                       "w.las:7: STEP 1 disagrees with the data, whose spacing is 0.5; the data's is used"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{
+                  "w.las:5: STRT 100 disagrees with the data, whose first index is 200; the data's is used",
+                  "w.las:6: STOP 102 disagrees with the data, whose last index is 201; the data's is used",
+                  "w.las:7: STEP 1 disagrees with the data, whose spacing is 0.5; the data's is used"}));
 
     const LasResult irregular = Read(kV + kW + kC + "~A\n100 1 1\n101 2 2\n102 3 3\n104 4 4\n");
     EXPECT_EQ(irregular.data.header.step, 0.0);
@@ -152,8 +154,8 @@ TEST(LasRules, ACommaDecimalMarkIsDecidedForTheWholeFile)
     EXPECT_FALSE(Warned(comma, "non-numeric"));
 
     // Commas that separate values, declared or not, are no decimal marks.
-    const LasResult declared =
-        Read("~V\n VERS. 3.0 :\n WRAP. NO :\n DLM. COMMA :\n" + kW + kC + "~A\n100,1,2\n101,,3\n102,\"a, b\",4\n");
+    const LasResult declared = Read("~V\n VERS. 3.0 :\n WRAP. NO :\n DLM. COMMA :\n" + kW + kC +
+                                    "~A\n100,1,2\n101,,3\n102,\"a, b\",4\n");
     ASSERT_TRUE(declared.ok) << Listing(declared);
     EXPECT_EQ(Element(declared.data, 1), (std::vector<float>{100, 101, 102}));
     EXPECT_EQ(At(declared.data, 0, 0), 1.0f);
@@ -174,8 +176,9 @@ TEST(LasRules, WrappedDataTakesEachIndexWithTheLinesAfterIt)
         c += " C" + std::to_string(i) + ".U :\n";
     const std::string v = "~V\n VERS. 2.0 :\n WRAP. YES :\n";
     // Eight values over three lines: 3, 3 and a last line with 2.
-    const std::string data = "~A\n100.0\n 1 2 3\n 4 5 6\n 7 8\n# between records\n101.0\n 11 12 13\n 14 -999.25 16\n"
-                             " 17 18\n";
+    const std::string data =
+        "~A\n100.0\n 1 2 3\n 4 5 6\n 7 8\n# between records\n101.0\n 11 12 13\n 14 -999.25 16\n"
+        " 17 18\n";
     const LasResult r = Read(v + "~W\n NULL. -999.25 :\n" + c + data);
     ASSERT_TRUE(r.ok) << Listing(r);
     EXPECT_TRUE(r.data.header.wrapped);
@@ -211,8 +214,10 @@ std::string Utf16(const std::string& ascii, bool bigEndian, bool bom)
 TEST(LasRules, Utf16AndWindows1252ReadAsTheSameText)
 {
     // "@" stands for "º" in the well name.
-    const std::string ascii = kV + "~W\n NULL. -999.25 :\n WELL. N@1 : WELL\n" + kC + "~A\n100 1 2\n101 3 4\n";
-    const std::string utf8 = "N\xC2\xBA" "1";
+    const std::string ascii =
+        kV + "~W\n NULL. -999.25 :\n WELL. N@1 : WELL\n" + kC + "~A\n100 1 2\n101 3 4\n";
+    const std::string utf8 = "N\xC2\xBA"
+                             "1";
     std::string w1252 = ascii;
     w1252[w1252.find('@')] = '\xBA';
     struct Case {
@@ -237,15 +242,16 @@ TEST(LasRules, Utf16AndWindows1252ReadAsTheSameText)
 
 TEST(LasRules, Las30ReadsTheLogDataSetAndKeepsTheOthersAsText)
 {
-    const std::string text = "~Version\n VERS. 3.0 : CWLS LAS 3.0\n WRAP. NO :\n DLM. COMMA :\n"
-                             "~Well\n STRT.M 10 :\n STOP.M 11 :\n STEP.M 1 :\n NULL. -999.25 :\n WELL. W3 : WELL\n"
-                             "~Log_Parameter\n BHT.DEGC 35.5 : Bottom hole temperature {F} | Run[1]\n"
-                             "~Log_Definition\n DEPT.M : depth {F}\n LITH. : lithology {S}\n ARR[1].ms : echo {AF}\n"
-                             " ARR[2].ms : echo {AF}\n"
-                             "~Tops_Definition\n TOP.M : top {F}\n NAME. : name {S}\n"
-                             "~Tops_Data | Tops_Definition\n 10.5,Viking\n"
-                             "~Log_Data | Log_Definition\n10,\"SAND, FINE\",1.5,2.5\n11,SHALE,-999.25,3.5\n"
-                             "~Other_Data | Other_Definition\n 1,2\n";
+    const std::string text =
+        "~Version\n VERS. 3.0 : CWLS LAS 3.0\n WRAP. NO :\n DLM. COMMA :\n"
+        "~Well\n STRT.M 10 :\n STOP.M 11 :\n STEP.M 1 :\n NULL. -999.25 :\n WELL. W3 : WELL\n"
+        "~Log_Parameter\n BHT.DEGC 35.5 : Bottom hole temperature {F} | Run[1]\n"
+        "~Log_Definition\n DEPT.M : depth {F}\n LITH. : lithology {S}\n ARR[1].ms : echo {AF}\n"
+        " ARR[2].ms : echo {AF}\n"
+        "~Tops_Definition\n TOP.M : top {F}\n NAME. : name {S}\n"
+        "~Tops_Data | Tops_Definition\n 10.5,Viking\n"
+        "~Log_Data | Log_Definition\n10,\"SAND, FINE\",1.5,2.5\n11,SHALE,-999.25,3.5\n"
+        "~Other_Data | Other_Definition\n 1,2\n";
     const LasResult r = Read(text);
     ASSERT_TRUE(r.ok) << Listing(r);
     const WellLogData& d = r.data;
@@ -294,7 +300,8 @@ TEST(LasRules, MissingSectionsAreToleratedWithSensibleDefaults)
     std::vector<std::string> got;
     for (const LoadMessage& w : header.warnings)
         got.push_back(w.Format());
-    EXPECT_EQ(got, std::vector<std::string>{"w.las:13: no ~A section: a header without data, the log has no rows"});
+    EXPECT_EQ(
+        got, std::vector<std::string>{"w.las:13: no ~A section: a header without data, the log has no rows"});
 }
 
 TEST(LasRules, Las12TakesTheWellInformationFromTheDescriptionSide)
@@ -357,6 +364,14 @@ TEST(LasRules, ThreadsReadExactlyWhatOneThreadReads)
         << Listing(one);
 }
 
+TEST(LasRules, ADosEndOfFileMarkEndsTheText)
+{
+    const LasResult r = Read(kV + kW + kC + "~A\n100 1 2\n101 3 4\n102 5 6\n\x1A");
+    ASSERT_TRUE(r.ok) << Listing(r);
+    EXPECT_EQ(r.data.rowCount, 3);
+    EXPECT_TRUE(r.warnings.empty()) << Listing(r);
+}
+
 TEST(LasRules, AFileCutShortIsRefusedWhereItEnds)
 {
     const std::string good = kV + kW + kC + "~A\n100 1 2\n101 3 4\n102 5 6\n";
@@ -366,7 +381,8 @@ TEST(LasRules, AFileCutShortIsRefusedWhereItEnds)
     };
     const Case cases[] = {
         {good.size() - 3, "w.las:17: truncated data row: 2 of 3 values"},
-        {good.find(" DT.US/F") + 4, "w.las:13: truncated file: it ends inside the header, before any ~A section"},
+        {good.find(" DT.US/F") + 4,
+         "w.las:13: truncated file: it ends inside the header, before any ~A section"},
         {good.find("~A") + 2, "w.las:14: the ~A section holds no data rows"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
+#include "host/WellLogInfo.h"
 #include "host/CWellLog.h"
 #include "host/LasReader.h"
-#include "host/WellLogInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,14 @@ TEST(WellLogInfo, ListsHeaderCurvesRangesRowsAndWarnings)
     CWellLog log;
     log.SetTable(std::move(r.data));
     const std::string info = FormatWellLogInfo(log);
-    for (const char* part : {"Well              W-7\n", "Company           ACME\n", "Index             DEPT M (depth)\n",
-                             "Start             100 M\n", "Rows              3\n", "Curves            2\n",
-                             "  GR    GAPI 12 to 75.5", "gamma ray", "  EMPTY V    no samples", "BHT.DEGC 35.5",
-                             "Warnings          0\n"})
+    for (const char* part :
+         {"Well              W-7\n", "Company           ACME\n", "Index             DEPT M (depth)\n",
+          "Start             100 M\n", "Rows              3\n", "Curves            2\n",
+          "  GR    GAPI 12 to 75.5", "gamma ray", "  EMPTY V    no samples", "BHT.DEGC 35.5",
+          "Warnings          0\n"})
         EXPECT_NE(info.find(part), std::string::npos) << "no \"" << part << "\" in\n" << info;
-    EXPECT_EQ(info.find("Stop              103"), std::string::npos) << "the data's stop, 102, wins:\n" << info;
+    EXPECT_EQ(info.find("Stop              103"), std::string::npos) << "the data's stop, 102, wins:\n"
+                                                                     << info;
     EXPECT_FALSE(log.HasMMX()) << "formatting leaves the log as it was";
 }
 
