@@ -339,13 +339,47 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
     for (size_t from = 0; from < others; from += kCurvesPerOtherTrack)
         if (CxLogTrack* t = addTrack(kOtherTrackWidth)) addCurves(t, LayoutTrack::Other, from, kCurvesPerOtherTrack);
 
-    const std::string& well = log->GetHeader().well;
-    const CVDFile* parent = log->GetParent();
-    mgr->m_strTitle = !well.empty() ? well.c_str() : parent ? parent->GetName() : "";
+    mgr->m_strTitle = WellTitle(*log).c_str();
 
     ChooseDepthGrids(mgr);
     mgr->PositObjs();
     return true;
+}
+
+std::string WellTitle(const CWellLog& log)
+{
+    const std::string& well = log.GetHeader().well;
+    const CVDFile* parent = log.GetParent();
+    return !well.empty() ? well : parent ? parent->GetName() : "";
+}
+
+bool TitleAfterWell(CVDFile* plotNode)
+{
+    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    if (!log || !mgr->m_strTitle.IsEmpty()) return false;
+    mgr->m_strTitle = WellTitle(*log).c_str();
+    return true;
+}
+
+int CurvesOfTheLog(CVDFile* plotNode)
+{
+    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    const CVDClassInfo* curve = CVDClassInfo::FromName("CxLogCurve");
+    const CVDClassInfo* depth = CVDClassInfo::FromName("CxLogDepth");
+    if (!log || !curve) return 0;
+    int found = 0;
+    for (int t = 0; t < mgr->m_tracks.GetFileCount(); ++t) {
+        const CVDFile* track = mgr->m_tracks.GetFileAt(t);
+        for (int i = 0; track && i < track->GetFileCount(); ++i) {
+            CVDFile* node = track->GetFileAt(i);
+            const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
+            if (!cls || !cls->IsDerivedFrom(curve) || (depth && cls->IsDerivedFrom(depth))) continue;
+            found += log->GetCvi(node->GetName()) >= 0 ? 1 : 0;
+        }
+    }
+    return found;
 }
 
 void ChooseDepthGrids(CVDFile* plotNode)

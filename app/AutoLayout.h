@@ -41,6 +41,18 @@ CxLogDrawMgr* AsTrackManager(CVDFile* node);
 /// manager or has no log.
 bool BuildAutoLayout(CVDFile* plotNode, std::string& error);
 
+/// What a plot of the log is titled: its WELL item, else the name of the
+/// log's parent node (the well).
+std::string WellTitle(const CWellLog& log);
+
+/// Gives a plot manager node without a title its log's well name; false
+/// when the node is not a manager, has no log or has a title already.
+bool TitleAfterWell(CVDFile* plotNode);
+
+/// The curves of a plot manager node (depth tracks aside) whose names are
+/// columns of its log.
+int CurvesOfTheLog(CVDFile* plotNode);
+
 /// Turns the depth-grid intervals on that are far enough apart at the
 /// plot's scale to read; every track of the node.
 void ChooseDepthGrids(CVDFile* plotNode);

@@ -88,6 +88,61 @@ bool ParseDepth(const QString& text, double& value)
     return true;
 }
 
+// The command and the files it names; false with the cause.
+bool ParseCommandWords(const QStringList& words, Command& command, QStringList& operands, QString& message)
+{
+    const QString& first = words[0];
+    qsizetype from = 1;
+    qsizetype wanted = 1;
+    if (first == QLatin1String("view")) {
+        command = Command::View;
+    } else if (first == QLatin1String("render")) {
+        command = Command::Render;
+    } else if (first == QLatin1String("info")) {
+        command = Command::Info;
+    } else if (first == QLatin1String("template")) {
+        if (words.size() < 2) {
+            message = "'template' needs convert or show";
+            return false;
+        }
+        if (words[1] == QLatin1String("convert")) {
+            command = Command::TemplateConvert;
+            wanted = 2;
+        } else if (words[1] == QLatin1String("show")) {
+            command = Command::TemplateShow;
+        } else {
+            message = QString("unknown template command '%1' (use convert or show)").arg(words[1]);
+            return false;
+        }
+        from = 2;
+    } else {
+        message = QString("unknown command '%1'").arg(first);
+        return false;
+    }
+
+    operands = words.mid(from);
+    if (operands.size() < wanted) {
+        const QString name = CommandName(command);
+        switch (command) {
+        case Command::TemplateConvert:
+            message = QString("'%1' needs an input and an output file").arg(name);
+            break;
+        case Command::TemplateShow:
+            message = QString("'%1' needs a plot file").arg(name);
+            break;
+        default:
+            message = QString("'%1' needs a well-log file").arg(name);
+            break;
+        }
+        return false;
+    }
+    if (operands.size() > wanted) {
+        message = QString("unexpected argument '%1'").arg(operands[wanted]);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ParseResult ParseCommandLine(const QStringList& args)
@@ -104,7 +159,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption layout("layout", QString(), "L");
     const QCommandLineOption scale("scale", QString(), "S");
     const QCommandLineOption height("height", QString(), "PX");
-    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height});
+    const QCommandLineOption plotTemplate("template", QString(), "FILE");
+    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -115,19 +171,32 @@ ParseResult ParseCommandLine(const QStringList& args)
 
     ParseResult r;
     Options& o = r.options;
-    const QString& command = words[0];
-    if (command == QLatin1String("view"))
-        o.command = Command::View;
-    else if (command == QLatin1String("render"))
-        o.command = Command::Render;
-    else
-        return Failure(Status::UsageError, QString("unknown command '%1'").arg(command));
+    QString message;
+    QStringList operands;
+    if (!ParseCommandWords(words, o.command, operands, message)) return Failure(Status::UsageError, message);
+    o.input = operands[0];
 
-    if (words.size() < 2)
-        return Failure(Status::UsageError, QString("'%1' needs a well-log file").arg(command));
-    if (words.size() > 2)
-        return Failure(Status::UsageError, QString("unexpected argument '%1'").arg(words[2]));
-    o.input = words[1];
+    if (o.command == Command::Info || o.command == Command::TemplateConvert ||
+        o.command == Command::TemplateShow) {
+        for (const QCommandLineOption* plotOnly :
+             {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate}) {
+            if (parser.isSet(*plotOnly))
+                return Failure(Status::UsageError,
+                               QString("--%1 is not for '%2'")
+                                   .arg(plotOnly->names().constLast(), CommandName(o.command)));
+        }
+        if (o.command == Command::TemplateConvert) {
+            o.output = operands[1];
+            o.plotForm = PlotFormForOutput(o.output);
+        }
+        r.status = Status::Run;
+        return r;
+    }
+
+    if (parser.isSet(plotTemplate)) {
+        o.templatePath = parser.value(plotTemplate);
+        if (o.templatePath.isEmpty()) return Failure(Status::UsageError, "--template needs a file name");
+    }
 
     if (parser.isSet(zoom) && !ParseZoom(parser.value(zoom), o.zoom))
         return Failure(
@@ -199,9 +268,14 @@ ParseResult ParseCommandLine(const QStringList& args)
 
 QString UsageText()
 {
-    return QStringLiteral("Usage: telvan view FILE.las [--layout auto|none] [--zoom N] [--start D --end D]\n"
-                          "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--layout auto|none]\n"
-                          "                     [--zoom N] [--start D --end D] [--scale S | --height PX]\n"
+    return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|none] [--zoom N]\n"
+                          "                   [--start D --end D]\n"
+                          "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--template FILE]\n"
+                          "                   [--layout auto|none] [--zoom N] [--start D --end D]\n"
+                          "                   [--scale S | --height PX]\n"
+                          "       telvan info FILE.las\n"
+                          "       telvan template convert IN OUT\n"
+                          "       telvan template show FILE\n"
                           "       telvan --help | --version\n");
 }
 
@@ -215,22 +289,39 @@ QString HelpText()
                "Commands:\n"
                "  view FILE.las      open the log in a window\n"
                "  render FILE.las    write the plot to a PNG, SVG or PDF file; needs no display\n"
+               "  info FILE.las      print the log's header, its curves with units and value\n"
+               "                     ranges, the row count and what the reader tolerated\n"
+               "  template convert IN OUT\n"
+               "                     read a plot or template file, binary or XML, and write it\n"
+               "                     to OUT: as XML when OUT ends in .xml, as a binary template\n"
+               "                     when it ends in .tplt or .plt, otherwise in the form IN is\n"
+               "                     not in; OUT is replaced whole or not at all\n"
+               "  template show FILE print the tree of a plot or template file, one node a line\n"
                "\n"
                "Options:\n"
                "  -o, --output OUT   the file that render writes; its extension gives the format\n"
                "      --format FMT   png, svg or pdf, whatever the extension of OUT\n"
+               "      --template FILE\n"
+               "                     the tracks and curves of a plot or template file (binary or\n"
+               "                     XML, told apart by content) instead of the default template;\n"
+               "                     the log's depth window is kept. With --layout auto, the\n"
+               "                     template is used when it names a curve of the log, and the\n"
+               "                     automatic layout otherwise, with a note on stderr\n"
                "      --zoom N       zoom in percent, a multiple of 10 from 10 to 800 (default 100)\n"
                "      --start D      the first depth (or time) shown; needs --end\n"
                "      --end D        the last depth (or time) shown; needs --start\n"
                "      --layout L     auto: tracks built from the log's curves (gamma ray, SP and\n"
                "                     caliper; depth; resistivities; porosity; the rest);\n"
-               "                     none: the plot view's own template (default)\n"
+               "                     none: the template's tracks (default)\n"
                "      --scale S      render only: S depth units to 1000 units of height, at\n"
                "                     96 units to the inch (132.3 is 1:500 in metres)\n"
                "      --height PX    render only: the scale that makes the depth window PX\n"
                "                     units high; not with --scale\n"
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
+               "\n"
+               "A plot without a title takes the well's name. A damaged default template is\n"
+               "reported and skipped: the plot is then laid out automatically.\n"
                "\n"
                "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a usage error.\n");
 }
@@ -249,6 +340,31 @@ QString FormatName(OutputFormat format)
         return QStringLiteral("svg");
     case OutputFormat::Pdf:
         return QStringLiteral("pdf");
+    }
+    return QString();
+}
+
+PlotForm PlotFormForOutput(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("xml")) return PlotForm::Xml;
+    if (suffix == QLatin1String("tplt") || suffix == QLatin1String("plt")) return PlotForm::Binary;
+    return PlotForm::Other;
+}
+
+QString CommandName(Command command)
+{
+    switch (command) {
+    case Command::View:
+        return QStringLiteral("view");
+    case Command::Render:
+        return QStringLiteral("render");
+    case Command::Info:
+        return QStringLiteral("info");
+    case Command::TemplateConvert:
+        return QStringLiteral("template convert");
+    case Command::TemplateShow:
+        return QStringLiteral("template show");
     }
     return QString();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class Command { View, Render };
+enum class Command { View, Render, Info, TemplateConvert, TemplateShow };
 
 enum class OutputFormat { Png, Svg, Pdf };
 
@@ -12,14 +12,18 @@ enum class OutputFormat { Png, Svg, Pdf };
 /// program builds from the log's curves.
 enum class Layout { None, Auto };
 
+/// The stored form 'template convert' writes: the one the output's extension
+/// names (.xml; .tplt or .plt for binary), otherwise the form the input is not in.
+enum class PlotForm { Other, Binary, Xml };
+
 /// The largest --height, in logical units.
 inline constexpr int kMaxPlotHeight = 1000000;
 
 /// What the user asked for, with every value checked.
 struct Options {
     Command command = Command::View;
-    QString input;
-    QString output; ///< render only
+    QString input;  ///< the well log; for the template commands the plot file read
+    QString output; ///< render and template convert
     OutputFormat format = OutputFormat::Png;
     int zoom = 100; ///< percent, a multiple of 10 from 10 to 800
     bool hasDepthWindow = false;
@@ -30,6 +34,9 @@ struct Options {
     /// the height in logical units the depth window is fitted to
     double scale = 0;
     int height = 0;
+    /// view and render: a plot or template file read into the view once it opens
+    QString templatePath;
+    PlotForm plotForm = PlotForm::Other; ///< template convert
 };
 
 /// The outcome of reading the arguments. Usage errors (unknown command or
@@ -47,9 +54,13 @@ ParseResult ParseCommandLine(const QStringList& args);
 
 /// The synopsis shown with a usage error.
 QString UsageText();
-/// The full help of both commands.
+/// The full help of every command.
 QString HelpText();
 QString VersionText();
 
 /// The lower-case name of a format, as --format spells it.
 QString FormatName(OutputFormat format);
+/// The form 'template convert' writes to a file of this name.
+PlotForm PlotFormForOutput(const QString& path);
+/// The command as the user types it ("template convert").
+QString CommandName(Command command);

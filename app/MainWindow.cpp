@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(PlotFiles files) : m_files(std::move(files))
 {
     setWindowTitle(QStringLiteral("telvan"));
     BuildMenus();
@@ -75,13 +75,15 @@ bool MainWindow::OpenFile(const QString& path, const Options& options, QString& 
 
 bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error)
 {
-    std::unique_ptr<CVornView> view = OpenPlotView(*document, error);
-    if (!view || !ApplyViewOptions(*view, options, error)) return false;
+    OpenNotes notes;
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, m_files, notes, error);
+    if (!view || !ApplyViewOptions(*view, options, m_files, notes, error)) return false;
 
     DropView();
     m_view = view.release();
     setCentralWidget(m_view);
     m_document = std::move(document);
+    m_notes = std::move(notes);
     setWindowTitle(ViewName(*m_view) + QStringLiteral(" — telvan"));
     setWindowFilePath(m_document->Path());
     UpdateCommandStates();
@@ -111,7 +113,17 @@ void MainWindow::AskForFile()
                                                       tr("LAS well logs (*.las *.LAS);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
-    if (!OpenFile(path, Options(), error)) QMessageBox::warning(this, tr("Open Well Log"), error);
+    if (!OpenFile(path, Options(), error)) {
+        QMessageBox::warning(this, tr("Open Well Log"), error);
+        return;
+    }
+    ShowWarnings();
+}
+
+void MainWindow::ShowWarnings()
+{
+    if (m_notes.warnings.isEmpty()) return;
+    QMessageBox::warning(this, tr("Open Well Log"), m_notes.warnings.join(QLatin1Char('\n')));
 }
 
 void MainWindow::SendCommand(unsigned id)

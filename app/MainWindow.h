@@ -2,6 +2,8 @@
 /// @file MainWindow.h
 
 #include "CommandLine.h"
+#include "PlotFiles.h"
+#include "ViewOpener.h"
 
 #include <QMainWindow>
 
@@ -17,7 +19,8 @@ class WellDocument;
 /// view through its command routing.
 class MainWindow : public QMainWindow {
 public:
-    MainWindow();
+    /// A window whose views read plot files through files.
+    explicit MainWindow(PlotFiles files);
     ~MainWindow() override;
 
     /// Opens a file in this window, replacing the document and the view;
@@ -28,6 +31,10 @@ public:
     bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
 
     CVornView* View() const { return m_view; }
+    /// What the last successful opening noted.
+    const OpenNotes& Notes() const { return m_notes; }
+    /// Shows the warnings of the last opening in a message box, if any.
+    void ShowWarnings();
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -44,6 +51,8 @@ private:
     void UpdateCommandStates();
     void ShowAbout();
 
+    PlotFiles m_files;
+    OpenNotes m_notes;
     std::unique_ptr<WellDocument> m_document;
     CVornView* m_view = nullptr; ///< the central widget; Qt owns it
     std::vector<CommandAction> m_commands;

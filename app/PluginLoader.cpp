@@ -1,12 +1,9 @@
 #include "PluginLoader.h"
 
+#include "view/ModuleApi.h"
+
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-// The plug-in's start-up; it answers non-zero when the module initialised.
-using ModuleInitFn = int (*)();
-} // namespace
 
 QString PluginLoader::FileName()
 {
@@ -40,7 +37,7 @@ bool PluginLoader::Load(const QStringList& candidates, QString& error)
         error = QString("%1: cannot load the plot plug-in: %2").arg(path, library->errorString());
         return false;
     }
-    auto init = reinterpret_cast<ModuleInitFn>(library->resolve("TelvanModuleInit"));
+    auto init = reinterpret_cast<TelvanModuleInitFn>(library->resolve(kTelvanModuleInitSymbol));
     if (!init) {
         error = QString("%1: not a telvan plug-in: %2").arg(path, library->errorString());
         return false;
@@ -49,6 +46,7 @@ bool PluginLoader::Load(const QStringList& candidates, QString& error)
         error = QString("%1: the plot plug-in failed to initialise").arg(path);
         return false;
     }
+    m_files = PlotFiles(*library);
     m_library = std::move(library);
     return true;
 }

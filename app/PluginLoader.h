@@ -1,6 +1,8 @@
 #pragma once
 /// @file PluginLoader.h
 
+#include "PlotFiles.h"
+
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,11 @@ public:
     bool Load(const QStringList& candidates, QString& error);
     /// The path loaded, empty before a successful Load.
     QString LoadedPath() const { return m_library ? m_library->fileName() : QString(); }
+    /// The loaded plug-in's plot-file entry points; before a successful Load,
+    /// ones that fail.
+    const PlotFiles& Files() const { return m_files; }
 
 private:
     std::unique_ptr<QLibrary> m_library;
+    PlotFiles m_files;
 };

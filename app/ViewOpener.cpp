@@ -1,6 +1,7 @@
 #include "ViewOpener.h"
 
 #include "AutoLayout.h"
+#include "PlotFiles.h"
 #include "WellDocument.h"
 
 #include "host/CWellLog.h"
@@ -10,9 +11,23 @@
 
 #include "plot/CxLogDrawMgr.h"
 
+#include <exception>
 #include <string>
 
-std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, QString& error)
+namespace {
+
+// The archive's messages name the file already.
+QString InFile(const QString& path, const char* what)
+{
+    const QString cause = QString::fromUtf8(what);
+    if (path.isEmpty() || cause.startsWith(path)) return cause;
+    return path + QStringLiteral(": ") + cause;
+}
+
+} // namespace
+
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error)
 {
     const CVornViewClass* cls = CVornViewClass::FromName(kPlotViewClass);
     if (!cls) {
@@ -26,10 +41,31 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, QString& error)
     }
     CVornOpenViewp param;
     param.m_objects.push_back(doc.Log());
-    if (!view->OnOpenView(1, &param, nullptr)) {
+    bool opened = false;
+    bool withoutTemplate = false;
+    try {
+        opened = view->OnOpenView(1, &param, nullptr);
+    } catch (const std::exception& e) {
+        notes.warnings << InFile(files.DefaultTemplatePath(), e.what()) +
+                              QStringLiteral("; the plot is laid out automatically");
+        withoutTemplate = true;
+    }
+    if (withoutTemplate) {
+        // opened again without the template, so that the log is still shown
+        try {
+            opened = view->OnOpenView(0, &param, nullptr);
+        } catch (const std::exception& e) {
+            error = InFile(doc.Path(), e.what());
+            return nullptr;
+        }
+        std::string cause;
+        if (opened && BuildAutoLayout(view->GetPlotNode(), cause)) view->PlotChanged();
+    }
+    if (!opened) {
         error = QString("%1: the plot view cannot show this log").arg(doc.Path());
         return nullptr;
     }
+    if (TitleAfterWell(view->GetPlotNode())) view->PlotChanged();
     return view;
 }
 
@@ -82,19 +118,40 @@ bool ApplyLayout(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
-bool ApplyViewOptions(CVornView& view, const Options& options, QString& error)
+bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
 {
-    if (options.hasDepthWindow && !view.SetDepthWindow(options.start, options.end)) {
-        error = QString("%1: the plot has no depth axis for --start and --end").arg(options.input);
+    if (options.templatePath.isEmpty()) return true;
+    if (!files.LoadInto(view.GetPlotNode(), options.templatePath, error)) return false;
+    TitleAfterWell(view.GetPlotNode());
+    view.PlotChanged();
+    return true;
+}
+
+bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
+                      QString& error)
+{
+    if (!ApplyTemplate(view, options, files, error)) return false;
+    Options applied = options;
+    if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
+        if (CurvesOfTheLog(view.GetPlotNode()) > 0)
+            applied.layout = Layout::None;
+        else
+            notes.remarks << options.templatePath +
+                                 QStringLiteral(
+                                     ": names none of the log's curves; using the automatic layout");
+    }
+
+    if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
+        error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
     }
     // the layout fits its depth grid to the scale, so the scale comes first
-    if (!ApplyScale(view, options, error) || !ApplyLayout(view, options, error)) {
-        error = options.input + QStringLiteral(": ") + error;
+    if (!ApplyScale(view, applied, error) || !ApplyLayout(view, applied, error)) {
+        error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
-    if (options.zoom != 100 && !ApplyZoom(view, options.zoom, error)) {
-        error = options.input + QStringLiteral(": ") + error;
+    if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
+        error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
     return true;

@@ -7,10 +7,12 @@
 #include "CommandLine.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class CVornView;
+class PlotFiles;
 class WellDocument;
 
 /// The registered name of the plot view class.
@@ -21,9 +23,19 @@ inline constexpr unsigned kCmdZoomActual = 44123;
 inline constexpr unsigned kCmdZoomIn = 44124;
 inline constexpr unsigned kCmdZoomOut = 44125;
 
+/// What opening a view noted without failing, each line naming the file
+/// and the cause, without the program's prefix.
+struct OpenNotes {
+    QStringList warnings; ///< something damaged was skipped
+    QStringList remarks;  ///< a choice the program made in the user's stead
+};
+
 /// A new plot view opened on the document's well log; null with the cause
-/// when the class is not registered or the view refuses the log.
-std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, QString& error);
+/// when the class is not registered or the view refuses the log. A default
+/// template that cannot be read is a warning: the view opens without it and
+/// gets the auto layout. A plot without a title takes the well's name.
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error);
 
 /// Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
 /// 800) by sending the zoom commands, as the menus would.
@@ -37,9 +49,15 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error);
 /// replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error);
 
-/// The depth window, the scale, the layout and the zoom of the options, in
-/// that order.
-bool ApplyViewOptions(CVornView& view, const Options& options, QString& error);
+/// The --template of the options read into the view's plot, which keeps
+/// its log and depth window; nothing without one.
+bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error);
+
+/// The template, the depth window, the scale, the layout and the zoom of
+/// the options, in that order. With a template, --layout auto applies only
+/// when the template names none of the log's curves, which is remarked.
+bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
+                      QString& error);
 
 /// The view's name as text.
 QString ViewName(CVornView& view);

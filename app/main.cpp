@@ -5,12 +5,16 @@
 #include "ViewOpener.h"
 #include "WellDocument.h"
 
+#include "host/WellLogInfo.h"
 #include "view/CVornView.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +30,26 @@ int Fail(const QString& message)
 {
     Print(stderr, QStringLiteral("telvan: ") + message + QLatin1Char('\n'));
     return kExitFailure;
+}
+
+// Text for a pipe or a file: a write that fails is reported, so that a
+// cut-off listing does not pass for a whole one.
+int PrintResult(const QByteArray& text)
+{
+    if (std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout) !=
+            static_cast<size_t>(text.size()) ||
+        std::fflush(stdout) != 0)
+        return Fail(QStringLiteral("cannot write to standard output: ") +
+                    QString::fromLocal8Bit(std::strerror(errno)));
+    return 0;
+}
+
+void PrintNotes(const OpenNotes& notes)
+{
+    for (const QString& w : notes.warnings)
+        Print(stderr, QStringLiteral("telvan: warning: ") + w + QLatin1Char('\n'));
+    for (const QString& r : notes.remarks)
+        Print(stderr, QStringLiteral("telvan: ") + r + QLatin1Char('\n'));
 }
 
 QtMessageHandler s_qtHandler = nullptr;
@@ -46,6 +70,11 @@ bool HasDisplay()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+bool LoadPlugin(PluginLoader& plugin, QString& error)
+{
+    return plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error);
+}
+
 // The file is read before the plug-in is loaded, so that a bad file is
 // reported as such whatever the state of the installation.
 std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error)
@@ -54,8 +83,7 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     if (!document) return nullptr;
     for (const LoadMessage& w : document->Warnings())
         Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
-    if (!plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error))
-        return nullptr;
+    if (!LoadPlugin(plugin, error)) return nullptr;
     return document;
 }
 
@@ -69,12 +97,17 @@ int Render(const Options& options)
 {
     if (SameFile(options.output, options.input))
         return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
+    if (SameFile(options.output, options.templatePath))
+        return Fail(options.output + QStringLiteral(": will not write over the template being read"));
     PluginLoader plugin;
     QString error;
     auto document = LoadDocument(options, plugin, error);
     if (!document) return Fail(error);
-    std::unique_ptr<CVornView> view = OpenPlotView(*document, error);
-    if (!view || !ApplyViewOptions(*view, options, error)) return Fail(error);
+    OpenNotes notes;
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
+    const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
+    PrintNotes(notes);
+    if (!ready) return Fail(error);
     RenderJob job(*view, options.format);
     if (!job.WriteTo(options.output, error)) return Fail(error);
     return 0;
@@ -86,11 +119,45 @@ int View(const Options& options)
     QString error;
     auto document = LoadDocument(options, plugin, error);
     if (!document) return Fail(error);
-    MainWindow window;
+    MainWindow window(plugin.Files());
     if (!window.ShowDocument(std::move(document), options, error)) return Fail(error);
+    PrintNotes(window.Notes());
     window.resize(window.FittingSize());
     window.show();
+    // once the window is up, so that the box has it to sit on
+    QTimer::singleShot(0, &window, &MainWindow::ShowWarnings);
     return QApplication::exec();
+}
+
+int Info(const Options& options)
+{
+    QString error;
+    const auto document = WellDocument::Load(options.input, error);
+    if (!document) return Fail(error);
+    const std::string text = FormatWellLogInfo(*document->Log());
+    return PrintResult(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int ConvertTemplate(const Options& options)
+{
+    if (SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
+    PluginLoader plugin;
+    QString error;
+    if (!LoadPlugin(plugin, error) ||
+        !plugin.Files().Convert(options.input, options.output, options.plotForm, error))
+        return Fail(error);
+    return 0;
+}
+
+int ShowTemplate(const Options& options)
+{
+    PluginLoader plugin;
+    QString error;
+    QString text;
+    if (!LoadPlugin(plugin, error) || !plugin.Files().Describe(options.input, text, error))
+        return Fail(error);
+    return PrintResult(text.toUtf8());
 }
 
 } // namespace
@@ -119,6 +186,19 @@ int main(int argc, char* argv[])
         break;
     }
     const Options& options = parsed.options;
+    switch (options.command) {
+    case Command::Info:
+        return Info(options);
+    case Command::TemplateConvert:
+    case Command::TemplateShow: {
+        // the plug-in is found beside the program; nothing is drawn
+        QCoreApplication app(argc, argv);
+        return options.command == Command::TemplateConvert ? ConvertTemplate(options) : ShowTemplate(options);
+    }
+    case Command::View:
+    case Command::Render:
+        break;
+    }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (options.command == Command::Render) {

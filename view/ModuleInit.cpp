@@ -1,16 +1,52 @@
-// Module start-up of the plug-in. Loading the library builds the class
-// records: the plot classes' own (in the plot objects) and the view's below,
-// so the host finds "CTelvanView" by name; unloading destroys them, which
-// takes them out of the registries again.
+// Module start-up of the plug-in and its exported entry points. Loading the
+// library builds the class records: the plot classes' own (in the plot
+// objects) and the view's below, so the host finds "CTelvanView" by name;
+// unloading destroys them, which takes them out of the registries again.
+
+#include "ModuleApi.h"
 
 #include "CTelvanView.h"
 #include "CVornViewClass.h"
 
+#include "host/CFile.h"
+#include "persist/PlotFile.h"
+#include "persist/PlotTree.h"
+#include "plot/CxLogDrawMgr.h"
 #include "res/ModuleStrings.h"
+
+#include <exception>
+#include <string>
 
 namespace {
 
 const CVornViewClass s_telvanViewClass("CTelvanView", "CVornView", 0xFFFF, &CTelvanView::CreateObject);
+
+bool Fail(std::string* error, std::string message)
+{
+    if (error) *error = std::move(message);
+    return false;
+}
+
+// The host is not ours: nothing may unwind through the C entry points.
+template <class Body> bool Guarded(const char* path, std::string* error, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        return Fail(error, e.what());
+    } catch (...) {
+        return Fail(error, std::string(path ? path : "plot file") + ": unexpected failure");
+    }
+}
+
+std::string ReadWhole(const char* path)
+{
+    CFile file(path, CFile::modeRead);
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    file.Close();
+    return bytes;
+}
 
 } // namespace
 
@@ -19,12 +55,72 @@ const CVornViewClass& CTelvanView::ClassRecord()
     return s_telvanViewClass;
 }
 
-/// Called by the host once the module is loaded and the application object
-/// exists; 1 when the module is ready.
-extern "C" __attribute__((visibility("default"))) int TelvanModuleInit()
+extern "C" int TelvanModuleInit()
 {
     // Without the translation the strings stay Chinese, which is still a
     // working module.
     if (UseEnglishStrings()) InstallModuleTranslator();
     return 1;
+}
+
+extern "C" bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    return Guarded(path, error, [&] {
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) {
+            const char* kind = plot && plot->GetClass() ? plot->GetClass()->GetName() : "missing node";
+            return Fail(error, std::string(path) + ": the plot is a " + kind + ", not a CxLogDrawMgr");
+        }
+        // a template's depth window is that of the well it was made on
+        CWellLog* log = mgr->m_pLog;
+        const float start = mgr->m_fStartPlotDepth;
+        const float end = mgr->m_fEndPlotDepth;
+        if (!LoadPlotFile(path, *mgr, error)) return false;
+        mgr->Attach(log);
+        if (log) {
+            mgr->m_fStartPlotDepth = start;
+            mgr->m_fEndPlotDepth = end;
+        }
+        mgr->PositObjs();
+        return true;
+    });
+}
+
+extern "C" bool TelvanConvertPlotFile(const char* in, const char* out, int form, std::string* error)
+{
+    if (!in || !*in || !out || !*out) return Fail(error, "no plot file given");
+    if (form != TelvanPlotOtherForm && form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(out) + ": no stored form " + std::to_string(form));
+    return Guarded(in, error, [&] {
+        const std::string bytes = ReadWhole(in);
+        const PlotFileFormat read = DetectPlotFormat(bytes);
+        CxLogDrawMgr plot;
+        ReadPlot(bytes, read, plot, in);
+        PlotFileFormat write = form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary;
+        if (form == TelvanPlotOtherForm)
+            write = read == PlotFileFormat::Xml ? PlotFileFormat::Binary : PlotFileFormat::Xml;
+        return SavePlotFile(plot, out, write, error);
+    });
+}
+
+extern "C" bool TelvanDescribePlotFile(const char* path, std::string* text, std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    return Guarded(path, error, [&] {
+        CxLogDrawMgr plot;
+        if (!LoadPlotFile(path, plot, error)) return false;
+        if (text) *text = DescribePlotTree(plot);
+        return true;
+    });
+}
+
+extern "C" const char* TelvanDefaultTemplatePath()
+{
+    try {
+        static const std::string path = CTelvanView::DefaultTemplatePath().str();
+        return path.c_str();
+    } catch (...) {
+        return "";
+    }
 }

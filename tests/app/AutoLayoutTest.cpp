@@ -176,7 +176,7 @@ protected:
         ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
         doc = WellDocument::Load(ExamplePath(), error);
         ASSERT_TRUE(doc) << error.toStdString();
-        view = OpenPlotView(*doc, error);
+        view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
         ASSERT_TRUE(view) << error.toStdString();
         options.input = ExamplePath();
         options.layout = Layout::Auto;
@@ -187,13 +187,14 @@ protected:
     std::unique_ptr<WellDocument> doc;
     std::unique_ptr<CVornView> view;
     Options options;
+    OpenNotes notes;
 };
 
 TEST_F(AutoLayoutView, TheExampleGetsFourTracksWithTheDepthScaleSecond)
 {
     const CSize before = view->GetTotalSize();
     QString error;
-    ASSERT_TRUE(ApplyViewOptions(*view, options, error)) << error.toStdString();
+    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     CxLogDrawMgr* mgr = Manager();
     ASSERT_NE(mgr, nullptr);
     EXPECT_STREQ(mgr->m_strTitle, "KESTREL-1");
@@ -220,7 +221,7 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
 {
     QString error;
     options.scale = 132.3;
-    ASSERT_TRUE(ApplyViewOptions(*view, options, error)) << error.toStdString();
+    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     EXPECT_EQ(Manager()->m_fScale, 132.3f);
     // at 1:500 the 5 m lines are far enough apart, the 1 m lines not
     EXPECT_FALSE(Track(0)->m_bDrawLine1);
@@ -230,7 +231,7 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
     options.scale = 0;
     options.height = 2000;
     options.layout = Layout::None;
-    ASSERT_TRUE(ApplyViewOptions(*view, options, error)) << error.toStdString();
+    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     EXPECT_NEAR(Track(0)->m_rcClient.Height(), 2000, 1);
     EXPECT_EQ(view->GetTotalSize().cy, Track(0)->m_rcClient.bottom + 30) << "sized with its margin";
 }

@@ -60,6 +60,22 @@ Options WithLayout(Options o, Layout layout, double scale = 0, int height = 0)
     return o;
 }
 
+Options WithTemplate(Options o, const char* path)
+{
+    o.templatePath = QString::fromUtf8(path);
+    return o;
+}
+
+Options Plain(Command command, const char* in, const char* out = "", PlotForm form = PlotForm::Other)
+{
+    Options o;
+    o.command = command;
+    o.input = QString::fromUtf8(in);
+    o.output = QString::fromUtf8(out);
+    o.plotForm = form;
+    return o;
+}
+
 Options WithWindow(Options o, double start, double end)
 {
     o.hasDepthWindow = true;
@@ -89,6 +105,8 @@ TEST_P(ValidArguments, ParseIntoOptions)
     EXPECT_EQ(o.layout, c.expected.layout);
     EXPECT_DOUBLE_EQ(o.scale, c.expected.scale);
     EXPECT_EQ(o.height, c.expected.height);
+    EXPECT_EQ(o.templatePath, c.expected.templatePath);
+    EXPECT_EQ(o.plotForm, c.expected.plotForm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"auto_layout_height",
                                 {"render", "w.las", "-o", "x.png", "--layout", "auto", "--height", "2000"},
                                 WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::Auto, 0, 2000)},
+                      ValidCase{"view_template",
+                                {"view", "w.las", "--template", "my.tplt"},
+                                WithTemplate(View("w.las"), "my.tplt")},
+                      ValidCase{"render_template_with_auto_layout",
+                                {"render", "w.las", "-o", "x.png", "--template=a b.xml", "--layout", "auto"},
+                                WithTemplate(WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::Auto),
+                                             "a b.xml")},
+                      ValidCase{"info", {"info", "w.las"}, Plain(Command::Info, "w.las")},
+                      ValidCase{"template_show", {"template", "show", "t.tplt"},
+                                Plain(Command::TemplateShow, "t.tplt")},
+                      ValidCase{"convert_to_xml_by_extension",
+                                {"template", "convert", "t.tplt", "t.XML"},
+                                Plain(Command::TemplateConvert, "t.tplt", "t.XML", PlotForm::Xml)},
+                      ValidCase{"convert_to_template_by_extension",
+                                {"template", "convert", "t.xml", "out/t.tplt"},
+                                Plain(Command::TemplateConvert, "t.xml", "out/t.tplt", PlotForm::Binary)},
+                      ValidCase{"convert_to_plot_by_extension",
+                                {"template", "convert", "t.xml", "t.Plt"},
+                                Plain(Command::TemplateConvert, "t.xml", "t.Plt", PlotForm::Binary)},
+                      ValidCase{"convert_other_extension_takes_the_other_form",
+                                {"template", "convert", "t.xml", "t.bak"},
+                                Plain(Command::TemplateConvert, "t.xml", "t.bak", PlotForm::Other)},
+                      ValidCase{"convert_without_extension",
+                                {"template", "convert", "t.tplt", "dir.xml/plot"},
+                                Plain(Command::TemplateConvert, "t.tplt", "dir.xml/plot", PlotForm::Other)},
                       ValidCase{"dash_dash_ends_options",
                                 {"render", "-o", "x.png", "--", "-odd.las"},
                                 Render("-odd.las", "x.png", OutputFormat::Png)}),
@@ -271,6 +314,45 @@ INSTANTIATE_TEST_SUITE_P(
                     {"render", "w.las", "-o", "x.png", "--height", "0"},
                     Status::UsageError,
                     "--height: '0' is not a whole number from 1 to 1000000"},
+        InvalidCase{"template_empty",
+                    {"render", "w.las", "-o", "x.png", "--template="},
+                    Status::UsageError,
+                    "--template needs a file name"},
+        InvalidCase{"template_without_subcommand", {"template"}, Status::UsageError,
+                    "'template' needs convert or show"},
+        InvalidCase{"template_unknown_subcommand",
+                    {"template", "print", "t.tplt"},
+                    Status::UsageError,
+                    "unknown template command 'print' (use convert or show)"},
+        InvalidCase{"convert_one_file",
+                    {"template", "convert", "t.tplt"},
+                    Status::UsageError,
+                    "'template convert' needs an input and an output file"},
+        InvalidCase{"convert_three_files",
+                    {"template", "convert", "a.tplt", "b.xml", "c.xml"},
+                    Status::UsageError,
+                    "unexpected argument 'c.xml'"},
+        InvalidCase{"show_without_file", {"template", "show"}, Status::UsageError,
+                    "'template show' needs a plot file"},
+        InvalidCase{"show_two_files",
+                    {"template", "show", "a.tplt", "b.tplt"},
+                    Status::UsageError,
+                    "unexpected argument 'b.tplt'"},
+        InvalidCase{"info_without_file", {"info"}, Status::UsageError, "'info' needs a well-log file"},
+        InvalidCase{"info_two_files", {"info", "a.las", "b.las"}, Status::UsageError,
+                    "unexpected argument 'b.las'"},
+        InvalidCase{"zoom_for_info",
+                    {"info", "w.las", "--zoom", "150"},
+                    Status::UsageError,
+                    "--zoom is not for 'info'"},
+        InvalidCase{"output_for_convert",
+                    {"template", "convert", "a.xml", "b.tplt", "-o", "c.tplt"},
+                    Status::UsageError,
+                    "--output is not for 'template convert'"},
+        InvalidCase{"template_for_show",
+                    {"template", "show", "a.tplt", "--template", "b.tplt"},
+                    Status::UsageError,
+                    "--template is not for 'template show'"},
         InvalidCase{"unknown_extension",
                     {"render", "w.las", "-o", "out.jpg"},
                     Status::FileError,
@@ -295,12 +377,14 @@ TEST(CommandLine, HelpAndVersionWinOverTheRest)
     EXPECT_EQ(VersionText(), QStringLiteral("telvan " TELVAN_VERSION "\n"));
 }
 
-TEST(CommandLine, HelpDescribesBothCommandsAndEveryOption)
+TEST(CommandLine, HelpDescribesEveryCommandAndOption)
 {
     const QString help = HelpText();
     EXPECT_TRUE(help.startsWith(UsageText()));
-    for (const char* word : {"view FILE.las", "render FILE.las", "--output", "--format", "--zoom", "--start",
-                             "--end", "--layout", "--scale", "--height", "--help", "--version"})
+    for (const char* word : {"view FILE.las", "render FILE.las", "info FILE.las", "template convert IN OUT",
+                             "template show FILE", "--output", "--format", "--template", "--zoom", "--start",
+                             "--end", "--layout", "--scale", "--height", "--help", "--version", ".xml",
+                             ".tplt", ".plt", "automatic layout"})
         EXPECT_TRUE(help.contains(QLatin1String(word))) << word;
 }
 

@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 
+#include "app/AutoLayout.h"
 #include "app/MainWindow.h"
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"
 
+#include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 
 #include <QAction>
@@ -50,7 +52,7 @@ protected:
     QTemporaryDir dir;
     QString heron;
     QString kite;
-    MainWindow window;
+    MainWindow window{LoadedPlotFiles()};
 };
 
 TEST_F(MainWindowTest, WithoutAViewTheZoomItemsAreDisabled)
@@ -84,7 +86,7 @@ TEST_F(MainWindowTest, ZoomItemsGoThroughTheViewsCommands)
 
     Options zoomed;
     zoomed.zoom = 120;
-    MainWindow reference;
+    MainWindow reference{LoadedPlotFiles()};
     ASSERT_TRUE(reference.OpenFile(heron, zoomed, error)) << error.toStdString();
     const CSize at120 = reference.View()->GetTotalSize();
 
@@ -121,6 +123,27 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadKeepsWhatWasShown)
     EXPECT_TRUE(error.startsWith(bad + QLatin1Char(':'))) << error.toStdString();
     EXPECT_EQ(window.View(), view);
     EXPECT_EQ(window.windowTitle(), title);
+}
+
+TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWasShown)
+{
+    QString error;
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("GR")));
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(mgr->m_tracks.GetFileCount(), 2);
+    EXPECT_STREQ(mgr->m_strTitle, "HERON-2");
+    EXPECT_TRUE(window.Notes().warnings.isEmpty() && window.Notes().remarks.isEmpty());
+
+    CVornView* view = window.View();
+    ASSERT_TRUE(WriteFile(options.templatePath, "damaged"));
+    EXPECT_FALSE(window.OpenFile(kite, options, error));
+    EXPECT_TRUE(error.startsWith(options.templatePath)) << error.toStdString();
+    EXPECT_EQ(window.View(), view);
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("HERON-2")));
 }
 
 TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)

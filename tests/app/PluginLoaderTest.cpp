@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
+#include "app/PlotFiles.h"
 #include "app/PluginLoader.h"
 
 #include "view/CVornViewClass.h"
 
 #include <QDir>
+#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,52 @@ TEST(PluginLoader, ALibraryWithoutTheStartUpIsNotThePlugIn)
     QString error;
     EXPECT_FALSE(loader.Load({host}, error));
     EXPECT_TRUE(error.startsWith(host + QStringLiteral(": not a telvan plug-in"))) << error.toStdString();
+}
+
+TEST(PlotFiles, TheBuiltPlugInNamesItsDefaultTemplate)
+{
+    EXPECT_EQ(LoadedPlotFiles().DefaultTemplatePath(),
+              QDir::cleanPath(BinaryDir() + QStringLiteral("/Defaults/WellLog.tplt")));
+}
+
+// Every entry point a plug-in lacks fails alike: naming the library and the
+// entry point, with nothing read or written.
+TEST(PlotFiles, APlugInWithoutTheEntryPointsSaysWhichIsMissing)
+{
+    QLibrary vorn(BinaryDir() + QStringLiteral("/lib/libtelvan_vorn.so"));
+    ASSERT_TRUE(vorn.load()) << vorn.errorString().toStdString();
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.xml"));
+    const QString in = BinaryDir() + QStringLiteral("/Defaults/WellLog.tplt");
+
+    struct Case {
+        PlotFiles files;
+        QString cause;      ///< what every message starts with
+        bool namesTheEntry; ///< and then the missing entry point
+    } cases[] = {
+        {PlotFiles(vorn), vorn.fileName() + QStringLiteral(": the plot plug-in has no "), true},
+        {PlotFiles(), QStringLiteral("no plot plug-in is loaded"), false},
+    };
+    auto expectCause = [](const Case& c, const QString& error, const char* entry) {
+        EXPECT_TRUE(error.startsWith(c.cause)) << error.toStdString();
+        if (c.namesTheEntry) {
+            EXPECT_TRUE(error.contains(QLatin1String(entry))) << error.toStdString();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause.toStdString());
+        QString error;
+        EXPECT_FALSE(c.files.Convert(in, out, PlotForm::Xml, error));
+        expectCause(c, error, "TelvanConvertPlotFile");
+        QString text = QStringLiteral("untouched");
+        EXPECT_FALSE(c.files.Describe(in, text, error));
+        expectCause(c, error, "TelvanDescribePlotFile");
+        EXPECT_EQ(text, QStringLiteral("untouched"));
+        EXPECT_FALSE(c.files.LoadInto(nullptr, in, error));
+        expectCause(c, error, "TelvanLoadPlotInto");
+        EXPECT_TRUE(c.files.DefaultTemplatePath().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 } // namespace

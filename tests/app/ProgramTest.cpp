@@ -26,44 +26,6 @@ namespace {
 
 const QColor kTitleBand(100, 200, 255);
 
-struct RunResult {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    QStringList ErrLines() const
-    {
-        return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-};
-
-// As on a machine without a display: no platform chosen, no X or Wayland.
-RunResult RunTelvan(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QLatin1String(name));
-    process.setProcessEnvironment(env);
-    process.start(ProgramPath(), args);
-    RunResult run;
-    run.finished = process.waitForFinished(120000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-std::ostream& operator<<(std::ostream& os, const RunResult& r)
-{
-    return os << "exit " << r.exitCode << (r.finished ? "" : " (killed)")
-              << "\nstdout: " << r.out.toStdString() << "\nstderr: " << r.err.toStdString();
-}
-
 // What the view computes for the example with these options, in this process.
 CSize ExpectedTotal(const Options& options)
 {
@@ -71,8 +33,9 @@ CSize ExpectedTotal(const Options& options)
     if (!EnsurePluginLoaded(error)) return CSize(-1, -1);
     auto doc = WellDocument::Load(options.input, error);
     if (!doc) return CSize(-2, -2);
-    auto view = OpenPlotView(*doc, error);
-    if (!view || !ApplyViewOptions(*view, options, error)) return CSize(-3, -3);
+    OpenNotes notes;
+    auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
+    if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return CSize(-3, -3);
     return view->GetTotalSize();
 }
 
@@ -458,6 +421,16 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "telvan: --zoom: '5' is not a multiple of 10"},
+        UsageCase{"template_without_subcommand",
+                  {QStringLiteral("template")},
+                  2,
+                  "",
+                  "telvan: 'template' needs convert or show\nUsage:"},
+        UsageCase{"render_option_for_info",
+                  {QStringLiteral("info"), QStringLiteral("w.las"), QStringLiteral("-o"), QStringLiteral("x.png")},
+                  2,
+                  "",
+                  "telvan: --output is not for 'info'\nUsage:"},
         UsageCase{"view_without_display",
                   {QStringLiteral("view"), QStringLiteral("w.las")},
                   1,

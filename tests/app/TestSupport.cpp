@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 // The test helper sets these; the trees this binary was built for stand in
 // when it is run by hand.
@@ -51,6 +53,39 @@ QByteArray SmallLas(const char* well)
                       " 1002.0  70.0\n");
 }
 
+QByteArray SmallPlotXml(const char* curve, const char* title)
+{
+    return QByteArray("<?xml version=\"1.0\"?>\n"
+                      "<node class=\"CxLogDrawMgr\" name=\"\" version=\"257\">\n"
+                      "  <title name=\"") +
+           title +
+           QByteArray("\" />\n"
+                      "  <grid startPlotDepth=\"1000\" endPlotDepth=\"1100\" />\n"
+                      "  <node class=\"CVDisk\" name=\"tracks\">\n"
+                      "    <children>\n"
+                      "      <node class=\"CxLogTrack\" name=\"\">\n"
+                      "        <header rect=\"0,0,300,30\" />\n"
+                      "        <children>\n"
+                      "          <node class=\"CxLogCurve\" name=\"") +
+           curve +
+           QByteArray("\">\n"
+                      "            <header rect=\"0,0,300,30\" />\n"
+                      "            <scale reft=\"0\" right=\"150\" />\n"
+                      "            <pen style=\"0\" width=\"3\" color=\"0x000000FF\" />\n"
+                      "          </node>\n"
+                      "        </children>\n"
+                      "      </node>\n"
+                      "      <node class=\"CxLogTrack\" name=\"\">\n"
+                      "        <header rect=\"0,0,80,30\" />\n"
+                      "        <children>\n"
+                      "          <node class=\"CxLogDepth\" name=\"DEPTH\" />\n"
+                      "        </children>\n"
+                      "      </node>\n"
+                      "    </children>\n"
+                      "  </node>\n"
+                      "</node>\n");
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -63,12 +98,63 @@ QByteArray ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool EnsurePluginLoaded(QString& error)
+namespace {
+
+PluginLoader& TestPlugin(QString& error)
 {
     static PluginLoader loader;
     static QString cause;
     static const bool loaded =
         loader.Load(PluginLoader::CandidatePaths(BinaryDir() + QStringLiteral("/bin")), cause);
-    error = cause;
-    return loaded;
+    error = loaded ? QString() : cause;
+    return loader;
+}
+
+} // namespace
+
+bool EnsurePluginLoaded(QString& error)
+{
+    return !TestPlugin(error).LoadedPath().isEmpty();
+}
+
+const PlotFiles& LoadedPlotFiles()
+{
+    QString error;
+    return TestPlugin(error).Files();
+}
+
+QStringList RunResult::ErrLines() const
+{
+    return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+std::ostream& operator<<(std::ostream& os, const RunResult& r)
+{
+    return os << "exit " << r.exitCode << (r.finished ? "" : " (killed)")
+              << "\nstdout: " << r.out.toStdString() << "\nstderr: " << r.err.toStdString();
+}
+
+RunResult RunProgram(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    RunResult run;
+    run.finished = process.waitForFinished(120000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+RunResult RunTelvan(const QStringList& args)
+{
+    return RunProgram(ProgramPath(), args);
 }

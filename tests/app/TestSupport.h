@@ -6,8 +6,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
+
+class PlotFiles;
 
 /// The build tree (TELVAN_BINARY_DIR) and the source tree (TELVAN_SOURCE_DIR).
 QString BinaryDir();
@@ -19,12 +22,37 @@ QString ExamplePath();
 /// A small LAS 2.0 log of five rows; well is the WELL item's value.
 QByteArray SmallLas(const char* well);
 
+/// A plot in the XML form: a track 300 units wide holding one curve named
+/// curve (0 to 150, a pure red pen three units wide), then a depth track
+/// 80 wide; title is the plot's title and its depth window 1000 to 1100.
+/// Nothing else is given, so the rest keeps what the plot it is read into
+/// held.
+QByteArray SmallPlotXml(const char* curve, const char* title = "");
+
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 
 /// Loads the plot plug-in from the build tree once for the process; false
 /// with the cause in error.
 bool EnsurePluginLoaded(QString& error);
+/// The plot-file entry points of that plug-in (loading it first).
+const PlotFiles& LoadedPlotFiles();
+
+/// How a run of the program ended.
+struct RunResult {
+    bool finished = false;
+    int exitCode = -1; ///< -1 when it crashed or was killed
+    QByteArray out;
+    QByteArray err;
+    QStringList ErrLines() const;
+};
+std::ostream& operator<<(std::ostream& os, const RunResult& r);
+
+/// Runs a program as on a machine without a display: no platform chosen, no
+/// X or Wayland; killed after two minutes.
+RunResult RunProgram(const QString& program, const QStringList& args);
+/// RunProgram on the built telvan.
+RunResult RunTelvan(const QStringList& args);
 
 inline void PrintTo(const CSize& s, std::ostream* os)
 {

@@ -1,0 +1,80 @@
+#include "PlotFiles.h"
+
+#include <QFile>
+#include <QLibrary>
+
+#include <string>
+
+namespace {
+
+template <class Fn> Fn Resolve(QLibrary& library, const char* symbol)
+{
+    return reinterpret_cast<Fn>(library.resolve(symbol));
+}
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+} // namespace
+
+PlotFiles::PlotFiles(QLibrary& library)
+    : m_plugin(library.fileName()),
+      m_loadInto(Resolve<TelvanLoadPlotIntoFn>(library, kTelvanLoadPlotIntoSymbol)),
+      m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
+      m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
+      m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol))
+{
+}
+
+bool PlotFiles::Have(const void* entry, const char* symbol, QString& error) const
+{
+    if (entry) return true;
+    if (m_plugin.isEmpty())
+        error = QStringLiteral("no plot plug-in is loaded to read plot files");
+    else
+        error = QString("%1: the plot plug-in has no %2; it is older than this program")
+                    .arg(m_plugin, QLatin1String(symbol));
+    return false;
+}
+
+bool PlotFiles::LoadInto(CVDFile* plot, const QString& path, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_loadInto), kTelvanLoadPlotIntoSymbol, error)) return false;
+    std::string cause;
+    if (m_loadInto(plot, Native(path).constData(), &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
+}
+
+bool PlotFiles::Convert(const QString& in, const QString& out, PlotForm form, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_convert), kTelvanConvertPlotFileSymbol, error)) return false;
+    const int stored = form == PlotForm::Xml      ? TelvanPlotXml
+                       : form == PlotForm::Binary ? TelvanPlotBinary
+                                                  : TelvanPlotOtherForm;
+    std::string cause;
+    if (m_convert(Native(in).constData(), Native(out).constData(), stored, &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
+}
+
+bool PlotFiles::Describe(const QString& path, QString& text, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_describe), kTelvanDescribePlotFileSymbol, error)) return false;
+    std::string tree;
+    std::string cause;
+    if (!m_describe(Native(path).constData(), &tree, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    text = QString::fromStdString(tree);
+    return true;
+}
+
+QString PlotFiles::DefaultTemplatePath() const
+{
+    const char* path = m_defaultTemplatePath ? m_defaultTemplatePath() : nullptr;
+    return path ? QFile::decodeName(path) : QString();
+}

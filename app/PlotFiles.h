@@ -1,0 +1,42 @@
+#pragma once
+/// @file PlotFiles.h
+
+#include "CommandLine.h"
+
+#include "view/ModuleApi.h"
+
+#include <QString>
+
+class CVDFile;
+class QLibrary;
+
+/// The plot-file entry points of the loaded plug-in, resolved by name: the
+/// stored forms of a plot live in the plug-in, which the program does not
+/// link. An entry point the plug-in lacks fails with a message naming the
+/// plug-in and the entry point.
+class PlotFiles {
+public:
+    /// No plug-in: every call fails.
+    PlotFiles() = default;
+    /// The entry points of a loaded plug-in.
+    explicit PlotFiles(QLibrary& library);
+
+    /// Reads a plot or template file into a view's plot node, which keeps its
+    /// log and depth window.
+    bool LoadInto(CVDFile* plot, const QString& path, QString& error) const;
+    /// Writes the plot file in to out in form, atomically.
+    bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
+    /// The tree of a plot file as indented text.
+    bool Describe(const QString& path, QString& text, QString& error) const;
+    /// The template a new plot view reads; empty when the plug-in does not say.
+    QString DefaultTemplatePath() const;
+
+private:
+    bool Have(const void* entry, const char* symbol, QString& error) const;
+
+    QString m_plugin;
+    TelvanLoadPlotIntoFn m_loadInto = nullptr;
+    TelvanConvertPlotFileFn m_convert = nullptr;
+    TelvanDescribePlotFileFn m_describe = nullptr;
+    TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+/// @file ModuleApi.h
+/// The entry points the plug-in exports to hosts that do not link it. A
+/// host resolves them by name from the loaded library (the k...Symbol
+/// constants) and calls them through the ...Fn pointer types. None of them
+/// lets an exception out: each answers false with a message naming the file,
+/// the place and the cause.
+
+#include <string>
+
+class CVDFile;
+
+#define TELVAN_MODULE_API __attribute__((visibility("default")))
+
+/// The stored form a conversion writes.
+enum TelvanPlotForm : int {
+    TelvanPlotOtherForm = 0, ///< the form the input is not in
+    TelvanPlotBinary = 1,
+    TelvanPlotXml = 2,
+};
+
+extern "C" {
+
+/// Called by the host once the module is loaded and the application object
+/// exists; 1 when the module is ready.
+TELVAN_MODULE_API int TelvanModuleInit();
+
+/// Reads a plot or template file, binary or XML (told apart by content),
+/// into plot, which must be a plot manager (class CxLogDrawMgr), and lays it
+/// out. The plot keeps its attached log and, while it has one, its depth
+/// window. On failure the plot is as it was.
+TELVAN_MODULE_API bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string* error);
+
+/// Reads a plot file of either form and writes it to out in form,
+/// atomically: on failure out is as it was and nothing is left beside it.
+TELVAN_MODULE_API bool TelvanConvertPlotFile(const char* in, const char* out, int form, std::string* error);
+
+/// The tree of a plot file of either form as indented text, one node a line.
+TELVAN_MODULE_API bool TelvanDescribePlotFile(const char* path, std::string* text, std::string* error);
+
+/// The template a new plot view reads when it opens; empty when the
+/// plug-in's folder cannot be found.
+TELVAN_MODULE_API const char* TelvanDefaultTemplatePath();
+}
+
+using TelvanModuleInitFn = decltype(&TelvanModuleInit);
+using TelvanLoadPlotIntoFn = decltype(&TelvanLoadPlotInto);
+using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
+using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
+using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
+
+inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
+inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
+inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFile";
+inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
+inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
