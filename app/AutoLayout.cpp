@@ -214,6 +214,56 @@ void SetHeadHeight(CxLogCurve* curve, int h)
     curve->m_rcHead.bottom = curve->m_rcHead.top + h;
 }
 
+// The family a curve belongs to is told by the first mnemonic of its list.
+bool InFamily(const CVDFile* curve, const char* leader)
+{
+    const Family* f = FamilyOf(Key(curve->GetName()));
+    return f && std::strcmp(*f->mnemonics.begin(), leader) == 0;
+}
+
+CxLogCurve* FirstOfFamily(CxLogTrack* track, const char* leader)
+{
+    for (int i = 0; i < track->GetFileCount(); ++i) {
+        CVDFile* child = track->GetFileAt(i);
+        if (std::strcmp(child->GetClass()->GetName(), "CxLogCurve") == 0 && InFamily(child, leader))
+            return static_cast<CxLogCurve*>(child);
+    }
+    return nullptr;
+}
+
+void ColourFill(CxLogCurve* curve, const char* partner)
+{
+    curve->m_bFill = true;
+    curve->m_bPattern = false;
+    curve->m_strFillCurve = partner;
+    curve->m_colorMap.SetMMX(0.0, 1.0);
+}
+
+// Gamma ray is shaded from the left edge, sand yellow to shale brown. The
+// density and neutron curves are shaded between each other, each on its own
+// scale; the shading is by how far apart they are, so both the crossover and
+// the ordinary separation are shaded, paler where the curves run close.
+void AddFills(CxLogDrawMgr& mgr)
+{
+    for (int t = 0; t < mgr.m_tracks.GetFileCount(); ++t) {
+        auto* track = static_cast<CxLogTrack*>(mgr.m_tracks.GetFileAt(t));
+        if (CxLogCurve* gr = FirstOfFamily(track, "GR")) {
+            ColourFill(gr, "@Left");
+            gr->m_colorMap.InitPegs(CColorMap::SandShale);
+        }
+        CxLogCurve* density = FirstOfFamily(track, "RHOB");
+        CxLogCurve* neutron = FirstOfFamily(track, "NPHI");
+        if (density && neutron) {
+            // the fill goes with the curve drawn first, so both lines lie on it
+            const bool densityFirst = track->IndexOf(density) < track->IndexOf(neutron);
+            CxLogCurve* owner = densityFirst ? density : neutron;
+            ColourFill(owner, (densityFirst ? neutron : density)->GetName());
+            owner->m_colorMap.SetPegs({{0.0f, RGB(255, 250, 205)}, {0.25f, RGB(255, 200, 90)},
+                                       {1.0f, RGB(230, 110, 20)}});
+        }
+    }
+}
+
 } // namespace
 
 // The class is told by its record's name: the plug-in's own classes are not
@@ -339,6 +389,7 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
     for (size_t from = 0; from < others; from += kCurvesPerOtherTrack)
         if (CxLogTrack* t = addTrack(kOtherTrackWidth)) addCurves(t, LayoutTrack::Other, from, kCurvesPerOtherTrack);
 
+    AddFills(*mgr);
     mgr->m_strTitle = WellTitle(*log).c_str();
 
     ChooseDepthGrids(mgr);

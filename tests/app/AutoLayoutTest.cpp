@@ -217,6 +217,35 @@ TEST_F(AutoLayoutView, TheExampleGetsFourTracksWithTheDepthScaleSecond)
     EXPECT_NE(view->GetTotalSize(), before) << "the view was not sized to the new plot";
 }
 
+TEST_F(AutoLayoutView, GammaRayIsShadedFromTheLeftAndDensityAgainstNeutron)
+{
+    QString error;
+    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+    ASSERT_EQ(Manager()->m_tracks.GetFileCount(), 4);
+    auto curve = [&](int track, int i) { return static_cast<CxLogCurve*>(Track(track)->GetFileAt(i)); };
+
+    CxLogCurve* gr = curve(0, 0);
+    ASSERT_STREQ(gr->GetName(), "GR");
+    EXPECT_TRUE(gr->m_bFill);
+    EXPECT_FALSE(gr->m_bPattern);
+    EXPECT_STREQ(gr->m_strFillCurve, "@Left");
+    CColorMap sandShale;
+    sandShale.InitPegs(CColorMap::SandShale);
+    EXPECT_EQ(gr->m_colorMap.Pegs().size(), sandShale.Pegs().size());
+    EXPECT_EQ(gr->m_colorMap.GetRGB(0.0), sandShale.GetRGB(0.0));
+    EXPECT_EQ(gr->m_colorMap.GetRGB(1.0), sandShale.GetRGB(1.0));
+
+    // the density is drawn first, so it carries the fill against the neutron
+    CxLogCurve* rhob = curve(3, 0);
+    ASSERT_STREQ(rhob->GetName(), "RHOB");
+    EXPECT_TRUE(rhob->m_bFill);
+    EXPECT_STREQ(rhob->m_strFillCurve, "NPHI");
+    for (int i : {1, 2, 3})
+        EXPECT_FALSE(curve(3, i)->m_bFill) << curve(3, i)->GetName();
+    for (int i : {1, 2})
+        EXPECT_FALSE(curve(0, i)->m_bFill) << curve(0, i)->GetName();
+}
+
 TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
 {
     QString error;
