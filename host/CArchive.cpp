@@ -6,41 +6,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <optional>
 
 namespace {
 
 constexpr std::size_t kMinBuffer = 64;
-
-std::optional<std::string> Iconv(const char* to, const char* from, std::string_view in)
-{
-    if (in.empty()) return std::string();
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(in.size() * 2 + 8, '\0');
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    size_t done = 0;
-    bool ok = true;
-    while (srcLeft > 0) {
-        char* dst = out.data() + done;
-        size_t dstLeft = out.size() - done;
-        const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        done = out.size() - dstLeft;
-        if (rc != static_cast<size_t>(-1)) continue;
-        if (errno == E2BIG) {
-            out.resize(out.size() * 2);
-            continue;
-        }
-        ok = false;
-        break;
-    }
-    iconv_close(cd);
-    if (!ok) return std::nullopt;
-    out.resize(done);
-    return out;
-}
 
 void PutLE(BYTE* p, std::uint64_t v, int n)
 {
@@ -374,7 +344,7 @@ void CArchive::WriteString(const CString& s)
     }
     if (!IsValidUtf8(s.str()))
         Fail(CArchiveException::genericException, "a text to store is not valid UTF-8");
-    const auto utf16 = Iconv("UTF-16LE", "UTF-8", s.str());
+    const auto utf16 = ConvertEncoding("UTF-16LE", "UTF-8", s.str());
     if (!utf16) Fail(CArchiveException::genericException, "a text to store cannot be converted to UTF-16");
     *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFE);
     WriteStringLength(utf16->size() / 2);
@@ -394,7 +364,7 @@ void CArchive::ReadString(CString& s)
     CheckAvailable(bytes, "a text");
     std::string raw(static_cast<std::size_t>(bytes), '\0');
     ReadExact(raw.data(), static_cast<UINT>(bytes));
-    const auto utf8 = wide ? Iconv("UTF-8", "UTF-16LE", raw) : Cp936ToUtf8(raw);
+    const auto utf8 = wide ? ConvertEncoding("UTF-8", "UTF-16LE", raw) : Cp936ToUtf8(raw);
     if (!utf8)
         throw CArchiveException(CArchiveException::badSchema, m_strName, at,
                                 wide ? "a stored text is not valid UTF-16"

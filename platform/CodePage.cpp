@@ -9,9 +9,11 @@ namespace {
 // glibc's CP936 is the Windows table (GBK plus the euro sign at 0x80).
 constexpr const char* kCp936 = "CP936";
 
+} // namespace
+
 /// One conversion on its own descriptor: iconv_t keeps shift state and is not
 /// safe to share between threads, and opening one is cheap next to drawing.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in)
+std::optional<std::string> ConvertEncoding(const char* to, const char* from, std::string_view in)
 {
     if (in.empty()) return std::string();
     iconv_t cd = iconv_open(to, from);
@@ -41,17 +43,15 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
     return out;
 }
 
-} // namespace
-
 std::optional<std::string> Cp936ToUtf8(std::string_view cp936)
 {
-    return Convert("UTF-8", kCp936, cp936);
+    return ConvertEncoding("UTF-8", kCp936, cp936);
 }
 
 std::optional<std::string> Utf8ToCp936(std::string_view utf8)
 {
     if (!IsValidUtf8(utf8)) return std::nullopt;
-    return Convert(kCp936, "UTF-8", utf8);
+    return ConvertEncoding(kCp936, "UTF-8", utf8);
 }
 
 bool IsValidUtf8(std::string_view s)
@@ -59,5 +59,5 @@ bool IsValidUtf8(std::string_view s)
     const bool ascii =
         std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     // glibc's decoder rejects overlong forms, surrogates and values past U+10FFFF
-    return ascii || Convert("UTF-32LE", "UTF-8", s).has_value();
+    return ascii || ConvertEncoding("UTF-32LE", "UTF-8", s).has_value();
 }

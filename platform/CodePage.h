@@ -12,5 +12,9 @@ std::optional<std::string> Cp936ToUtf8(std::string_view cp936);
 /// UTF-8 to code page 936; nullopt when the text holds characters CP936 lacks
 /// or is not valid UTF-8.
 std::optional<std::string> Utf8ToCp936(std::string_view utf8);
+/// Text from one iconv encoding to another ("UTF-16LE", "CP936", ...);
+/// nullopt when the input is not valid in its encoding or the output cannot
+/// hold it.
+std::optional<std::string> ConvertEncoding(const char* to, const char* from, std::string_view in);
 /// True when the bytes form valid UTF-8.
 bool IsValidUtf8(std::string_view s);
