@@ -433,6 +433,13 @@ int CurvesOfTheLog(CVDFile* plotNode)
     return found;
 }
 
+int CurvesInTheLog(CVDFile* plotNode)
+{
+    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    return log ? log->GetColumnCount() : 0;
+}
+
 void ChooseDepthGrids(CVDFile* plotNode)
 {
     CxLogDrawMgr* mgr = AsTrackManager(plotNode);

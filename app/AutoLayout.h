@@ -52,6 +52,8 @@ bool TitleAfterWell(CVDFile* plotNode);
 /// The curves of a plot manager node (depth tracks aside) whose names are
 /// columns of its log.
 int CurvesOfTheLog(CVDFile* plotNode);
+/// The curves of a plot manager node's log, its index aside; 0 without a log.
+int CurvesInTheLog(CVDFile* plotNode);
 
 /// Turns the depth-grid intervals on that are far enough apart at the
 /// plot's scale to read; every track of the node.

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 
 MainWindow::MainWindow(PlotFiles files) : m_files(std::move(files))
@@ -84,6 +85,12 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     setCentralWidget(m_view);
     m_document = std::move(document);
     m_notes = std::move(notes);
+    m_options = options;
+    // the remarks are choices made for the user, worth a glance, not a box
+    if (m_notes.remarks.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(m_notes.remarks.join(QStringLiteral("; ")));
     setWindowTitle(ViewName(*m_view) + QStringLiteral(" — telvan"));
     setWindowFilePath(m_document->Path());
     UpdateCommandStates();
@@ -113,11 +120,20 @@ void MainWindow::AskForFile()
                                                       tr("LAS well logs (*.las *.LAS);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
-    if (!OpenFile(path, Options(), error)) {
+    if (!OpenFile(path, OptionsForAnotherFile(path), error)) {
         QMessageBox::warning(this, tr("Open Well Log"), error);
         return;
     }
     ShowWarnings();
+}
+
+Options MainWindow::OptionsForAnotherFile(const QString& path) const
+{
+    Options options = m_options;
+    options.input = path;
+    options.hasDepthWindow = false;
+    options.start = options.end = 0;
+    return options;
 }
 
 void MainWindow::ShowWarnings()

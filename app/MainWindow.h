@@ -35,6 +35,10 @@ public:
     const OpenNotes& Notes() const { return m_notes; }
     /// Shows the warnings of the last opening in a message box, if any.
     void ShowWarnings();
+    /// The options File › Open reads path with: those the shown document was
+    /// opened with (template, layout, scale, zoom), without its depth window,
+    /// which belongs to that log.
+    Options OptionsForAnotherFile(const QString& path) const;
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -53,6 +57,7 @@ private:
 
     PlotFiles m_files;
     OpenNotes m_notes;
+    Options m_options; ///< those the shown document was opened with
     std::unique_ptr<WellDocument> m_document;
     CVornView* m_view = nullptr; ///< the central widget; Qt owns it
     std::vector<CommandAction> m_commands;

@@ -132,13 +132,18 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 {
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
+    const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
-        if (CurvesOfTheLog(view.GetPlotNode()) > 0)
+        if (!namesNone)
             applied.layout = Layout::None;
         else
-            notes.remarks << options.templatePath +
-                                 QStringLiteral(
-                                     ": names none of the log's curves; using the automatic layout");
+            notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the automatic layout");
+    } else if (options.layout == Layout::None && namesNone && CurvesInTheLog(view.GetPlotNode()) > 0) {
+        // the plot would show the template's empty scales and none of the data
+        notes.remarks << plotFile +
+                             QStringLiteral(": names none of the log's curves; --layout auto lays the plot "
+                                            "out from them");
     }
 
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {

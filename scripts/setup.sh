@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libpugixml-dev
   fonts-wqy-zenhei fonts-dejavu-core
+  poppler-utils
   clang-14 libclang-rt-14-dev
 )
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,45 @@ TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWas
     EXPECT_TRUE(error.startsWith(options.templatePath)) << error.toStdString();
     EXPECT_EQ(window.View(), view);
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("HERON-2")));
+}
+
+TEST_F(MainWindowTest, AnotherFileIsOpenedWithTheWindowsOptionsButNotItsDepthWindow)
+{
+    Options options;
+    options.input = heron;
+    options.layout = Layout::Auto;
+    options.zoom = 150;
+    options.hasDepthWindow = true;
+    options.start = 1000.5;
+    options.end = 1001.5;
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+
+    const Options next = window.OptionsForAnotherFile(kite);
+    EXPECT_EQ(next.input, kite);
+    EXPECT_EQ(next.layout, Layout::Auto);
+    EXPECT_EQ(next.zoom, 150);
+    EXPECT_FALSE(next.hasDepthWindow) << "the depth window belongs to the first log";
+
+    ASSERT_TRUE(window.OpenFile(kite, next, error)) << error.toStdString();
+    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(mgr->m_fStartPlotDepth, 1000.0f);
+    EXPECT_EQ(mgr->m_fEndPlotDepth, 1002.0f);
+}
+
+TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
+{
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    ASSERT_EQ(window.Notes().remarks.size(), 1);
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.front());
+
+    ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)

@@ -189,7 +189,9 @@ TEST_F(ViewTemplate, OnlyAPlotManagerTakesAPlotFile)
 struct FallbackCase {
     const char* name;
     const char* curve;
+    Layout layout;
     bool automatic; ///< the auto layout replaces the template
+    const char* remark; ///< after the template's path; null: none
 };
 
 void PrintTo(const FallbackCase& c, std::ostream* os)
@@ -197,36 +199,40 @@ void PrintTo(const FallbackCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ViewTemplateWithAutoLayout : public ViewTemplate, public ::testing::WithParamInterface<FallbackCase> {};
+class ViewTemplateFallback : public ViewTemplate, public ::testing::WithParamInterface<FallbackCase> {};
 
-TEST_P(ViewTemplateWithAutoLayout, TheTemplateWinsWhenItNamesACurveOfTheLog)
+TEST_P(ViewTemplateFallback, TheTemplateWinsWhenItNamesACurveOfTheLogAndOtherwiseSaysSo)
 {
     const FallbackCase& c = GetParam();
     options.templatePath = Plot("plot.xml", SmallPlotXml(c.curve));
-    options.layout = Layout::Auto;
+    options.layout = c.layout;
     QString error;
     ASSERT_TRUE(Apply(error)) << error.toStdString();
     const Names tracks = CurveNames(Manager());
     if (c.automatic) {
         ASSERT_EQ(tracks.size(), 4u);
         EXPECT_EQ(tracks[0], (std::vector<std::string>{"GR", "SP", "CALI"}));
-        EXPECT_EQ(notes.remarks,
-                  QStringList{options.templatePath + QStringLiteral(": names none of the log's curves; "
-                                                                    "using the automatic layout")});
     } else {
         EXPECT_EQ(tracks, (Names{{c.curve}, {"DEPTH"}}));
-        EXPECT_TRUE(notes.remarks.isEmpty()) << notes.remarks.join('\n').toStdString();
     }
+    if (c.remark)
+        EXPECT_EQ(notes.remarks, QStringList{options.templatePath + QStringLiteral(": ") + c.remark});
+    else
+        EXPECT_TRUE(notes.remarks.isEmpty()) << notes.remarks.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(ViewTemplate, ViewTemplateWithAutoLayout,
-                         ::testing::Values(FallbackCase{"a_curve_of_the_log", "ILD", false},
-                                           FallbackCase{"named_in_another_case", "rhob", false},
-                                           FallbackCase{"no_curve_of_the_log", "XYZ", true},
-                                           FallbackCase{"the_index_is_not_a_curve", "DEPT", true}),
-                         [](const ::testing::TestParamInfo<FallbackCase>& info) {
-                             return std::string(info.param.name);
-                         });
+constexpr const char* kUsingAuto = "names none of the log's curves; using the automatic layout";
+constexpr const char* kTryAuto = "names none of the log's curves; --layout auto lays the plot out from them";
+
+INSTANTIATE_TEST_SUITE_P(
+    ViewTemplate, ViewTemplateFallback,
+    ::testing::Values(FallbackCase{"a_curve_of_the_log", "ILD", Layout::Auto, false, nullptr},
+                      FallbackCase{"named_in_another_case", "rhob", Layout::Auto, false, nullptr},
+                      FallbackCase{"no_curve_of_the_log", "XYZ", Layout::Auto, true, kUsingAuto},
+                      FallbackCase{"the_index_is_not_a_curve", "DEPT", Layout::Auto, true, kUsingAuto},
+                      FallbackCase{"without_auto_a_curve_of_the_log", "GR", Layout::None, false, nullptr},
+                      FallbackCase{"without_auto_no_curve_of_the_log", "XYZ", Layout::None, false, kTryAuto}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 struct TitleCase {
     const char* name;
