@@ -26,19 +26,6 @@ QString AsCause(QString text)
     return text;
 }
 
-bool FormatFromName(const QString& name, OutputFormat& format)
-{
-    const QString n = name.toLower();
-    if (n == QLatin1String("png"))
-        format = OutputFormat::Png;
-    else if (n == QLatin1String("svg"))
-        format = OutputFormat::Svg;
-    else if (n == QLatin1String("pdf"))
-        format = OutputFormat::Pdf;
-    else
-        return false;
-    return true;
-}
 
 bool ParseZoom(const QString& text, int& zoom)
 {
@@ -144,6 +131,20 @@ bool ParseCommandWords(const QStringList& words, Command& command, QStringList& 
 }
 
 } // namespace
+
+bool FormatFromName(const QString& name, OutputFormat& format)
+{
+    const QString n = name.toLower();
+    if (n == QLatin1String("png"))
+        format = OutputFormat::Png;
+    else if (n == QLatin1String("svg"))
+        format = OutputFormat::Svg;
+    else if (n == QLatin1String("pdf"))
+        format = OutputFormat::Pdf;
+    else
+        return false;
+    return true;
+}
 
 ParseResult ParseCommandLine(const QStringList& args)
 {

@@ -1,11 +1,13 @@
 #include "MainWindow.h"
 
+#include "RenderJob.h"
 #include "ViewOpener.h"
 #include "WellDocument.h"
 
 #include "view/CVornView.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -37,6 +39,8 @@ void MainWindow::BuildMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* open = file->addAction(tr("&Open…"), this, &MainWindow::AskForFile);
     open->setShortcut(QKeySequence::Open);
+    m_export = file->addAction(tr("&Export…"), this, &MainWindow::AskForExport);
+    m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -136,6 +140,40 @@ Options MainWindow::OptionsForAnotherFile(const QString& path) const
     return options;
 }
 
+bool MainWindow::ExportTo(const QString& path, QString& error)
+{
+    if (!m_view) {
+        error = tr("%1: there is no plot to export").arg(path);
+        return false;
+    }
+    OutputFormat format;
+    if (!FormatFromName(QFileInfo(path).suffix(), format)) {
+        error = tr("%1: cannot tell the format from the extension (use .png, .svg or .pdf)").arg(path);
+        return false;
+    }
+    if (m_document && QFileInfo(path).canonicalFilePath() == QFileInfo(m_document->Path()).canonicalFilePath()) {
+        error = tr("%1: will not write over the well log being shown").arg(path);
+        return false;
+    }
+    return RenderJob(*m_view, format).WriteTo(path, error);
+}
+
+void MainWindow::AskForExport()
+{
+    if (!m_view || !m_document) return;
+    const QFileInfo log(m_document->Path());
+    const QString suggested = log.absoluteDir().filePath(log.completeBaseName() + QStringLiteral(".png"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export Plot"), suggested,
+                                                tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!ExportTo(path, error)) {
+        QMessageBox::warning(this, tr("Export Plot"), error);
+        return;
+    }
+    statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)), 5000);
+}
+
 void MainWindow::ShowWarnings()
 {
     if (m_notes.warnings.isEmpty()) return;
@@ -156,6 +194,7 @@ void MainWindow::UpdateCommandStates()
         CCmdUI state(c.id);
         c.action->setEnabled(m_view && m_view->QueryCommand(c.id, state) && state.m_bEnabled);
     }
+    if (m_export) m_export->setEnabled(m_view != nullptr);
 }
 
 void MainWindow::ShowAbout()

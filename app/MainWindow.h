@@ -39,6 +39,10 @@ public:
     /// opened with (template, layout, scale, zoom), without its depth window,
     /// which belongs to that log.
     Options OptionsForAnotherFile(const QString& path) const;
+    /// Writes the plot shown to path as the render command would, in the
+    /// format its extension names; false with a message naming path, which
+    /// keeps what it held.
+    bool ExportTo(const QString& path, QString& error);
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -51,6 +55,7 @@ private:
     void BuildMenus();
     void DropView();
     void AskForFile();
+    void AskForExport();
     void SendCommand(unsigned id);
     void UpdateCommandStates();
     void ShowAbout();
@@ -61,4 +66,5 @@ private:
     std::unique_ptr<WellDocument> m_document;
     CVornView* m_view = nullptr; ///< the central widget; Qt owns it
     std::vector<CommandAction> m_commands;
+    QAction* m_export = nullptr;
 };

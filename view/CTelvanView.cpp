@@ -71,7 +71,9 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     if (m_pLog->IsDataItem() && parent && !parent->IsDataItem()) prefix = parent->GetName();
 
     m_drawMgr.Attach(m_pLog);
-    m_pLog->LoadData();
+    // a log the host has read already is not read again: a big file would
+    // take as long a second time, and its warnings were given the first time
+    if (!m_pLog->IsLoaded()) m_pLog->LoadData();
     m_pLog->GetDepthRange(m_drawMgr.m_fStartPlotDepth, m_drawMgr.m_fEndPlotDepth);
     m_drawMgr.PositObjs();
     SetViewSize();

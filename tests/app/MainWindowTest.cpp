@@ -9,6 +9,8 @@
 #include "view/CVornView.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,7 +37,7 @@ protected:
     QAction* Action(const char* text)
     {
         for (QAction* a : window.findChildren<QAction*>())
-            if (a->text() == QLatin1String(text)) return a;
+            if (a->text() == QString::fromUtf8(text)) return a;
         ADD_FAILURE() << "no action " << text;
         static QAction none;
         return &none;
@@ -184,6 +186,38 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
 
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
     EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
+{
+    QString error;
+    const QString png = dir.filePath(QStringLiteral("plot.PNG"));
+    EXPECT_FALSE(EnabledOnShow("&Export…"));
+    EXPECT_FALSE(window.ExportTo(png, error)) << "no plot yet";
+    EXPECT_TRUE(error.startsWith(png)) << error.toStdString();
+
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    EXPECT_TRUE(EnabledOnShow("&Export…"));
+    ASSERT_TRUE(window.ExportTo(png, error)) << error.toStdString();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(window.View()->GetTotalSize().cx, window.View()->GetTotalSize().cy));
+
+    const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
+    ASSERT_TRUE(window.ExportTo(pdf, error)) << error.toStdString();
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF-"));
+
+    struct Refused {
+        QString path;
+        const char* cause;
+    } refused[] = {{dir.filePath(QStringLiteral("plot.bmp")), "cannot tell the format"},
+                   {dir.filePath(QStringLiteral("plot")), "cannot tell the format"},
+                   {dir.filePath(QStringLiteral("absent/plot.png")), "does not exist"}};
+    for (const Refused& r : refused) {
+        EXPECT_FALSE(window.ExportTo(r.path, error)) << r.path.toStdString();
+        EXPECT_TRUE(error.startsWith(r.path) && error.contains(QLatin1String(r.cause))) << error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plot.bmp"))));
 }
 
 TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -263,6 +265,26 @@ TEST(TelvanViewOpen, OpeningAttachesTheLogTakesItsDepthsAndLaysOut)
     // 50 depth units at 500 per 1000 logical units
     EXPECT_EQ(track->m_rcClient.Height(), 100);
     EXPECT_EQ(view.GetTotalSize().cy, track->m_rcClient.bottom + 30);
+}
+
+TEST(TelvanViewOpen, ALogTheHostHasReadIsNotReadAgain)
+{
+    // the source names a file of other rows: reading it again would show it
+    const std::string example = std::string(std::getenv("TELVAN_SOURCE_DIR")) + "/examples/KESTREL-1.las";
+    Well well;
+    well.log->SetSourcePath(example.c_str());
+    CTelvanView view;
+    ASSERT_TRUE(view.OnOpenView(0, &well.param, nullptr));
+    EXPECT_EQ(well.log->GetRowCount(), 3);
+    EXPECT_FLOAT_EQ(view.m_drawMgr.m_fEndPlotDepth, 1250);
+
+    CWellLog unread;
+    unread.SetSourcePath(example.c_str());
+    CVornOpenViewp param;
+    param.m_objects = {&unread};
+    CTelvanView other;
+    ASSERT_TRUE(other.OnOpenView(0, &param, nullptr));
+    EXPECT_GT(unread.GetRowCount(), 3) << "a log not read yet is read on opening";
 }
 
 TEST(TelvanViewOpen, WithoutAnObjectTheViewStaysEmpty)
