@@ -192,7 +192,8 @@ CurvePlan PlanOf(CWellLog& log, int column, const Family& f)
         }
         break;
     case Scale::Density:
-        if (Contains(unit, "KG")) {
+        // kg/m3 however it is spelt (KG/M3, K/M3): no density in g/cm3 reaches 100
+        if (Contains(unit, "KG") || Contains(unit, "K/M") || (data && max > 100.0f)) {
             plan.left *= 1000.0f;
             plan.right *= 1000.0f;
         }

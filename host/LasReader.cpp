@@ -513,14 +513,13 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     // Non-blocking so that a FIFO or device cannot stall the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Fail(path, 0, std::string("cannot open the file: ") + std::strerror(errno));
+    // closed on every way out, the early ones included
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(err));
+        return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
     }
     if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
         return Fail(path, 0,
                     S_ISDIR(st.st_mode) ? "cannot read the file: it is a folder"
                                         : "cannot read the file: not a regular file");
@@ -561,21 +560,16 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
                 const ssize_t n = ::read(fd, text.get() + got, capacity - got);
                 if (n < 0) {
                     if (errno == EINTR) continue;
-                    const int err = errno;
-                    ::close(fd);
-                    return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(err));
+                    return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
                 }
                 if (n == 0) break;
                 got += static_cast<size_t>(n);
             }
         }
     } catch (const std::bad_alloc&) {
-        ::close(fd);
         return Fail(path, 0, "not enough memory to read the file");
     } catch (const std::system_error& e) {
-        ::close(fd);
         return Fail(path, 0, std::string("cannot read the file: ") + e.what());
     }
-    ::close(fd);
     return ReadText(std::string_view(text.get(), got), path, options);
 }

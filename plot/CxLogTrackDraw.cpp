@@ -142,13 +142,20 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
     // lines are at least a unit apart below, so no more than this many can
     // lie between the client top and the bottom of the range
     const long long maxSteps = static_cast<long long>(yBottom) - m_rcClient.top + 4;
+    // device rows per logical unit, from the DC's mapping
+    POINT ends[2] = {{0, yTop}, {0, yBottom}};
+    pDC->LPtoDP(ends, 2);
+    const double rowsPerUnit = std::abs(static_cast<double>(ends[1].y) - ends[0].y) / (yBottom - yTop);
 
     // minor lines first, so the heavier ones lie on top
     for (int i = 0; i < 3; ++i) {
         const float g = steps[i];
         if (!on[i] || !(g > 0.0f) || !std::isfinite(g)) continue;
-        // lines closer than one unit would fill every row: such an interval is not drawn
-        if (g * 1000.0 / scale < 1.0) continue;
+        // lines closer than one unit, or than one device row when zoomed out,
+        // would fill every row: such an interval is not drawn, which also keeps
+        // the lines drawn to no more than the device rows of the range
+        const double apart = g * 1000.0 / scale;
+        if (apart < 1.0 || apart * rowsPerUnit < 1.0) continue;
         // the quotient stays in single precision like the settings: in double
         // 1000 / 0.1f falls just short of 10000 and would add a line above the top
         const float multiples = start / g;

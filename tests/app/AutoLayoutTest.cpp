@@ -115,6 +115,9 @@ TEST(AutoLayoutPlan, UnitsAndDataChooseBetweenTheFamilysScales)
         {{"TNPH", "", 5, 35}, 45, -15}, // no unit, but no fraction reaches 1.5
         {{"DT", "US/M", 200, 400}, 460, 130},
         {{"RHOB", "KG/M3", 2100, 2600}, 1950, 2950},
+        {{"RHOB", "K/M3", 2100, 2600}, 1950, 2950},
+        {{"DEN", "", 2100, 2600}, 1950, 2950}, // no unit, but no g/cm3 reaches 100
+        {{"RHOB", "G/C3", 2.1f, 2.6f}, 1.95f, 2.95f},
         // an SP that lies off -100 ... 0 gets 100 mV round its middle
         {{"SP", "MV", 20, 60}, -10, 90},
         {{"SP", "MV", -190, 10}, -190, 10},

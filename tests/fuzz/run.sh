@@ -16,8 +16,11 @@ cmake --build "$build_dir"
 
 corpus=$build_dir/corpus
 mkdir -p "$corpus" "$build_dir/crashes"
+# The public files are read where they are, as a second corpus that the
+# fuzzer reads but never writes to; what it finds goes into its own.
+seeds=()
 if [[ -d $shared/las ]]; then
-  cp -n "$shared"/las/*.las "$corpus"/ 2>/dev/null || true
+  seeds+=("$shared/las")
 fi
 # A few seeds of its own, so that a machine without the shared files fuzzes
 # from something that reads.
@@ -28,4 +31,4 @@ printf '~V\n VERS. 1.2 :\n WRAP. YES :\n~C\n D.M :\n A. :\n B. :\n~A\n1\n 2\n 3\
 
 cd "$build_dir/crashes"
 "$build_dir/telvan_fuzz_las" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 -timeout=10 \
-  -print_final_stats=1 "$corpus"
+  -print_final_stats=1 "$corpus" "${seeds[@]}"

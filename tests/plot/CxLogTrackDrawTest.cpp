@@ -292,6 +292,26 @@ TEST_F(TrackDraw, AnIntervalFinerThanAUnitIsNotDrawn)
     EXPECT_EQ(Drawn().size(), 41u);
 }
 
+TEST_F(TrackDraw, ZoomedOutAnIntervalFinerThanADeviceRowIsNotDrawn)
+{
+    // ten logical units to a device row, as at zoom 10
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(960, 960);
+    dc.SetViewportExt(96, 96);
+    t->m_bDrawLine1 = true;
+    t->m_bDrawLine3 = false;
+    struct Case {
+        float grid;
+        size_t lines;
+    } cases[] = {{2.5f, 0}, {4.5f, 0}, {5.0f, 5}}; // 5, 9 and 10 units apart
+    for (const Case& c : cases) {
+        rec->Clear();
+        mgr.m_fGrid1 = c.grid;
+        t->DrawGridDepth(&dc);
+        EXPECT_EQ(Drawn().size(), c.lines) << c.grid << "\n" << Listing();
+    }
+}
+
 TEST_F(TrackDraw, AnIntervalThatNoLongerMovesTheDepthStillEnds)
 {
     t->m_bDrawLine1 = true;
