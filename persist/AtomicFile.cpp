@@ -44,16 +44,31 @@ void SyncFolder(const std::string& path)
     ::close(fd);
 }
 
+/// Where the bytes of path live: a symbolic link is followed, so that saving
+/// through it replaces the file it points to instead of the link.
+std::string FinalTarget(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec || resolved.empty() ? path : resolved.string();
+}
+
 } // namespace
 
 bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& writer, std::string* error)
 {
-    const std::string target = path ? path : "";
-    if (target.empty()) return Fail(error, "no file name given");
+    const std::string named = path ? path : "";
+    if (named.empty()) return Fail(error, "no file name given");
+    const std::string target = FinalTarget(named);
+    // a file replaced keeps its permissions; a new one gets the usual ones
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
+                                                                                   : NewFileMode();
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(error, Reason(target, "write", errno));
-    ::fchmod(fd, NewFileMode());
+    if (fd < 0) return Fail(error, Reason(named, "write", errno));
+    ::fchmod(fd, mode);
     ::close(fd);
 
     CFile file;
@@ -67,12 +82,12 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
     } catch (const std::exception& e) {
         file.Abort();
         ::unlink(temp.c_str());
-        return Fail(error, target + ": not saved: " + e.what());
+        return Fail(error, named + ": not saved: " + e.what());
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return Fail(error, Reason(target, "replace", err));
+        return Fail(error, Reason(named, "replace", err));
     }
     SyncFolder(target);
     return true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -114,26 +115,73 @@ private:
 };
 
 /// The bands of one driving line against the line it searches.
+///
+/// Points that fall on one pixel row are drawn as lines of the same pen
+/// width at the same y, each over the ones before it. On a long log many
+/// rows share a pixel row, and most of those lines are painted over by the
+/// rest of the row: a line whose span lies within the spans drawn after it
+/// on that row changes no pixel, so it is left out. The others are drawn in
+/// their order, so the picture is the one every line would give.
 void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched, CColorMap& map,
                 int width)
 {
+    struct Row {
+        POINT p;
+        int X;
+        COLORREF colour;
+        bool band;
+        bool shown;
+    };
+    std::vector<Row> row;
     POINT prev{0, 0};
-    int prevX = 0;
-    for (int i = 0; i < nDrive; ++i) {
-        const POINT p = drive[i];
-        const int X = searched.XAt(p.y);
-        const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
-        const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, distance, map));
-        // rows less than three pixels apart are lines, further apart bands
-        // that join the previous row to this one
-        if (i == 0 || std::llabs(static_cast<long long>(p.y) - prev.y) <= 2) {
-            tools.Line({X, p.y}, p, colour);
-        } else {
-            const POINT quad[4] = {{X, p.y}, {p.x, p.y}, {prev.x, prev.y}, {prevX, prev.y}};
-            tools.Band(quad, colour);
+    int prevX = 0; // where the searched line is at the last point of the row before
+    for (int i = 0; i < nDrive;) {
+        // the points of one pixel row, in order
+        row.clear();
+        int j = i;
+        for (; j < nDrive && drive[j].y == drive[i].y; ++j) {
+            const POINT p = drive[j];
+            const int X = searched.XAt(p.y);
+            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
+            const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, distance, map));
+            // rows less than three pixels apart are lines, further apart bands
+            // that join the previous row to this one
+            const bool band = j > 0 && std::llabs(static_cast<long long>(p.y) - prev.y) > 2;
+            row.push_back({p, X, colour, band, true});
+            prev = p;
         }
-        prev = p;
-        prevX = X;
+        // from the last line back: the span the later lines cover, as long as
+        // they overlap one another
+        long long lo = 0;
+        long long hi = -1;
+        for (size_t k = row.size(); k-- > 0;) {
+            Row& r = row[k];
+            if (r.band) continue;
+            const long long a = std::min(r.X, r.p.x);
+            const long long b = std::max(r.X, r.p.x);
+            if (lo <= a && b <= hi) {
+                r.shown = false;
+            } else if (hi < lo) {
+                lo = a;
+                hi = b;
+            } else if (a <= hi && b >= lo) {
+                lo = std::min(lo, a);
+                hi = std::max(hi, b);
+            }
+        }
+        for (const Row& r : row) {
+            if (r.band) {
+                // only a row's first point can be a band: it joins the last
+                // point of the row before
+                const POINT before = drive[i - 1];
+                const POINT quad[4] = {{r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {prevX, before.y}};
+                tools.Band(quad, r.colour);
+            } else if (r.shown) {
+                tools.Line({r.X, r.p.y}, r.p, r.colour);
+            }
+        }
+        prevX = row.back().X;
+        i = j;
     }
 }
 

@@ -3,9 +3,14 @@
 // look the same: the bundled well tiled to 40,000 rows, about 50 of them to
 // a device row, in the auto layout.
 #include "app/AutoLayout.h"
+#include "host/CBrushEx.h"
+#include "host/CColorMap.h"
 #include "host/CLine.h"
+#include "host/CPenEx.h"
+#include "host/CWBrush.h"
 #include "host/CWellLog.h"
 #include "plot/CurveRuns.h"
+#include "plot/LogFill.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
@@ -286,6 +291,93 @@ TEST_P(CurveImage, DashedLinesKeepTheirDensityTileByTile)
         QImage diff;
         Differences(actual, expected, diff);
         SaveImages(std::string("styled-") + GetParam().name, actual, expected, diff);
+    }
+}
+
+/// The colour fill as every driving point draws it, without leaving out the
+/// lines that later ones on the same pixel row paint over: the reference.
+void EveryBand(CDC& dc, std::vector<POINT> drive, std::vector<POINT> searched, CColorMap& map, int width)
+{
+    CPenEx none(&dc, CLR_NOPEN);
+    none.SetPen(PS_NULL, 0, 0);
+    POINT prev{0, 0};
+    int prevX = 0;
+    for (size_t i = 0; i < drive.size(); ++i) {
+        const POINT p = drive[i];
+        const int X = GetInterpolateX(searched.data(), static_cast<int>(searched.size()), p.y);
+        const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, std::abs(X - p.x), map));
+        if (i == 0 || std::abs(p.y - prev.y) <= 2) {
+            CPenEx pen(&dc, colour, 2);
+            dc.MoveTo(X, p.y);
+            dc.LineTo(p);
+        } else {
+            CBrushEx brush(&dc, colour);
+            const POINT quad[4] = {{X, p.y}, p, prev, {prevX, prev.y}};
+            dc.Polygon(quad, 4);
+        }
+        prev = p;
+        prevX = X;
+    }
+}
+
+// Many rows to a pixel row: the fill leaves out the lines painted over on
+// their row, and not one pixel may change. Rows further apart, drawn as
+// bands, are mixed in.
+TEST(FillImage, LinesLeftOutOnAPixelRowChangeNoPixel)
+{
+    std::vector<POINT> curve;
+    std::vector<POINT> partner;
+    unsigned seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    int y = 10;
+    for (int i = 0; i < 6000; ++i) {
+        curve.push_back({10 + next(180), y});
+        partner.push_back({20 + next(120), y});
+        if (next(40) == 0)
+            y += 3 + next(6); // now and then a band
+        else if (next(30) == 0)
+            y += 1;
+    }
+    for (const Mapping& m : {Mapping{"one_to_one", 1, 1}, Mapping{"half", 2, 1}, Mapping{"double", 1, 2}}) {
+        for (bool edge : {true, false}) {
+            SCOPED_TRACE(std::string(m.name) + (edge ? " against the left edge" : " against a curve"));
+            std::vector<POINT> other = edge ? std::vector<POINT>{{0, 10}, {0, y}} : partner;
+            CColorMap map;
+            map.InitPegs(1);
+            map.SetMMX(0, 1);
+            const CRect band(0, 0, 200, y);
+            auto draw = [&](bool reference) {
+                QImage image(210 * m.viewport / m.window, (y + 10) * m.viewport / m.window, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                CDC dc(std::make_shared<QtPainterBackend>(&painter, false, 96, 96));
+                dc.SetMapMode(MM_ANISOTROPIC);
+                dc.SetWindowExt(m.window, m.window);
+                dc.SetViewportExt(m.viewport, m.viewport);
+                std::vector<POINT> line1 = curve;
+                std::vector<POINT> line2 = other;
+                if (reference) {
+                    // the line with more points drives; on a tie the partner
+                    const bool line1Drives = line1.size() > line2.size();
+                    EveryBand(dc, line1Drives ? line1 : line2, line1Drives ? line2 : line1, map, band.Width());
+                } else {
+                    CWBrush brush;
+                    Fill2Curves(&dc, &brush, line1.data(), static_cast<int>(line1.size()), line2.data(),
+                                static_cast<int>(line2.size()), 0, map, band);
+                }
+                painter.end();
+                return image;
+            };
+            const QImage actual = draw(false);
+            const QImage expected = draw(true);
+            QImage diff;
+            const int differing = Differences(actual, expected, diff);
+            EXPECT_EQ(differing, 0);
+            if (differing) SaveImages(std::string("fill-") + m.name + (edge ? "-edge" : "-curve"), actual, expected, diff);
+        }
     }
 }
 

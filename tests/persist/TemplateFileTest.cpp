@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,28 @@ TEST_F(PlotFiles, AnInterruptedSaveKeepsThePreviousTemplate)
         EXPECT_EQ(ReadAll(path), old);
         EXPECT_EQ(Entries(), std::vector<std::string>{"WellLog.tplt"}) << "the new file is gone";
     }
+}
+
+TEST_F(PlotFiles, ReplacingAFileKeepsItsPermissionsAndALinkStaysALink)
+{
+    CxLogDrawMgr plot;
+    plot.NewTrack(nullptr);
+    const fs::path real = dir / "shared.tplt";
+    const fs::path link = dir / "WellLog.tplt";
+    std::string error;
+    ASSERT_TRUE(SaveTemplateAtomically(plot, real.c_str(), &error)) << error;
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real.filename(), link);
+
+    BuildSamplePlot(plot);
+    ASSERT_TRUE(SaveTemplateAtomically(plot, link.c_str(), &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link was replaced by a file";
+    EXPECT_EQ(ReadAll(real), WritePlot(plot, PlotFileFormat::Binary)) << "the file linked to is not the new one";
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::vector<std::string> entries = Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"WellLog.tplt", "shared.tplt"}));
 }
 
 TEST_F(PlotFiles, SavingWhereNoFileCanBeIsAnError)

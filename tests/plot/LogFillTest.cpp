@@ -149,9 +149,10 @@ TEST_F(Fill, BaselinePartnerTheCurveDrivesAndEveryBandReachesTheBaseline)
 TEST_F(Fill, PartnerWithTheSameRowsDrivesAndFindsTheFirstCurvePointOnItsRow)
 {
     ColourFill({{30, 10}, {40, 12}, {50, 12}, {45, 16}}, {{20, 10}, {25, 12}, {22, 12}, {28, 16}});
+    // both partner points of row 12 find the curve's first point there, x 40;
+    // the line to 25 lies within the later one to 22 and is left out
     const std::vector<std::string> expected = {
         Line(10, 30, 10, 20),
-        Line(15, 40, 12, 25),
         Line(18, 40, 12, 22),
         Quad(17, {{45, 16}, {28, 16}, {22, 12}, {40, 12}}),
     };
@@ -172,8 +173,27 @@ TEST_F(Fill, RowsUpToTwoPixelsApartAreLinesAndFurtherApartBandsFromTheSecondRow)
         for (int y : {s, 2 * s})
             expected.push_back(c.bands ? Quad(10, {{20, y}, {30, y}, {30, y - s}, {20, y - s}})
                                        : Line(10, 20, y, 30));
+        // on one pixel row only the last of the equal lines is drawn
+        if (s == 0) expected = {Line(10, 20, 0, 30)};
         EXPECT_EQ(Bands(), expected) << "spacing " << s << "\n" << rec->Listing();
     }
+}
+
+TEST_F(Fill, OnAPixelRowALineWithinTheLaterOnesIsLeftOut)
+{
+    // driving points all on row 5, partner at the left edge x 0; in order the
+    // spans are 0-30, 0-50, 0-20, 0-40: only 0-50 and 0-40 show
+    ColourFill({{30, 5}, {50, 5}, {20, 5}, {40, 5}}, {{0, 0}, {0, 9}});
+    EXPECT_EQ(Bands(), (std::vector<std::string>{Line(50, 0, 5, 50), Line(40, 0, 5, 40)})) << rec->Listing();
+
+    // each span reaching past the later ones shows, on either side of the partner
+    rec->Clear();
+    ColourFill({{40, 5}, {30, 5}, {20, 5}, {10, 5}}, {{0, 0}, {0, 9}});
+    EXPECT_EQ(Bands().size(), 4u) << rec->Listing();
+    rec->Clear();
+    ColourFill({{90, 5}, {30, 5}, {20, 5}}, {{60, 0}, {60, 9}});
+    EXPECT_EQ(Bands(), (std::vector<std::string>{Line(30, 60, 5, 90), Line(40, 60, 5, 20)}))
+        << rec->Listing();
 }
 
 TEST_F(Fill, CrossingLinesTakeTheMapsStartColourAtTheCrossingRow)
