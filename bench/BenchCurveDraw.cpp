@@ -6,7 +6,9 @@
 //    a time, as a window scrolled down the log would be; the target is 4 ms
 //    a window.
 //  - Whole log: all of it in 4,000 device rows (50 rows of the log to a
-//    device row); the target is 150 ms for the curves.
+//    device row); the target is 150 ms for the curves. The curves are
+//    timed with their fills (gamma ray against the edge, density against
+//    neutron) and as lines alone.
 //
 // Each is drawn on a backend that paints nothing (the cost of the plot
 // code alone) and on a QImage through the QPainter backend (what a window
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,13 +160,31 @@ void WindowsAt1To500(benchmark::State& state, bool image)
     if (!image) state.counters["points/window"] = static_cast<double>(null->points) / state.iterations();
 }
 
-void WholeLogIn4000Rows(benchmark::State& state, bool image, bool curvesOnly)
+/// Turns the fills of every curve on or off.
+void SetFills(CxLogDrawMgr& mgr, bool on, std::vector<CxLogCurve*>& filled)
+{
+    if (on) {
+        for (CxLogCurve* c : filled) c->m_bFill = true;
+        filled.clear();
+        return;
+    }
+    for (int t = 0; t < mgr.GetTrackCount(); ++t)
+        for (int c = 0; c < mgr.GetTrack(t)->GetCurveCount(); ++c)
+            if (CxLogCurve* curve = mgr.GetTrack(t)->GetCurve(c); curve->m_bFill) {
+                curve->m_bFill = false;
+                filled.push_back(curve);
+            }
+}
+
+void WholeLogIn4000Rows(benchmark::State& state, bool image, bool curvesOnly, bool fills = true)
 {
     LongWell& well = Well();
     if (!well.ok) {
         state.SkipWithError("cannot read the example well");
         return;
     }
+    std::vector<CxLogCurve*> filled;
+    if (!fills) SetFills(well.mgr, false, filled);
     const double span = static_cast<double>(well.mgr.m_fEndPlotDepth) - well.mgr.m_fStartPlotDepth;
     well.SetScale(span / kWholeRows * 1000.0);
     const CRect client = well.Client();
@@ -196,6 +217,7 @@ void WholeLogIn4000Rows(benchmark::State& state, bool image, bool curvesOnly)
     }
     state.counters["client rows"] = client.Height();
     if (!image) state.counters["points/draw"] = static_cast<double>(null->points) / state.iterations();
+    if (!fills) SetFills(well.mgr, true, filled);
 }
 
 } // namespace
@@ -204,6 +226,8 @@ BENCHMARK_CAPTURE(WindowsAt1To500, null_backend, false)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(WindowsAt1To500, qimage, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeLogIn4000Rows, curves_null_backend, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeLogIn4000Rows, curves_qimage, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeLogIn4000Rows, lines_null_backend, false, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeLogIn4000Rows, lines_qimage, true, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeLogIn4000Rows, plot_qimage, true, false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

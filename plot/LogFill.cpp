@@ -128,9 +128,14 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
     struct Row {
         POINT p;
         int X;
-        COLORREF colour;
         bool band;
         bool shown;
+        // the colour of the lines' distance, worked out only for what is drawn
+        COLORREF Colour(int width, CColorMap& map) const
+        {
+            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
+            return static_cast<COLORREF>(GetLineColor(0, width, distance, map));
+        }
     };
     std::vector<Row> row;
     POINT prev{0, 0};
@@ -142,12 +147,10 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
         for (; j < nDrive && drive[j].y == drive[i].y; ++j) {
             const POINT p = drive[j];
             const int X = searched.XAt(p.y);
-            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
-            const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, distance, map));
             // rows less than three pixels apart are lines, further apart bands
             // that join the previous row to this one
             const bool band = j > 0 && std::llabs(static_cast<long long>(p.y) - prev.y) > 2;
-            row.push_back({p, X, colour, band, true});
+            row.push_back({p, X, band, true});
             prev = p;
         }
         // from the last line back: the span the later lines cover, as long as
@@ -175,9 +178,9 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
                 // point of the row before
                 const POINT before = drive[i - 1];
                 const POINT quad[4] = {{r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {prevX, before.y}};
-                tools.Band(quad, r.colour);
+                tools.Band(quad, r.Colour(width, map));
             } else if (r.shown) {
-                tools.Line({r.X, r.p.y}, r.p, r.colour);
+                tools.Line({r.X, r.p.y}, r.p, r.Colour(width, map));
             }
         }
         prevX = row.back().X;

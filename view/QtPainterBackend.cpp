@@ -1,9 +1,13 @@
 #include "QtPainterBackend.h"
 
+#include <climits>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 #include <QPolygon>
 #include <QString>
 
@@ -79,6 +83,13 @@ QPen MakePen(const DevPen& pen, const QColor& color)
         qp.setCosmetic(true);
         qp.setWidth(1);
         qp.setCapStyle(Qt::FlatCap);
+        qp.setJoinStyle(Qt::MiterJoin);
+    } else if (width <= 2.0) {
+        // a round end of one pixel's radius is a square end on the pixel
+        // grid; Qt would build curves for it on every line, and a long log
+        // draws hundreds of thousands of such lines
+        qp.setWidthF(width);
+        qp.setCapStyle(qp.style() == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
         qp.setJoinStyle(Qt::MiterJoin);
     } else {
         qp.setWidthF(width);
@@ -297,10 +308,34 @@ void QtPainterBackend::SetClip(const RECT* deviceRect)
     m_painter->setClipRect(QRect(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height())));
 }
 
+bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPen& pen, const DevAttrs& a,
+                                   const QColor& color)
+{
+    // A solid line two pixels wide along a pixel row or column is a bar of
+    // the same pixels: filling it is many times faster than stroking, which
+    // counts when a fill draws a line for every row of a long log. A line of
+    // no length draws nothing either way, so it is left to the stroker.
+    if (pen.style != PS_SOLID || pen.cosmetic || std::round(pen.width) != 2.0 || a.rop2 != R2_COPYPEN)
+        return false;
+    if ((p0.x == p1.x) == (p0.y == p1.y)) return false;
+    if (m_painter->worldTransform().type() != QTransform::TxNone) return false;
+    const long long left = std::min(p0.x, p1.x) - 1LL;
+    const long long top = std::min(p0.y, p1.y) - 1LL;
+    const long long w = std::abs(static_cast<long long>(p1.x) - p0.x) + 2;
+    const long long h = std::abs(static_cast<long long>(p1.y) - p0.y) + 2;
+    if (left < INT_MIN / 2 || top < INT_MIN / 2 || left + w > INT_MAX / 2 || top + h > INT_MAX / 2) return false;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                              static_cast<int>(h)),
+                        color);
+    return true;
+}
+
 void QtPainterBackend::Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a)
 {
     if (!Ready() || !pts || n < 2 || pen.IsNull()) return;
     QColor color = ToQColor(pen.color);
+    if (n == 2 && TwoPixelBar(pts[0], pts[1], pen, a, color)) return;
     if (!ApplyRop(*m_painter, a.rop2, RasterOps(), color)) return;
     const QPolygon poly = ToPolygon(pts, n);
     m_painter->setBrush(Qt::NoBrush);

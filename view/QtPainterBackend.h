@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QColor;
 class QPainter;
 class QPaintDevice;
 
@@ -46,6 +47,9 @@ private:
     struct Cache;
     /// False when there is nothing to paint on (an empty image surface).
     bool Ready() const;
+    /// Draws a two-pixel solid line along a row or column as a filled bar;
+    /// false when the line is not one, and nothing was drawn.
+    bool TwoPixelBar(const POINT& p0, const POINT& p1, const DevPen& pen, const DevAttrs& a, const QColor& color);
     /// Whether the device can mix with its pixels (XOR and the like).
     bool RasterOps() const;
     /// Paints draw() with the brush set up, under the DC's mix mode when rop.

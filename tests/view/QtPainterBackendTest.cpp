@@ -125,6 +125,31 @@ TEST(QtPainterBackendLines, SolidLineLeavesOutItsLastPixel)
     }
 }
 
+TEST(QtPainterBackendLines, TwoPixelLinesAlongARowOrColumnDrawWhatTheStrokeWould)
+{
+    // the fast bar must paint exactly the stroke's pixels: compared with the
+    // same line as a three-point polyline, which is always stroked
+    struct Case {
+        POINT from, to;
+    };
+    const Case cases[] = {{{5, 6}, {20, 6}}, {{20, 7}, {5, 7}}, {{6, 3}, {6, 20}}, {{7, 20}, {7, 3}},
+                          {{9, 9}, {10, 9}}, {{9, 9}, {9, 9}}, {{4, 4}, {16, 13}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " to " +
+                     std::to_string(c.to.x) + "," + std::to_string(c.to.y));
+        DevPen pen = Pen(kRed);
+        pen.cosmetic = false;
+        pen.width = 2;
+        auto bar = Surface(30, 25);
+        const POINT two[] = {c.from, c.to};
+        bar->Polyline(two, 2, pen, Attrs());
+        auto stroke = Surface(30, 25);
+        const POINT three[] = {c.from, c.from, c.to};
+        stroke->Polyline(three, 3, pen, Attrs());
+        EXPECT_EQ(*bar->Image(), *stroke->Image()) << Dump(*bar->Image()) << "\n" << Dump(*stroke->Image());
+    }
+}
+
 TEST(QtPainterBackendLines, StyledLinesHaveGapsThatAnOpaqueBackgroundFills)
 {
     for (int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
