@@ -85,12 +85,13 @@ QPen MakePen(const DevPen& pen, const QColor& color)
         qp.setCapStyle(Qt::FlatCap);
         qp.setJoinStyle(Qt::MiterJoin);
     } else if (width <= 2.0) {
-        // a round end of one pixel's radius is a square end on the pixel
-        // grid; Qt would build curves for it on every line, and a long log
-        // draws hundreds of thousands of such lines
+        // a round end or join of one pixel's radius is a square end and a
+        // bevel on the pixel grid; Qt would build curves for them on every
+        // line, and a long log draws hundreds of thousands of such lines
         qp.setWidthF(width);
         qp.setCapStyle(qp.style() == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
-        qp.setJoinStyle(Qt::MiterJoin);
+        // a bevel, like a round join at this width, does not spike at a sharp turn
+        qp.setJoinStyle(Qt::BevelJoin);
     } else {
         qp.setWidthF(width);
         qp.setCapStyle(qp.style() == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
