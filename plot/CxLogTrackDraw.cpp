@@ -106,8 +106,16 @@ void CxLogTrack::DrawClient(CDC* pDC)
         DrawGridDepth(pDC);
         DrawGridScale(pDC);
     }
-    for (int i = 0; i < GetCurveCount(); ++i)
-        if (CxLogCurve* curve = GetCurve(i)) curve->DrawClient(pDC);
+    {
+        // a curve draws a few rows past the window to join the rows beyond
+        // it; those must not spill over the frame into the margin below or
+        // the heads above
+        const int saved = pDC->SaveDC();
+        pDC->IntersectClipRect(m_rcClient.left, m_rcClient.top, m_rcClient.right, m_rcClient.bottom);
+        for (int i = 0; i < GetCurveCount(); ++i)
+            if (CxLogCurve* curve = GetCurve(i)) curve->DrawClient(pDC);
+        pDC->RestoreDC(saved);
+    }
     if (m_bDrawBound) {
         CPenEx pen(pDC, kFrame, kFrameWidth);
         const CRect& r = m_rcClient;

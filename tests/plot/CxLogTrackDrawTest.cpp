@@ -74,6 +74,23 @@ TEST_F(TrackDraw, AHeadOutOfViewDrawsNothingNotEvenTheCurveHeads)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(TrackDraw, CurvesDrawClippedToTheClientAndTheClipIsPutBack)
+{
+    ProbeCurve* p = AddProbe(t, "p", 10);
+    CRect before;
+    dc.GetClipBox(&before);
+    t->DrawClient(&dc);
+    EXPECT_EQ(p->clipSeen, t->m_rcClient) << "rows past the window would spill over the frame";
+    CRect after;
+    dc.GetClipBox(&after);
+    EXPECT_EQ(after, before);
+
+    // a window that shows part of the client narrows it further
+    dc.IntersectClipRect(0, 120, 2000, 2000);
+    t->DrawClient(&dc);
+    EXPECT_EQ(p->clipSeen, CRect(0, 120, 150, 140));
+}
+
 TEST_F(TrackDraw, ClientDrawsDepthGridThenValueGridThenCurvesThenFrame)
 {
     ProbeCurve* p = AddProbe(t, "p", 10);

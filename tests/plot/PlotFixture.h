@@ -55,6 +55,7 @@ public:
     void DrawClient(CDC* pDC) override
     {
         Note("DrawClient");
+        pDC->GetClipBox(&clipSeen);
         Mark(pDC, m_rcClient);
     }
     bool GetValueAt(CPoint& span, CString& text) override
@@ -64,6 +65,8 @@ public:
         if (!value.empty()) text += value.c_str();
         return !value.empty();
     }
+
+    CRect clipSeen; ///< the DC's clip box when DrawClient was last asked
 
     /// With mark set, a dot at the top-left of r shows where in the
     /// drawing the curve was asked.
