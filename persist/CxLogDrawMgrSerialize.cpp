@@ -20,10 +20,12 @@ namespace {
 constexpr WORD kTitleVersion = 0x0101;
 
 /// The log's path when the log lies on the manager's own disk; "/" is kept
-/// as an empty path. Without such a log there is no path to store.
+/// as an empty path. Without such a log there is no path to store, unless
+/// the manager holds one it read and could not resolve.
 std::optional<CString> StoredLogPath(CxLogDrawMgr& mgr)
 {
     CWellLog* log = mgr.GetLog(0);
+    if (!log && !mgr.m_strStoredLog.IsEmpty()) return mgr.m_strStoredLog;
     CVDisk* disk = mgr.GetDisk();
     if (!log || !disk || log->GetDisk() != disk) return std::nullopt;
     CString path = log->GetVDPathName();
@@ -37,12 +39,15 @@ void AttachStored(CxLogDrawMgr& into, CxLogDrawMgr& place, const char* path)
 {
     if (&into == &place) {
         into.Attach(path);
-        return;
+    } else {
+        CWellLog* kept = place.m_pLog;
+        place.Attach(path);
+        into.m_pLog = place.m_pLog;
+        place.m_pLog = kept;
     }
-    CWellLog* kept = place.m_pLog;
-    place.Attach(path);
-    into.m_pLog = place.m_pLog;
-    place.m_pLog = kept;
+    // a path that found nothing here is kept to be written back
+    const bool unresolved = !into.m_pLog && path && *path;
+    into.m_strStoredLog = unresolved ? path : "";
 }
 
 int Flag(BOOL b)
@@ -156,6 +161,7 @@ private:
 void CopySettings(const CxLogDrawMgr& from, CxLogDrawMgr& to)
 {
     to.m_pLog = from.m_pLog;
+    to.m_strStoredLog = from.m_strStoredLog;
     to.m_strTitle = from.m_strTitle;
     to.m_nTitleHeight = from.m_nTitleHeight;
     to.m_lfTitle = from.m_lfTitle;

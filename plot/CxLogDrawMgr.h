@@ -133,6 +133,12 @@ public:
     BOOL m_bDrawBound = 1;
     BOOL m_bDrawGrid = 1;
 
+    /// A log path read from a stored plot that named no log where the plot
+    /// was read (a plot file read on its own, to convert it, say). While no
+    /// log is attached it is written back, so that a plot passed through
+    /// keeps the log it was made for.
+    CString m_strStoredLog;
+
 protected:
     void DrawSelMarker(CDC* pDC, CPoint pt);
 };

@@ -118,6 +118,31 @@ TEST(LogPath, ReadingAttachesTheLogFoundFromThePlotsPlaceInTheTree)
     }
 }
 
+TEST(LogPath, APathThatFindsNoLogIsWrittenBackUntilALogIsAttached)
+{
+    for (PlotFileFormat from : {PlotFileFormat::Binary, PlotFileFormat::Xml}) {
+        Tree tree;
+        tree.plot->Attach(tree.log);
+        // a plot file read on its own, as converting it does: no tree to find the log in
+        CxLogDrawMgr alone;
+        ReadPlot(WritePlot(*tree.plot, from), from, alone);
+        ASSERT_EQ(alone.GetLog(), nullptr);
+        EXPECT_EQ(LogElement(WritePlot(alone, PlotFileFormat::Xml)), "/well/log");
+        EXPECT_EQ(BinaryPath(WritePlot(alone, PlotFileFormat::Binary)), "/well/log");
+
+        // read where the path names a log, the log is attached and no path is kept
+        Tree other;
+        ReadPlot(WritePlot(alone, from), from, *other.plot);
+        EXPECT_EQ(other.plot->GetLog(), other.log);
+        EXPECT_TRUE(other.plot->m_strStoredLog.IsEmpty());
+
+        // an attached log stores its own path
+        CVDisk elsewhere;
+        alone.Attach(dynamic_cast<CWellLog*>(elsewhere.CreateFileA("x", nullptr, CWellLog::classCWellLog)));
+        EXPECT_EQ(LogElement(WritePlot(alone, PlotFileFormat::Xml)), std::nullopt);
+    }
+}
+
 TEST(LogPath, APathThatNamesNoLogKeepsTheLogAttached)
 {
     const char* texts[] = {
