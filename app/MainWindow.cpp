@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -41,6 +43,8 @@ void MainWindow::BuildMenus()
     open->setShortcut(QKeySequence::Open);
     m_export = file->addAction(tr("&Export…"), this, &MainWindow::AskForExport);
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_print = file->addAction(tr("&Print…"), this, &MainWindow::AskForPrint);
+    m_print->setShortcut(QKeySequence::Print);
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -174,6 +178,28 @@ void MainWindow::AskForExport()
     statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)), 5000);
 }
 
+bool MainWindow::PrintOn(QPrinter& printer, QString& error)
+{
+    if (!m_view) {
+        error = tr("there is no plot to print");
+        return false;
+    }
+    printer.setDocName(ViewName(*m_view));
+    int pages = 0;
+    return RenderJob(*m_view, OutputFormat::Pdf).PrintPages(printer, pages, error);
+}
+
+void MainWindow::AskForPrint()
+{
+    if (!m_view) return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Plot"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (!PrintOn(printer, error)) QMessageBox::warning(this, tr("Print Plot"), error);
+}
+
 void MainWindow::ShowWarnings()
 {
     if (m_notes.warnings.isEmpty()) return;
@@ -195,6 +221,7 @@ void MainWindow::UpdateCommandStates()
         c.action->setEnabled(m_view && m_view->QueryCommand(c.id, state) && state.m_bEnabled);
     }
     if (m_export) m_export->setEnabled(m_view != nullptr);
+    if (m_print) m_print->setEnabled(m_view != nullptr);
 }
 
 void MainWindow::ShowAbout()

@@ -12,6 +12,7 @@
 
 class CVornView;
 class QAction;
+class QPrinter;
 class WellDocument;
 
 /// The desktop window: one plot view on one document, with the File, View
@@ -43,6 +44,9 @@ public:
     /// format its extension names; false with a message naming path, which
     /// keeps what it held.
     bool ExportTo(const QString& path, QString& error);
+    /// Prints the plot shown on the printer, page after page down the log;
+    /// false with the cause.
+    bool PrintOn(QPrinter& printer, QString& error);
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -56,6 +60,7 @@ private:
     void DropView();
     void AskForFile();
     void AskForExport();
+    void AskForPrint();
     void SendCommand(unsigned id);
     void UpdateCommandStates();
     void ShowAbout();
@@ -67,4 +72,5 @@ private:
     CVornView* m_view = nullptr; ///< the central widget; Qt owns it
     std::vector<CommandAction> m_commands;
     QAction* m_export = nullptr;
+    QAction* m_print = nullptr;
 };

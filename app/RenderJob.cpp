@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -113,6 +114,63 @@ void RenderJob::PrintOn(QPainter& painter, int dpi)
     dc.DPtoLP(&page);
     info.m_rectDraw = page;
     m_view.OnDraw(&dc);
+}
+
+bool RenderJob::PrintPages(QPrinter& printer, int& pages, QString& error)
+{
+    pages = 0;
+    CSize total;
+    if (!PlotSize(m_view, total, error)) return false;
+    const int dpi = printer.resolution();
+    const QRect paper = printer.pageLayout().paintRectPixels(dpi);
+    if (dpi <= 0 || paper.width() <= 0 || paper.height() <= 0) {
+        error = QStringLiteral("the printer's page has no room to print on");
+        return false;
+    }
+    // the view's pixels are 96 to the inch; a plot wider than the page is
+    // printed at the resolution that makes it as wide as the page
+    int plotDpi = dpi;
+    if (static_cast<qint64>(total.cx) * dpi > static_cast<qint64>(paper.width()) * kScreenDpi)
+        plotDpi = std::max(1, static_cast<int>(static_cast<qint64>(paper.width()) * kScreenDpi / total.cx));
+    const qint64 height = (static_cast<qint64>(total.cy) * plotDpi + kScreenDpi - 1) / kScreenDpi;
+    const qint64 count = (height + paper.height() - 1) / paper.height();
+    constexpr qint64 kMaxPages = 10000;
+    if (count > kMaxPages) {
+        error = QString("the plot would take %1 pages; print less with a shorter depth window").arg(count);
+        return false;
+    }
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        error = QStringLiteral("cannot start printing");
+        return false;
+    }
+    const int width = std::min(paper.width(), static_cast<int>(
+                                                  (static_cast<qint64>(total.cx) * plotDpi + kScreenDpi - 1) /
+                                                  kScreenDpi));
+    for (qint64 page = 0; page < count; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            painter.end();
+            error = QStringLiteral("cannot start page %1").arg(page + 1);
+            return false;
+        }
+        const int top = static_cast<int>(page * paper.height());
+        painter.resetTransform();
+        painter.fillRect(QRect(0, 0, width, paper.height()), Qt::white);
+        auto backend = std::make_shared<QtPainterBackend>(&painter, true, plotDpi, plotDpi);
+        backend->SetPage(CRect(0, top, width, top + paper.height()));
+        CDC dc(backend);
+        CPrintInfo info;
+        info.m_nCurPage = static_cast<int>(page + 1);
+        m_view.OnPrepareDC(&dc, &info);
+        CRect band(0, top, width, top + paper.height());
+        dc.DPtoLP(&band);
+        info.m_rectDraw = band;
+        m_view.OnDraw(&dc);
+        ++pages;
+    }
+    painter.end();
+    return true;
 }
 
 bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)

@@ -8,6 +8,7 @@
 
 class CVornView;
 class QPainter;
+class QPrinter;
 
 /// Draws an opened plot view into a PNG, SVG or PDF file without a window.
 /// PNG goes through the view's screen paint path, pixel for pixel as the
@@ -23,6 +24,12 @@ public:
 
     /// Draws the plot into the bytes of the file; error names no file.
     bool Render(QByteArray& bytes, QString& error);
+
+    /// Prints the plot on the printer's pages at its real size, narrowed to
+    /// the page width when it is wider, and running on over as many pages
+    /// as its length needs; false with the cause. pages is set to the number
+    /// printed.
+    bool PrintPages(QPrinter& printer, int& pages, QString& error);
 
     /// Replaces path with bytes in one step (a temporary file in the same
     /// folder, then a rename); false with a message naming path.

@@ -279,8 +279,17 @@ std::shared_ptr<QtPainterBackend> QtPainterBackend::CreateImageSurface(int width
     return surface;
 }
 
+void QtPainterBackend::SetPage(const CRect& band)
+{
+    m_page = band;
+    if (!Ready()) return;
+    m_painter->setWorldTransform(QTransform::fromTranslate(-band.left, -band.top));
+    m_painter->setClipRect(QRect(band.left, band.top, std::max(0, band.Width()), std::max(0, band.Height())));
+}
+
 CRect QtPainterBackend::Bounds() const
 {
+    if (m_page) return *m_page;
     if (m_image) return {0, 0, m_image->width(), m_image->height()};
     const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
     if (!device) return {};
@@ -301,11 +310,12 @@ bool QtPainterBackend::RasterOps() const
 void QtPainterBackend::SetClip(const RECT* deviceRect)
 {
     if (!Ready()) return;
-    if (!deviceRect) {
+    if (!deviceRect && !m_page) {
         m_painter->setClipping(false);
         return;
     }
-    const CRect r(*deviceRect);
+    CRect r = deviceRect ? CRect(*deviceRect) : *m_page;
+    if (m_page) r.IntersectRect(r, *m_page);
     m_painter->setClipRect(QRect(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height())));
 }
 
@@ -319,7 +329,7 @@ bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPe
     if (pen.style != PS_SOLID || pen.cosmetic || std::round(pen.width) != 2.0 || a.rop2 != R2_COPYPEN)
         return false;
     if ((p0.x == p1.x) == (p0.y == p1.y)) return false;
-    if (m_painter->worldTransform().type() != QTransform::TxNone) return false;
+    if (m_painter->worldTransform().type() > QTransform::TxTranslate) return false;
     const long long left = std::min(p0.x, p1.x) - 1LL;
     const long long top = std::min(p0.y, p1.y) - 1LL;
     const long long w = std::abs(static_cast<long long>(p1.x) - p0.x) + 2;

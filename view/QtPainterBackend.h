@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -39,6 +40,11 @@ public:
     std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
     void Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop) override;
 
+    /// Paints only the band of the drawing's device pixels on the device,
+    /// from the device's origin: one page of a plot longer than the paper.
+    /// The bounds become the band, and no clip reaches outside it.
+    void SetPage(const CRect& band);
+
     /// The image of an image surface; null for other devices.
     const QImage* Image() const { return m_image.get(); }
     QPainter* Painter() const { return m_painter; }
@@ -59,6 +65,7 @@ private:
     bool m_printing;
     int m_dpiX;
     int m_dpiY;
+    std::optional<CRect> m_page;                ///< the band shown, when paged
     std::unique_ptr<QImage> m_image;            ///< image surfaces only
     std::unique_ptr<QPainter> m_ownedPainter;   ///< image surfaces only
     std::unique_ptr<Cache> m_cache;

@@ -13,11 +13,16 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -218,6 +223,54 @@ TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
         EXPECT_TRUE(error.startsWith(r.path) && error.contains(QLatin1String(r.cause))) << error.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plot.bmp"))));
+}
+
+// A page of the PDF at 48 dpi, through the system's rasteriser when there is one.
+QImage PdfPage(const QString& pdf, int page, const QString& folder)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return QImage();
+    const QString prefix = folder + QStringLiteral("/page") + QString::number(page);
+    QProcess p;
+    p.start(tool, {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// Ink that is neither white paper nor grey: the curves and fills.
+int ColouredPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60) ++n;
+        }
+    return n;
+}
+
+TEST_F(MainWindowTest, PrintingRunsTheLogOnOverPagesEachWithItsPartOfThePlot)
+{
+    QString error;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+    EXPECT_FALSE(EnabledOnShow("&Print…"));
+    EXPECT_FALSE(window.PrintOn(printer, error));
+
+    Options options;
+    options.zoom = 100;
+    ASSERT_TRUE(window.OpenFile(ExamplePath(), options, error)) << error.toStdString();
+    EXPECT_TRUE(EnabledOnShow("&Print…"));
+    ASSERT_TRUE(window.PrintOn(printer, error)) << error.toStdString();
+    const QImage first = PdfPage(printer.outputFileName(), 1, dir.path());
+    if (first.isNull()) GTEST_SKIP() << "no pdftoppm to look at the pages";
+    const QImage second = PdfPage(printer.outputFileName(), 2, dir.path());
+    ASSERT_FALSE(second.isNull()) << "the plot of 500 m at 1:2000 takes more than one page";
+    EXPECT_GT(ColouredPixels(second), 1000) << "the second page shows no curves";
+    EXPECT_GT(ColouredPixels(first), 1000);
 }
 
 TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)

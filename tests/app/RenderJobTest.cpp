@@ -4,7 +4,13 @@
 
 #include "view/CVornView.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +73,58 @@ TEST(RenderJob, TheLargestImageIsStillDrawn)
     QImage image;
     ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
     EXPECT_EQ(image.size(), QSize(RenderJob::kMaxImageSide, 16));
+}
+
+int PdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+TEST(RenderJobPrint, ALongPlotRunsOnOverPagesAndAWideOneIsNarrowedToThePage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        CSize total;  ///< 96-dpi pixels
+        int pages;
+    };
+    // A4 with 10 mm margins leaves 190 x 277 mm, 718 x 1047 pixels at 96 dpi
+    const Case cases[] = {{"one_page", CSize(300, 1000), 1},
+                          {"just_over", CSize(300, 1100), 2},
+                          {"long", CSize(600, 10000), 10},
+                          {"wide_and_long", CSize(1436, 10000), 5}}; // half scale to fit the width
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SizedView view(c.total);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".pdf")));
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        int pages = 0;
+        QString error;
+        ASSERT_TRUE(RenderJob(view, OutputFormat::Pdf).PrintPages(printer, pages, error)) << error.toStdString();
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(PdfPages(printer.outputFileName()), c.pages);
+    }
+}
+
+TEST(RenderJobPrint, APlotWithoutSizeIsRefused)
+{
+    SizedView view(CSize(0, 0));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
+    int pages = -1;
+    QString error;
+    EXPECT_FALSE(RenderJob(view, OutputFormat::Pdf).PrintPages(printer, pages, error));
+    EXPECT_EQ(pages, 0);
+    EXPECT_TRUE(error.startsWith(QLatin1String("the plot has no size"))) << error.toStdString();
 }
 
 } // namespace
