@@ -71,7 +71,7 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
     const int h = total.cy;
     if (w > kMaxImageSide || h > kMaxImageSide || qint64(w) * h > kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels); "
-                        "show less with --start and --end, or a smaller --zoom")
+                        "show less with --start and --end, fit it with --height, or take a smaller --zoom")
                     .arg(w)
                     .arg(h);
         return false;
