@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,6 +106,25 @@ std::string FormatWellLogInfo(const CWellLog& log)
             if (!p.description.empty()) line += " : " + p.description;
             out += line + '\n';
         }
+    }
+    // the sections kept as they were written (~O, custom sections, LAS 3.0
+    // data sets other than the log): their titles, with their sizes
+    std::vector<std::pair<std::string, int>> kept;
+    size_t at = 0;
+    while (at < h.otherText.size()) {
+        size_t end = h.otherText.find('\n', at);
+        if (end == std::string::npos) end = h.otherText.size();
+        const std::string_view line(h.otherText.data() + at, end - at);
+        if (!line.empty() && line.front() == '~')
+            kept.emplace_back(std::string(line), 0);
+        else if (!kept.empty())
+            ++kept.back().second;
+        at = end + 1;
+    }
+    if (!kept.empty()) {
+        out += "Other sections    " + std::to_string(kept.size()) + "\n";
+        for (const auto& [title, lines] : kept)
+            out += "  " + title + " (" + std::to_string(lines) + (lines == 1 ? " line)\n" : " lines)\n");
     }
     const auto& warnings = log.GetWarnings();
     out += "Warnings          " + std::to_string(warnings.size()) + "\n";
