@@ -9,8 +9,6 @@ public:
     constexpr CPoint(const POINT& p) : POINT{p} {}
 
     void Offset(LONG dx, LONG dy) { x += dx; y += dy; }
-    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
-    bool operator!=(const POINT& o) const { return !(*this == o); }
     CPoint operator+(const POINT& o) const { return {x + o.x, y + o.y}; }
     CPoint operator-(const POINT& o) const { return {x - o.x, y - o.y}; }
     CPoint& operator+=(const POINT& o) { x += o.x; y += o.y; return *this; }

@@ -68,8 +68,6 @@ public:
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
-    bool operator==(const RECT& o) const { return EqualRect(o); }
-    bool operator!=(const RECT& o) const { return !EqualRect(o); }
 
     CRect& operator|=(const RECT& o) { UnionRect(*this, o); return *this; }
     CRect& operator&=(const RECT& o) { IntersectRect(*this, o); return *this; }

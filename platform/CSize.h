@@ -8,6 +8,4 @@ public:
     constexpr CSize(LONG w, LONG h) : SIZE{w, h} {}
     constexpr CSize(const SIZE& s) : SIZE{s} {}
 
-    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
-    bool operator!=(const SIZE& o) const { return !(*this == o); }
 };

@@ -38,6 +38,22 @@ struct RECT {
     LONG bottom;
 };
 
+// Equality of the plain structs, for them and the classes built on them.
+// Symmetric free functions: C++20 also tries a comparison with its arguments
+// reversed, and a member comparing with the base would make that ambiguous.
+constexpr bool operator==(const POINT& a, const POINT& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+constexpr bool operator==(const SIZE& a, const SIZE& b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
+constexpr bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

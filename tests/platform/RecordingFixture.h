@@ -32,7 +32,3 @@ protected:
     }
 };
 
-inline bool operator==(const POINT& a, const POINT& b)
-{
-    return a.x == b.x && a.y == b.y;
-}

@@ -203,10 +203,6 @@ protected:
     std::vector<std::string> Briefs() const;
 };
 
-inline bool operator==(const POINT& a, const POINT& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
 
 inline std::vector<POINT> Pts(std::initializer_list<POINT> pts)
 {
