@@ -288,7 +288,7 @@ QString HelpText()
                "Shows a well log (LAS) as a log plot.\n"
                "\n"
                "Commands:\n"
-               "  view FILE.las      open the log in a window\n"
+               "  view FILE.las      open the log in a window, to read, print or export it\n"
                "  render FILE.las    write the plot to a PNG, SVG or PDF file; needs no display\n"
                "  info FILE.las      print the log's header, its curves with units and value\n"
                "                     ranges, the row count and what the reader tolerated\n"
