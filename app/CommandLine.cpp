@@ -332,19 +332,6 @@ QString VersionText()
     return QStringLiteral("telvan " TELVAN_VERSION "\n");
 }
 
-QString FormatName(OutputFormat format)
-{
-    switch (format) {
-    case OutputFormat::Png:
-        return QStringLiteral("png");
-    case OutputFormat::Svg:
-        return QStringLiteral("svg");
-    case OutputFormat::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return QString();
-}
-
 PlotForm PlotFormForOutput(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -61,8 +61,6 @@ QString VersionText();
 /// The format named as --format or a file's extension names it, in any case;
 /// false for a name that is none of png, svg and pdf.
 bool FormatFromName(const QString& name, OutputFormat& format);
-/// The lower-case name of a format, as --format spells it.
-QString FormatName(OutputFormat format);
 /// The form 'template convert' writes to a file of this name.
 PlotForm PlotFormForOutput(const QString& path);
 /// The command as the user types it ("template convert").

@@ -5,6 +5,7 @@
 #include "WellDocument.h"
 
 #include "view/CVornView.h"
+#include "view/HostCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,9 +59,9 @@ void MainWindow::BuildMenus()
         // Ctrl+= too: on most layouts "+" needs Shift
         {"Zoom &In",
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         kCmdZoomIn},
-        {"Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, kCmdZoomOut},
-        {"&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, kCmdZoomActual},
+         ID_VIEW_ZOOMIN},
+        {"Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ID_VIEW_ZOOMOUT},
+        {"&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, ID_VIEW_ZOOM},
     };
     for (const auto& item : zoomItems) {
         QAction* action = view->addAction(tr(item.text));
@@ -155,8 +156,12 @@ bool MainWindow::ExportTo(const QString& path, QString& error)
         error = tr("%1: cannot tell the format from the extension (use .png, .svg or .pdf)").arg(path);
         return false;
     }
-    if (m_document && QFileInfo(path).canonicalFilePath() == QFileInfo(m_document->Path()).canonicalFilePath()) {
+    if (m_document && RenderJob::SameFile(path, m_document->Path())) {
         error = tr("%1: will not write over the well log being shown").arg(path);
+        return false;
+    }
+    if (RenderJob::SameFile(path, m_options.templatePath)) {
+        error = tr("%1: will not write over the template the plot was opened with").arg(path);
         return false;
     }
     return RenderJob(*m_view, format).WriteTo(path, error);
@@ -186,7 +191,7 @@ bool MainWindow::PrintOn(QPrinter& printer, QString& error)
     }
     printer.setDocName(ViewName(*m_view));
     int pages = 0;
-    return RenderJob(*m_view, OutputFormat::Pdf).PrintPages(printer, pages, error);
+    return RenderJob::PrintPages(*m_view, printer, pages, error);
 }
 
 void MainWindow::AskForPrint()

@@ -3,21 +3,24 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
+#include "host/CFile.h"
+#include "host/AtomicFile.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -103,24 +106,42 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
     return true;
 }
 
-void RenderJob::PrintOn(QPainter& painter, int dpi)
+void RenderJob::DrawBand(CVornView& view, QPainter& painter, int dpi, const CRect& band, int page, bool paged)
 {
+    // the band of the page before moved the painter's origin
+    if (paged) painter.resetTransform();
     // paper is white; an SVG viewer would otherwise show its own background
-    painter.fillRect(painter.viewport(), Qt::white);
-    CDC dc(std::make_shared<QtPainterBackend>(&painter, true, dpi, dpi));
+    painter.fillRect(QRect(0, 0, band.Width(), band.Height()), Qt::white);
+    auto backend = std::make_shared<QtPainterBackend>(&painter, true, dpi, dpi);
+    if (paged) backend->SetPage(band);
+    CDC dc(backend);
     CPrintInfo info;
-    m_view.OnPrepareDC(&dc, &info);
-    CRect page(0, 0, painter.viewport().width(), painter.viewport().height());
-    dc.DPtoLP(&page);
-    info.m_rectDraw = page;
-    m_view.OnDraw(&dc);
+    info.m_nCurPage = page;
+    view.OnPrepareDC(&dc, &info);
+    CRect drawn = band;
+    dc.DPtoLP(&drawn);
+    info.m_rectDraw = drawn;
+    view.OnDraw(&dc);
 }
 
-bool RenderJob::PrintPages(QPrinter& printer, int& pages, QString& error)
+bool RenderJob::PaintOnto(QPaintDevice& device, const QString& startError, int dpi, QString& error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        error = startError;
+        return false;
+    }
+    const QRect whole = painter.viewport();
+    DrawBand(m_view, painter, dpi, CRect(0, 0, whole.width(), whole.height()), 1, false);
+    painter.end();
+    return true;
+}
+
+bool RenderJob::PrintPages(CVornView& view, QPrinter& printer, int& pages, QString& error)
 {
     pages = 0;
     CSize total;
-    if (!PlotSize(m_view, total, error)) return false;
+    if (!PlotSize(view, total, error)) return false;
     const int dpi = printer.resolution();
     const QRect paper = printer.pageLayout().paintRectPixels(dpi);
     if (dpi <= 0 || paper.width() <= 0 || paper.height() <= 0) {
@@ -155,18 +176,8 @@ bool RenderJob::PrintPages(QPrinter& printer, int& pages, QString& error)
             return false;
         }
         const int top = static_cast<int>(page * paper.height());
-        painter.resetTransform();
-        painter.fillRect(QRect(0, 0, width, paper.height()), Qt::white);
-        auto backend = std::make_shared<QtPainterBackend>(&painter, true, plotDpi, plotDpi);
-        backend->SetPage(CRect(0, top, width, top + paper.height()));
-        CDC dc(backend);
-        CPrintInfo info;
-        info.m_nCurPage = static_cast<int>(page + 1);
-        m_view.OnPrepareDC(&dc, &info);
-        CRect band(0, top, width, top + paper.height());
-        dc.DPtoLP(&band);
-        info.m_rectDraw = band;
-        m_view.OnDraw(&dc);
+        DrawBand(view, painter, plotDpi, CRect(0, top, width, top + paper.height()),
+                 static_cast<int>(page + 1), true);
         ++pages;
     }
     painter.end();
@@ -186,14 +197,7 @@ bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
     svg.setResolution(kScreenDpi);
     svg.setTitle(QString::fromUtf8(m_view.GetName()));
     svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        error = QStringLiteral("cannot start an SVG drawing");
-        return false;
-    }
-    PrintOn(painter, svg.resolution());
-    painter.end();
-    return true;
+    return PaintOnto(svg, QStringLiteral("cannot start an SVG drawing"), svg.resolution(), error);
 }
 
 bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
@@ -210,14 +214,7 @@ bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QString::fromUtf8(m_view.GetName()));
     pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = QStringLiteral("cannot start a PDF page");
-        return false;
-    }
-    PrintOn(painter, pdf.resolution());
-    painter.end();
-    return true;
+    return PaintOnto(pdf, QStringLiteral("cannot start a PDF page"), pdf.resolution(), error);
 }
 
 bool RenderJob::WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)
@@ -233,15 +230,17 @@ bool RenderJob::WriteAtomically(const QString& path, const QByteArray& bytes, QS
         error = QString("%1: cannot write: it is a folder").arg(path);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QString("%1: cannot write: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QString("%1: cannot write: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // the project's one writer of whole files; its messages name the file
+    std::string cause;
+    const QByteArray name = QFile::encodeName(path);
+    const auto write = [&](CFile& file) { file.Write(bytes.constData(), static_cast<UINT>(bytes.size())); };
+    if (WriteFileAtomically(name.constData(), write, &cause)) return true;
+    error = QString::fromLocal8Bit(cause.data(), static_cast<qsizetype>(cause.size()));
+    return false;
+}
+
+bool RenderJob::SameFile(const QString& output, const QString& other)
+{
+    const QString canonical = QFileInfo(output).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
 }

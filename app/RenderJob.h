@@ -3,10 +3,13 @@
 
 #include "CommandLine.h"
 
+#include "platform/CRect.h"
+
 #include <QByteArray>
 #include <QString>
 
 class CVornView;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -25,15 +28,20 @@ public:
     /// Draws the plot into the bytes of the file; error names no file.
     bool Render(QByteArray& bytes, QString& error);
 
-    /// Prints the plot on the printer's pages at its real size, narrowed to
-    /// the page width when it is wider, and running on over as many pages
-    /// as its length needs; false with the cause. pages is set to the number
-    /// printed.
-    bool PrintPages(QPrinter& printer, int& pages, QString& error);
+    /// Prints the view's plot on the printer's pages at its real size,
+    /// narrowed to the page width when it is wider, and running on over as
+    /// many pages as its length needs; false with the cause. pages is set to
+    /// the number printed.
+    static bool PrintPages(CVornView& view, QPrinter& printer, int& pages, QString& error);
 
     /// Replaces path with bytes in one step (a temporary file in the same
     /// folder, then a rename); false with a message naming path.
     static bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+    /// Whether output names the same file as other, by whatever path. An
+    /// output that does not exist yet is never the same: a file that has
+    /// gone since it was read would otherwise match every new output.
+    static bool SameFile(const QString& output, const QString& other);
 
     /// The largest image the PNG path makes, in pixels.
     static constexpr qint64 kMaxImagePixels = qint64(1) << 27;
@@ -43,7 +51,15 @@ private:
     bool RenderPng(QByteArray& bytes, QString& error);
     bool RenderSvg(QByteArray& bytes, QString& error);
     bool RenderPdf(QByteArray& bytes, QString& error);
-    void PrintOn(QPainter& painter, int dpi);
+    /// Begins a painter on the device (startError when it cannot), prints
+    /// the whole plot on it at dpi and ends it.
+    bool PaintOnto(QPaintDevice& device, const QString& startError, int dpi, QString& error);
+    /// Draws one band of the plot's device pixels at dpi onto the painter
+    /// from its origin, on white paper, through the view's printing path.
+    /// paged confines the drawing to the band (a page of a longer plot);
+    /// otherwise the band is the whole device.
+    static void DrawBand(CVornView& view, QPainter& painter, int dpi, const CRect& band, int page,
+                         bool paged);
 
     CVornView& m_view;
     OutputFormat m_format;

@@ -8,6 +8,7 @@
 #include "view/CVornOpenViewp.h"
 #include "view/CVornView.h"
 #include "view/CVornViewClass.h"
+#include "view/HostCommands.h"
 
 #include "plot/CxLogDrawMgr.h"
 
@@ -69,19 +70,25 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
     return view;
 }
 
+namespace {
+
+// Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
+// 800) by sending the zoom commands, as the menus would.
 bool ApplyZoom(CVornView& view, int zoom, QString& error)
 {
     // The view keeps its zoom to itself; starting from 100 percent makes the
     // number of steps known.
-    bool ok = view.SendCommand(kCmdZoomActual);
+    bool ok = view.SendCommand(ID_VIEW_ZOOM);
     for (int z = 100; ok && z < zoom; z += 10)
-        ok = view.SendCommand(kCmdZoomIn);
+        ok = view.SendCommand(ID_VIEW_ZOOMIN);
     for (int z = 100; ok && z > zoom; z -= 10)
-        ok = view.SendCommand(kCmdZoomOut);
+        ok = view.SendCommand(ID_VIEW_ZOOMOUT);
     if (!ok) error = QStringLiteral("the plot view does not handle the zoom commands");
     return ok;
 }
 
+// The scale of the options (--scale, or the one --height asks for) on the
+// view's plot; nothing when neither is given.
 bool ApplyScale(CVornView& view, const Options& options, QString& error)
 {
     if (options.scale <= 0 && options.height <= 0) return true;
@@ -106,6 +113,8 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
+// The layout of the options: with auto, tracks built from the log's curves
+// replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error)
 {
     if (options.layout == Layout::None) return true;
@@ -118,6 +127,8 @@ bool ApplyLayout(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
+// The --template of the options read into the view's plot, which keeps its
+// log and depth window; nothing without one.
 bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
 {
     if (options.templatePath.isEmpty()) return true;
@@ -126,6 +137,8 @@ bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& fil
     view.PlotChanged();
     return true;
 }
+
+} // namespace
 
 bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
                       QString& error)

@@ -18,11 +18,6 @@ class WellDocument;
 /// The registered name of the plot view class.
 inline constexpr const char* kPlotViewClass = "CTelvanView";
 
-/// The host's zoom commands.
-inline constexpr unsigned kCmdZoomActual = 44123;
-inline constexpr unsigned kCmdZoomIn = 44124;
-inline constexpr unsigned kCmdZoomOut = 44125;
-
 /// What opening a view noted without failing, each line naming the file
 /// and the cause, without the program's prefix.
 struct OpenNotes {
@@ -36,22 +31,6 @@ struct OpenNotes {
 /// gets the auto layout. A plot without a title takes the well's name.
 std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
                                         QString& error);
-
-/// Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
-/// 800) by sending the zoom commands, as the menus would.
-bool ApplyZoom(CVornView& view, int zoom, QString& error);
-
-/// The scale of the options (--scale, or the one --height asks for) on the
-/// view's plot; nothing when neither is given.
-bool ApplyScale(CVornView& view, const Options& options, QString& error);
-
-/// The layout of the options: with auto, tracks built from the log's curves
-/// replace those the view opened with.
-bool ApplyLayout(CVornView& view, const Options& options, QString& error);
-
-/// The --template of the options read into the view's plot, which keeps
-/// its log and depth window; nothing without one.
-bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error);
 
 /// The template, the depth window, the scale, the layout and the zoom of
 /// the options, in that order. With a template, --layout auto applies only

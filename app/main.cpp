@@ -9,7 +9,6 @@
 #include "view/CVornView.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cerrno>
@@ -87,17 +86,11 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     return document;
 }
 
-bool SameFile(const QString& a, const QString& b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
 int Render(const Options& options)
 {
-    if (SameFile(options.output, options.input))
+    if (RenderJob::SameFile(options.output, options.input))
         return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
-    if (SameFile(options.output, options.templatePath))
+    if (RenderJob::SameFile(options.output, options.templatePath))
         return Fail(options.output + QStringLiteral(": will not write over the template being read"));
     PluginLoader plugin;
     QString error;
@@ -140,7 +133,7 @@ int Info(const Options& options)
 
 int ConvertTemplate(const Options& options)
 {
-    if (SameFile(options.output, options.input))
+    if (RenderJob::SameFile(options.output, options.input))
         return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
     PluginLoader plugin;
     QString error;

@@ -342,10 +342,9 @@ void CArchive::WriteString(const CString& s)
         Write(cp936->data(), static_cast<UINT>(cp936->size()));
         return;
     }
-    if (!IsValidUtf8(s.str()))
-        Fail(CArchiveException::genericException, "a text to store is not valid UTF-8");
+    // every valid UTF-8 text fits in UTF-16, so only invalid text fails here
     const auto utf16 = ConvertEncoding("UTF-16LE", "UTF-8", s.str());
-    if (!utf16) Fail(CArchiveException::genericException, "a text to store cannot be converted to UTF-16");
+    if (!utf16) Fail(CArchiveException::genericException, "a text to store is not valid UTF-8");
     *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFE);
     WriteStringLength(utf16->size() / 2);
     Write(utf16->data(), static_cast<UINT>(utf16->size()));

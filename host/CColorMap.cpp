@@ -1,12 +1,16 @@
 #include "CColorMap.h"
 
+#include "platform/CString.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 struct PresetDef {
-    const char* name;
+    const char* id;   ///< the name the code gives it, as the Preset enum
+    const char* name; ///< the name shown
     std::vector<CColorMap::Peg> pegs;
 };
 
@@ -14,12 +18,14 @@ const std::vector<PresetDef>& Presets()
 {
     static const std::vector<PresetDef> presets = {
         {"Default",
+         "Default",
          {{0.0f, RGB(0, 0, 255)},
           {0.25f, RGB(0, 255, 255)},
           {0.5f, RGB(0, 255, 0)},
           {0.75f, RGB(255, 255, 0)},
           {1.0f, RGB(255, 0, 0)}}},
         {"Rainbow",
+         "Rainbow",
          {{0.0f, RGB(148, 0, 211)},
           {1.0f / 6, RGB(75, 0, 130)},
           {2.0f / 6, RGB(0, 0, 255)},
@@ -27,13 +33,16 @@ const std::vector<PresetDef>& Presets()
           {4.0f / 6, RGB(255, 255, 0)},
           {5.0f / 6, RGB(255, 127, 0)},
           {1.0f, RGB(255, 0, 0)}}},
-        {"Grey", {{0.0f, RGB(0, 0, 0)}, {1.0f, RGB(255, 255, 255)}}},
+        {"Grey", "Grey", {{0.0f, RGB(0, 0, 0)}, {1.0f, RGB(255, 255, 255)}}},
         {"Heat",
+         "Heat",
          {{0.0f, RGB(0, 0, 0)},
           {0.35f, RGB(192, 0, 0)},
           {0.7f, RGB(255, 192, 0)},
           {1.0f, RGB(255, 255, 255)}}},
-        {"Sand to shale", {{0.0f, RGB(255, 255, 0)}, {0.5f, RGB(205, 133, 63)}, {1.0f, RGB(110, 60, 20)}}},
+        {"SandShale",
+         "Sand to shale",
+         {{0.0f, RGB(255, 255, 0)}, {0.5f, RGB(205, 133, 63)}, {1.0f, RGB(110, 60, 20)}}},
     };
     return presets;
 }
@@ -60,6 +69,17 @@ const char* CColorMap::PresetName(int preset)
 {
     if (preset < 0 || preset >= PresetCount) return "";
     return Presets()[static_cast<size_t>(preset)].name;
+}
+
+int CColorMap::PresetFromName(const char* name)
+{
+    if (!name) return -1;
+    for (int i = 0; i < PresetCount; ++i) {
+        const PresetDef& p = Presets()[static_cast<size_t>(i)];
+        if (EqualNoCaseAscii(name, p.id) || EqualNoCaseAscii(name, p.name) || name == std::to_string(i))
+            return i;
+    }
+    return -1;
 }
 
 void CColorMap::SetPegs(std::vector<Peg> pegs)
@@ -96,12 +116,4 @@ COLORREF CColorMap::GetValueRGB(double value) const
 {
     // an empty range gives an infinite or undefined fraction, which the ends resolve
     return GetRGB((value - m_min) / (m_max - m_min));
-}
-
-bool CColorMap::operator==(const CColorMap& o) const
-{
-    if (m_min != o.m_min || m_max != o.m_max || m_pegs.size() != o.m_pegs.size()) return false;
-    for (size_t i = 0; i < m_pegs.size(); ++i)
-        if (m_pegs[i].pos != o.m_pegs[i].pos || m_pegs[i].color != o.m_pegs[i].color) return false;
-    return true;
 }

@@ -17,6 +17,7 @@ public:
     struct Peg {
         float pos = 0;     ///< 0 ... 1
         COLORREF color = 0;
+        bool operator==(const Peg&) const = default;
     };
 
     /// The presets InitPegs knows; 0 is the default map.
@@ -34,6 +35,9 @@ public:
     /// Replaces the pegs with a preset; an unknown number gives the default.
     void InitPegs(int preset);
     static const char* PresetName(int preset);
+    /// The preset a stored name means: its code name ("SandShale") or display
+    /// name, either without regard to ASCII case, or its number; -1 for none.
+    static int PresetFromName(const char* name);
 
     void SetMMX(double min, double max) { m_min = min; m_max = max; }
     double GetMin() const { return m_min; }
@@ -49,7 +53,7 @@ public:
     /// An empty list leaves a single black peg.
     void SetPegs(std::vector<Peg> pegs);
 
-    bool operator==(const CColorMap& o) const;
+    bool operator==(const CColorMap& o) const = default;
     bool operator!=(const CColorMap& o) const { return !(*this == o); }
 
 private:

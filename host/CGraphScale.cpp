@@ -1,14 +1,13 @@
 #include "CGraphScale.h"
 
-#include <climits>
+#include "platform/IntRange.h"
+
 #include <cmath>
 
 int CLinearGraphScale::toDy(double depth) const
 {
     if (m_k == 0 || !std::isfinite(depth)) return m_y0;
-    const double y = std::round(m_y0 + (depth - m_d0) / m_k);
-    // Far off-axis depths are pinned rather than overflowing the int.
-    if (y >= INT_MAX) return INT_MAX;
-    if (y <= INT_MIN) return INT_MIN;
-    return static_cast<int>(y);
+    // Far off-axis depths are pinned rather than overflowing the int; an axis
+    // that yields no number at all puts the depth at y0, as above.
+    return TruncToInt(std::round(m_y0 + (depth - m_d0) / m_k), m_y0);
 }

@@ -1,18 +1,16 @@
 #include "CLine.h"
 
-CLine::CLine(CDC* pDC, const SPen& pen) : m_pDC(pDC), m_null(pen.style == PS_NULL || !pDC)
+// The pen is set apart from the constructor: passed there, a stored colour
+// of CLR_NOPEN would select no pen at all.
+CLine::CLine(CDC* pDC, const SPen& pen)
+    : m_pDC(pDC), m_pen(pDC, CLR_NOPEN), m_null(pen.style == PS_NULL || !pDC)
 {
-    if (m_null) return;
-    m_pOld = pDC->GetCurrentPen();
-    m_pen.CreatePen(pen.style, pen.width, pen.color);
-    pDC->SelectObject(&m_pen);
+    if (!m_null) m_pen.SetPen(pen);
 }
 
 CLine::~CLine()
 {
-    if (m_null) return;
-    Flush();
-    m_pDC->SelectObject(m_pOld);
+    if (!m_null) Flush();
 }
 
 void CLine::MoveTo(const POINT& p)

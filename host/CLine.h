@@ -1,6 +1,7 @@
 #pragma once
 /// @file CLine.h
 
+#include "CPenEx.h"
 #include "SPen.h"
 
 #include "platform/CDC.h"
@@ -27,8 +28,9 @@ public:
 
 private:
     CDC* m_pDC;
-    CPen m_pen;
-    CPen* m_pOld = nullptr;
+    /// Destroyed after ~CLine has drawn the last run, so the run is drawn
+    /// with this pen before the previous one is put back.
+    CPenEx m_pen;
     bool m_null = false;
     std::vector<POINT> m_run;
 };

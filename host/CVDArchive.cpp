@@ -32,22 +32,24 @@ CVDArchive::Storage::~Storage()
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
 
-CFile* CVDArchive::FileOf(CVDFile* node)
+CVDArchive::Storage& CVDArchive::StorageOf(CVDFile* node)
 {
     auto& open = OpenStorages();
     for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if ((*it)->m_node == node) return (*it)->m_file.get();
+        if ((*it)->m_node == node) return **it;
     throw CArchiveException(CArchiveException::genericException, "", 0,
                             "a node has storage only while the node writer or reader handles it");
 }
 
 CVDArchive::CVDArchive(CVDFile* node, UINT mode, int bufferSize, void* buffer)
-    : CArchive(FileOf(node), mode, bufferSize, buffer), m_storage(nullptr)
+    : CVDArchive(StorageOf(node), mode, bufferSize, buffer)
 {
-    auto& open = OpenStorages();
-    for (auto it = open.rbegin(); it != open.rend() && !m_storage; ++it)
-        if ((*it)->m_node == node) m_storage = *it;
-    SetContext(m_storage->m_name, m_storage->m_base);
+}
+
+CVDArchive::CVDArchive(Storage& storage, UINT mode, int bufferSize, void* buffer)
+    : CArchive(storage.m_file.get(), mode, bufferSize, buffer)
+{
+    SetContext(storage.m_name, storage.m_base);
 }
 
 CVDArchive::~CVDArchive()

@@ -50,6 +50,7 @@ public:
     };
 
 private:
-    static CFile* FileOf(CVDFile* node);
-    Storage* m_storage;
+    /// The innermost open storage of node; CArchiveException when it has none.
+    static Storage& StorageOf(CVDFile* node);
+    CVDArchive(Storage& storage, UINT mode, int bufferSize, void* buffer);
 };

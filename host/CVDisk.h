@@ -18,6 +18,4 @@ public:
     static const char* const classCVDisk;
     static CVDFile* CreateObject();
     static CVDClassInfo* GetBaseClass();
-
-    void AttachTo(CVDFile* owner) { SetMemberOf(owner); }
 };

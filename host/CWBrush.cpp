@@ -202,7 +202,7 @@ std::vector<Tile> MakeLithology()
 const std::vector<Tile>* FindSet(const char* name)
 {
     static const std::vector<Tile> lithology = MakeLithology();
-    if (name && CString(kLithology).CompareNoCase(name) == 0) return &lithology;
+    if (name && EqualNoCaseAscii(kLithology, name)) return &lithology;
     return nullptr;
 }
 
@@ -211,7 +211,7 @@ const Tile* FindTile(const char* set, const char* symbol)
     const std::vector<Tile>* tiles = FindSet(set);
     if (!tiles || !symbol) return nullptr;
     for (const Tile& t : *tiles)
-        if (CString(t.name.c_str()).CompareNoCase(symbol) == 0) return &t;
+        if (EqualNoCaseAscii(t.name, symbol)) return &t;
     return nullptr;
 }
 
@@ -286,6 +286,7 @@ bool CWBrush::SetTile(int width, int height, const std::vector<bool>& bits)
     m_width = width;
     m_height = height;
     m_bits = bits;
+    m_tile = CBitmap();
     return true;
 }
 
@@ -293,6 +294,7 @@ bool CWBrush::SetSymbol(const char* set, const char* symbol)
 {
     m_set = set ? set : "";
     m_symbol = symbol ? symbol : "";
+    m_tile = CBitmap();
     const Tile* tile = FindTile(set, symbol);
     if (!tile) return false;
     m_width = tile->width;
@@ -312,13 +314,14 @@ bool CWBrush::CreateBrush(CBrush& out) const
     case Style::Pattern:
     case Style::Symbol: {
         if (!ValidTile(m_width, m_height, m_bits)) return false;
-        // the colours go into the pixels, so the brush needs no DC colours
-        std::vector<COLORREF> pixels(m_bits.size());
-        for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = m_bits[i] ? m_fore : m_back;
-        CBitmap bitmap;
-        if (!bitmap.CreateFromPixels(m_width, m_height, pixels)) return false;
-        return out.CreatePatternBrush(&bitmap) != FALSE;
+        if (!m_tile.IsCreated()) {
+            // the colours go into the pixels, so the brush needs no DC colours
+            std::vector<COLORREF> pixels(m_bits.size());
+            for (size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = m_bits[i] ? m_fore : m_back;
+            if (!m_tile.CreateFromPixels(m_width, m_height, std::move(pixels))) return false;
+        }
+        return out.CreatePatternBrush(&m_tile) != FALSE;
     }
     case Style::Null:
         break;
@@ -332,8 +335,7 @@ void CWBrush::FillPolygon(CDC* pDC, const CWBrush* brush, const POINT* pts, int 
     CBrush platform;
     if (!brush->CreateBrush(platform)) return;
     CBrushEx selected(pDC, platform);
-    CPenEx pen(pDC, CLR_NOPEN);
-    pen.SetPen(PS_NULL, 0, 0);
+    CPenEx pen(pDC, 0, 0, PS_NULL);
     if (brush->m_style != Style::Hatch) {
         pDC->Polygon(pts, n);
         return;

@@ -39,9 +39,21 @@ public:
 
     // Plain setters, for readers of the stored forms. None of them changes
     // the style, so a brush is read back field by field.
-    void SetStyle(Style style) { m_style = style; }
-    void SetForeColor(COLORREF color) { m_fore = color; }
-    void SetBackColor(COLORREF color) { m_back = color; }
+    void SetStyle(Style style)
+    {
+        m_style = style;
+        m_tile = CBitmap();
+    }
+    void SetForeColor(COLORREF color)
+    {
+        m_fore = color;
+        m_tile = CBitmap();
+    }
+    void SetBackColor(COLORREF color)
+    {
+        m_back = color;
+        m_tile = CBitmap();
+    }
     void SetHatch(int hatch) { m_hatch = hatch; }
     void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// The tile of a pattern or symbol; false, and nothing changed, unless
@@ -77,4 +89,9 @@ private:
     std::vector<bool> m_bits;
     std::string m_set;
     std::string m_symbol;
+    /// The pixels CreateBrush last made for a pattern or symbol, kept so that
+    /// every fill with this brush hands the DC the same pattern and the
+    /// device's pattern cache finds it. Any setter that changes the pixels
+    /// clears it; equality ignores it.
+    mutable CBitmap m_tile;
 };

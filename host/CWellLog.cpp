@@ -139,20 +139,25 @@ int CWellLog::GetCvi(const char* name) const
 
 void CWellLog::AutoCvMMX()
 {
+    ComputeMMX(m_min, m_max);
+    m_bHasMMX = true;
+}
+
+void CWellLog::ComputeMMX(std::vector<float>& min, std::vector<float>& max) const
+{
     const size_t columns = m_data.columns.size();
-    m_min.assign(columns, std::numeric_limits<float>::infinity());
-    m_max.assign(columns, -std::numeric_limits<float>::infinity());
+    min.assign(columns, std::numeric_limits<float>::infinity());
+    max.assign(columns, -std::numeric_limits<float>::infinity());
     for (const float* row : m_rows) {
         for (size_t c = 0; c < columns; ++c) {
             const float v = row[c + 3];
             if (IsLogNull(v) || std::isnan(v)) continue;
-            m_min[c] = std::min(m_min[c], v);
-            m_max[c] = std::max(m_max[c], v);
+            min[c] = std::min(min[c], v);
+            max[c] = std::max(max[c], v);
         }
     }
     for (size_t c = 0; c < columns; ++c)
-        if (m_min[c] > m_max[c]) m_min[c] = m_max[c] = LOG_NULL_VALUE;
-    m_bHasMMX = true;
+        if (min[c] > max[c]) min[c] = max[c] = LOG_NULL_VALUE;
 }
 
 float CWellLog::GetMin(int column) const

@@ -73,6 +73,9 @@ public:
     /// sample has both LOG_NULL_VALUE.
     bool HasMMX() const { return m_bHasMMX; }
     void AutoCvMMX();
+    /// The same minima and maxima into min and max (one per column), for a
+    /// caller that must leave the log as it is.
+    void ComputeMMX(std::vector<float>& min, std::vector<float>& max) const;
     float GetMin(int column) const;
     float GetMax(int column) const;
 

@@ -2,11 +2,12 @@
 
 #include "CFile.h"
 
+#include "platform/CString.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <strings.h>
 
 struct CXmlArchive::Shared {
     pugi::xml_document doc;
@@ -30,7 +31,7 @@ pugi::xml_node Node(pugi::xml_node_struct* p)
 
 bool SameName(const char* a, const char* b)
 {
-    return strcasecmp(a, b) == 0;
+    return EqualNoCaseAscii(a, b);
 }
 
 pugi::xml_node FindChild(pugi::xml_node parent, const char* name, int index = 0)
@@ -56,6 +57,15 @@ bool IsNameStart(char c)
 bool IsNameChar(char c)
 {
     return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
+
+/// "line N" for a byte offset into the loaded text; an offset past the end
+/// counts as the end.
+std::string LineAt(const std::string& source, std::ptrdiff_t offset)
+{
+    const size_t end = std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(0, offset)), source.size());
+    const long line = 1 + std::count(source.begin(), source.begin() + static_cast<long>(end), '\n');
+    return "line " + std::to_string(line);
 }
 
 std::string Quoted(std::string_view s)
@@ -139,24 +149,10 @@ void CXmlArchive::LoadText(std::string_view text)
                 problem = "more than one top element";
             }
     }
-    if (problem) {
-        const size_t end =
-            std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(0, offset)), m_shared->source.size());
-        const long line =
-            1 + std::count(m_shared->source.begin(), m_shared->source.begin() + static_cast<long>(end), '\n');
-        throw CArchiveException(CArchiveException::badSchema, m_shared->name, "line " + std::to_string(line),
+    if (problem)
+        throw CArchiveException(CArchiveException::badSchema, m_shared->name,
+                                LineAt(m_shared->source, offset),
                                 std::string("not well-formed XML: ") + problem);
-    }
-}
-
-void CXmlArchive::LoadFile(const char* path)
-{
-    CFile file(path, CFile::modeRead);
-    std::string text(static_cast<size_t>(file.GetLength()), '\0');
-    text.resize(file.Read(text.data(), static_cast<UINT>(text.size())));
-    file.Close();
-    if (m_shared->name.empty()) m_shared->name = path;
-    LoadText(text);
 }
 
 std::string CXmlArchive::SaveText() const
@@ -347,10 +343,7 @@ std::string CXmlArchive::Where() const
 {
     const std::ptrdiff_t offset = m_node ? Node(m_node).offset_debug() : -1;
     if (offset < 0 || m_shared->source.empty()) return {};
-    const size_t end = std::min(static_cast<size_t>(offset), m_shared->source.size());
-    const long line =
-        1 + std::count(m_shared->source.begin(), m_shared->source.begin() + static_cast<long>(end), '\n');
-    return "line " + std::to_string(line);
+    return LineAt(m_shared->source, offset);
 }
 
 void CXmlArchive::Fail(CArchiveException::Cause cause, const std::string& detail) const

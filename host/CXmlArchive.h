@@ -60,8 +60,6 @@ public:
     // Whole documents.
     /// Parses text as the document (loading archives only).
     void LoadText(std::string_view text);
-    /// Reads and parses a file; CFileException when it cannot be read.
-    void LoadFile(const char* path);
     /// The document as indented UTF-8 text, with its declaration.
     std::string SaveText() const;
     void SaveFile(CFile& file) const;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <strings.h>
 #include <type_traits>
 
 namespace {
@@ -66,11 +65,13 @@ template <typename F> std::string FloatingText(F v)
 
 bool ParseBool(std::string_view text, bool& out)
 {
-    const std::string s(Trim(text));
+    // read as C text, which ends at a NUL
+    std::string_view s = Trim(text);
+    s = s.substr(0, s.find('\0'));
     for (const char* yes : {"true", "1", "yes"})
-        if (strcasecmp(s.c_str(), yes) == 0) return out = true, true;
+        if (EqualNoCaseAscii(s, yes)) return out = true, true;
     for (const char* no : {"false", "0", "no"})
-        if (strcasecmp(s.c_str(), no) == 0) return out = false, true;
+        if (EqualNoCaseAscii(s, no)) return out = false, true;
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "DrawingArchive.h"
 
-#include <strings.h>
+#include "platform/CString.h"
 
 #include <array>
 #include <limits>
@@ -9,9 +9,6 @@
 namespace {
 
 constexpr std::array<const char*, 5> kStyleNames = {"null", "solid", "hatch", "pattern", "symbol"};
-// the presets by the names the code gives them, beside their display names
-constexpr std::array<const char*, CColorMap::PresetCount> kPresetIds = {"Default", "Rainbow", "Grey", "Heat",
-                                                                        "SandShale"};
 
 bool StyleFromNumber(long long n, CWBrush::Style& out)
 {
@@ -170,7 +167,7 @@ bool LoadBrush(CXmlArchive& ar, const char* tag, CWBrush& brush)
     if (el > CXmlVar("style", style)) {
         bool known = false;
         for (std::size_t i = 0; i < kStyleNames.size() && !known; ++i) {
-            if (strcasecmp(style, kStyleNames[i]) != 0) continue;
+            if (!EqualNoCaseAscii(style.c_str(), kStyleNames[i])) continue;
             b.SetStyle(static_cast<CWBrush::Style>(i));
             known = true;
         }
@@ -231,11 +228,7 @@ void LoadColorMap(CXmlArchive& ar, CColorMap& map)
     CXmlArchive preset(ar, "preset");
     CString name;
     if (preset > CXmlVar("name", name)) {
-        int found = -1;
-        for (int i = 0; i < CColorMap::PresetCount && found < 0; ++i)
-            if (strcasecmp(name, kPresetIds[static_cast<std::size_t>(i)]) == 0 ||
-                strcasecmp(name, CColorMap::PresetName(i)) == 0 || name == std::to_string(i).c_str())
-                found = i;
+        const int found = CColorMap::PresetFromName(name);
         if (found < 0)
             preset.Fail(CArchiveException::badSchema,
                         "no colour map preset is called \"" + name.str() + "\"");

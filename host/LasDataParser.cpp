@@ -1,5 +1,6 @@
 #include "LasDataParser.h"
 
+#include "LasAscii.h"
 #include "LasFloat.h"
 #include "LasLineReader.h"
 #include "LasMemory.h"
@@ -14,24 +15,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
+
+using namespace LasAscii;
 
 // Below this many bytes a section is read by one thread: starting threads
 // would cost more than they save.
 constexpr size_t kMinChunkBytes = 256 * 1024;
-constexpr int kMaxThreads = 16;
 constexpr size_t kMaxColumns = 65536;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-bool IsLineEnd(char c)
-{
-    return c == '\n' || c == '\r';
-}
 
 /// Past the line end at p (LF, CR or CRLF), counting it.
 const char* SkipLineEnd(const char* p, const char* end, int& lines)
@@ -90,15 +82,6 @@ template <LasDelimiter D> const char* FieldEnd(const char* p, const char* end)
     return p;
 }
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 /// Calls onField for each field of the line that starts at p (p is not
 /// blank and not a line end); returns where the line's end is.
 template <LasDelimiter D, class F>
@@ -137,7 +120,7 @@ const char* ForEachField(const char* p, const char* end, bool decimalComma, F&& 
         }
         if (!q) {
             q = FieldEnd<D>(p, end);
-            std::string_view text = TrimBlanks(std::string_view(start, static_cast<size_t>(q - start)));
+            std::string_view text = Trim(std::string_view(start, static_cast<size_t>(q - start)));
             if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
                 f.kind = LasNumber::Kind::Text;
             } else {
@@ -182,7 +165,6 @@ struct LasDataParser::Chunk {
     std::vector<float>* grow = nullptr; ///< set when the table grows as rows come
     size_t dataLines = 0;
     bool decimalComma = false;
-    size_t rows = 0;
     int lines = 0;
     size_t padded = 0;
     size_t padLimit = 0;
@@ -269,14 +251,15 @@ private:
     {
         if (m_c.grow) {
             std::vector<float>& t = *m_c.grow;
-            if ((m_c.rows + 1) * m_stride > t.size())
-                t.resize(std::max(t.size() + t.size() / 2, (m_c.rows + 16) * m_stride));
-            return t.data() + m_c.rows * m_stride;
+            const size_t rows = m_c.index.rows;
+            if ((rows + 1) * m_stride > t.size())
+                t.resize(std::max(t.size() + t.size() / 2, (rows + 16) * m_stride));
+            return t.data() + rows * m_stride;
         }
         // The count of data lines bounds the rows; this holds unless the
         // text changed under us.
-        if (m_c.rows >= m_c.capacity) return nullptr;
-        return m_c.out + m_c.rows * m_stride;
+        if (m_c.index.rows >= m_c.capacity) return nullptr;
+        return m_c.out + m_c.index.rows * m_stride;
     }
 
     template <LasDelimiter D> void Lines()
@@ -417,11 +400,11 @@ private:
         const size_t other = m_s.timeIndex ? 1 : 0;
         row[other] = m_s.otherAxis >= 0 ? row[static_cast<size_t>(m_s.otherAxis) + 3] : LOG_NULL_VALUE;
         row[2] = 0.0f;
-        m_c.index.Add(row[m_indexSlot]);
-        if (m_c.rows == 0 || line != m_previousLine + 1 || m_s.wrapped)
-            m_c.breaks.push_back({m_c.rows, line});
+        // index.rows is the count of rows kept so far, and grows here.
+        if (m_c.index.rows == 0 || line != m_previousLine + 1 || m_s.wrapped)
+            m_c.breaks.push_back({m_c.index.rows, line});
         m_previousLine = line;
-        ++m_c.rows;
+        m_c.index.Add(row[m_indexSlot]);
     }
 
     // WRAP YES: the index starts a line, and its values follow on as many
@@ -502,22 +485,12 @@ std::vector<std::string_view> SplitAtLines(std::string_view text, size_t n)
 
 } // namespace
 
-int LasDataParser::DefaultThreads()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(n), 1, 8);
-}
-
 bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& data)
 {
     const size_t width = m_setup.width;
     const size_t stride = width + 2;
-    int threads = std::clamp(m_setup.threads <= 0 ? DefaultThreads() : m_setup.threads, 1, kMaxThreads);
-    if (m_setup.wrapped) threads = 1;
-    threads = static_cast<int>(
-        std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, block.size() / kMinChunkBytes)));
-
-    std::vector<Chunk> chunks(static_cast<size_t>(threads));
+    // Wrapped records may span lines, so a cut between lines could split one.
+    std::vector<Chunk> chunks(LasParts(block.size(), kMinChunkBytes, m_setup.wrapped ? 1 : m_setup.threads));
     const std::vector<std::string_view> parts = SplitAtLines(block, chunks.size());
     chunks.resize(std::max<size_t>(1, parts.size()));
     for (size_t i = 0; i < chunks.size(); ++i) {
@@ -604,8 +577,8 @@ void LasDataParser::Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData
         // Rows that were dropped leave room at the end of a chunk's stretch.
         const float* from = c.grow ? data.table.data() : c.out;
         float* to = data.table.data() + rows * stride;
-        if (c.rows > 0 && from != to) std::memmove(to, from, c.rows * stride * sizeof(float));
-        rows += c.rows;
+        if (c.index.rows > 0 && from != to) std::memmove(to, from, c.index.rows * stride * sizeof(float));
+        rows += c.index.rows;
         lastBase = lineBase;
         lineBase += c.lines;
     }

@@ -24,7 +24,7 @@ public:
         bool timeIndex = false;
         int otherAxis = -1;            ///< the value column that gives the other axis, or -1
         std::vector<bool> textColumns; ///< value columns declared as text: no warning for their text
-        int threads = 1;
+        int threads = 1;               ///< as LasThreads resolved them
         bool atEndOfFile = true; ///< the section runs to the end of the file
     };
 
@@ -56,9 +56,6 @@ public:
     static bool UsesDecimalComma(std::string_view block);
     /// The values of the first data line, split the way Parse splits them.
     static std::vector<std::string_view> FirstLineTokens(std::string_view block, LasDelimiter delimiter);
-
-    /// How many threads to use when none are asked for.
-    static int DefaultThreads();
 
     struct Chunk; ///< one thread's stretch of lines and what it read there
 

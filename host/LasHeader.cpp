@@ -1,5 +1,6 @@
 #include "LasHeader.h"
 
+#include "LasAscii.h"
 #include "LasHeaderLine.h"
 #include "LasNumber.h"
 
@@ -7,17 +8,8 @@
 
 namespace {
 
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-std::string UpperCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = Upper(c);
-    return out;
-}
+using namespace LasAscii;
+
 bool EndsWith(std::string_view s, std::string_view tail)
 {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -42,9 +34,8 @@ bool IsLas12Label(const std::string& mnemonic, std::string_view value)
     };
     const auto it = labels.find(mnemonic);
     if (it == labels.end()) return false;
-    const std::string v = UpperCopy(value);
     for (std::string_view label : it->second)
-        if (v == label) return true;
+        if (EqualsNoCase(value, label)) return true;
     return false;
 }
 
@@ -52,13 +43,11 @@ bool IsLas12Label(const std::string& mnemonic, std::string_view value)
 
 LasSection LasHeader::Classify(std::string_view title)
 {
-    std::string_view name = title.substr(title.empty() ? 0 : 1);
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
-        name.remove_prefix(1);
+    const std::string_view name = Trim(title.substr(title.empty() ? 0 : 1), IsSpaceOrTab);
     size_t end = 0;
-    while (end < name.size() && name[end] != ' ' && name[end] != '\t' && name[end] != '|')
+    while (end < name.size() && !IsSpaceOrTab(name[end]) && name[end] != '|')
         ++end;
-    std::string upper = UpperCopy(name.substr(0, end));
+    std::string upper = Upper(name.substr(0, end));
     if (const size_t bracket = upper.find('['); bracket != std::string::npos) upper.resize(bracket);
     if (upper.empty()) return LasSection::Custom;
 
@@ -93,14 +82,9 @@ LasSection LasHeader::Classify(std::string_view title)
 
 void LasHeader::Title(LasSection section, std::string_view title, int number)
 {
-    if (section == LasSection::Version && !m_sawVersion) {
-        m_sawVersion = true;
-        m_versionLine = number;
-    }
-    if (section == LasSection::Well && !m_sawWell) {
-        m_sawWell = true;
-        m_wellLine = number;
-    }
+    // Lines are numbered from 1, so line 0 stands for a section not seen yet.
+    if (section == LasSection::Version && m_versionLine == 0) m_versionLine = number;
+    if (section == LasSection::Well && m_wellLine == 0) m_wellLine = number;
     if (section == LasSection::Other || section == LasSection::Custom) {
         m_h.otherText += m_text.String(title);
         m_h.otherText += '\n';
@@ -155,8 +139,8 @@ WellLogItem LasHeader::Converted(WellLogItem item) const
 
 void LasHeader::Version(WellLogItem item, int number)
 {
-    const std::string m = UpperCopy(item.mnemonic);
-    const std::string v = UpperCopy(item.value);
+    const std::string m = Upper(item.mnemonic);
+    const std::string v = Upper(item.value);
     if (m == "VERS") {
         m_sawVers = true;
         m_h.version = item.value;
@@ -186,7 +170,7 @@ void LasHeader::Version(WellLogItem item, int number)
 
 void LasHeader::Well(WellLogItem item, int number)
 {
-    const std::string m = UpperCopy(item.mnemonic);
+    const std::string m = Upper(item.mnemonic);
     if (m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL") {
         double v = 0;
         if (!LasNumber::ReadHeader(item.value, v)) {
@@ -210,7 +194,7 @@ void LasHeader::Well(WellLogItem item, int number)
 
 void LasHeader::Finish()
 {
-    if (!m_sawVersion) {
+    if (m_versionLine == 0) {
         m_messages.Warn(0, "no ~V section: read as LAS 2.0, one line per index value");
     } else {
         if (!m_sawWrap && !m_las3)
@@ -221,7 +205,7 @@ void LasHeader::Finish()
         m_messages.Warn(m_versionLine, "LAS 3.0 does not wrap data lines; WRAP YES ignored");
         m_h.wrapped = false;
     }
-    if (!m_sawWell)
+    if (m_wellLine == 0)
         m_messages.Warn(0, "no ~W section: the well's name, range and null value are unknown");
     else if (!m_h.hasNull)
         m_messages.Warn(m_wellLine, "no NULL item in the ~W section: -999.25 assumed");
@@ -245,15 +229,15 @@ void LasHeader::WellInformation()
     bool v12 = m_h.version.rfind("1", 0) == 0;
     if (!m_sawVers) {
         for (const WellLogItem& item : m_h.wellItems)
-            if (IsLas12Label(UpperCopy(item.mnemonic), item.value)) v12 = true;
+            if (IsLas12Label(Upper(item.mnemonic), item.value)) v12 = true;
         m_h.version = v12 ? "1.2" : "2.0";
-        if (m_sawVersion)
+        if (m_versionLine != 0)
             m_messages.Warn(m_versionLine, "no VERS item in the ~V section: read as LAS " + m_h.version);
     }
     for (const WellLogItem& item : m_h.wellItems) {
         // A 1.2 file written the 2.0 way leaves the description empty; a
         // label on the value side ("UWI. UNIQUE WELL ID:") is no value.
-        const std::string m = UpperCopy(item.mnemonic);
+        const std::string m = Upper(item.mnemonic);
         const bool fromDescription = v12 && (!item.description.empty() || IsLas12Label(m, item.value));
         const std::string& text = fromDescription ? item.description : item.value;
         if (m == "COMP")

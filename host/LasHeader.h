@@ -38,7 +38,7 @@ public:
     void Finish();
 
     bool Las3() const { return m_las3; }
-    bool HasWellSection() const { return m_sawWell; }
+    bool HasWellSection() const { return m_wellLine != 0; }
     bool Wrapped() const { return m_h.wrapped; }
     bool DelimiterGiven() const { return m_delimiterGiven; }
     LasDelimiter Delimiter() const { return m_delimiter; }
@@ -63,8 +63,8 @@ private:
     std::vector<WellLogChannel> m_channels;
     std::vector<int> m_channelLines;
     bool m_las3 = false;
-    bool m_sawVersion = false, m_sawWell = false, m_sawVers = false, m_sawWrap = false;
-    int m_versionLine = 0, m_wellLine = 0;
+    bool m_sawVers = false, m_sawWrap = false;
+    int m_versionLine = 0, m_wellLine = 0; ///< title lines of ~V and ~W; 0 when there is none
     bool m_delimiterGiven = false;
     LasDelimiter m_delimiter = LasDelimiter::Space;
     int m_startLine = 0, m_stopLine = 0, m_stepLine = 0;

@@ -1,5 +1,6 @@
 #include "LasNumber.h"
 
+#include "LasAscii.h"
 #include "LasFloat.h"
 
 #include <charconv>
@@ -8,21 +9,7 @@
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
-}
+using namespace LasAscii;
 
 bool ParseWhole(std::string_view t, double& v)
 {
@@ -58,10 +45,8 @@ bool LasNumber::IsNullSpelling(std::string_view t)
     if (t.empty()) return true;
     if (t.find_first_not_of('-') == std::string_view::npos) return true; // "-", "--", "---"
     if (t.front() == '+' || t.front() == '-') t.remove_prefix(1);
-    for (std::string_view s : {"ERR", "ERROR", "(NULL)", "NULL", "NAN", "INF", "INFINITY", "1.#IND", "1.#INF",
-                               "1.#QNAN", "1.#SNAN", "#N/A", "N/A"})
-        if (EqualsNoCase(t, s)) return true;
-    return false;
+    return OneOfNoCase(t, {"ERR", "ERROR", "(NULL)", "NULL", "NAN", "INF", "INFINITY", "1.#IND", "1.#INF",
+                           "1.#QNAN", "1.#SNAN", "#N/A", "N/A"});
 }
 
 bool LasNumber::ReadClock(std::string_view t, double& seconds)
@@ -119,10 +104,7 @@ int LasNumber::RunOnPieces(std::string_view t)
 
 bool LasNumber::ReadHeader(std::string_view s, double& v)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
+    s = Trim(s, IsSpaceOrTab);
     if (ParseWhole(s, v)) return std::isfinite(v);
     return IsCommaDecimal(s) && ParseWithComma(s, v) && std::isfinite(v);
 }

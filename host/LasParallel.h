@@ -1,11 +1,19 @@
 #pragma once
 /// @file LasParallel.h
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+/// How many parts to cut bytes into: one per perPart bytes, at least one and
+/// at most one per thread.
+inline std::size_t LasParts(std::size_t bytes, std::size_t perPart, int threads)
+{
+    return std::clamp<std::size_t>(bytes / perPart, 1, static_cast<std::size_t>(std::max(threads, 1)));
+}
 
 /// Runs work(i) for every i below n: i = 0 on the calling thread, the others
 /// each on a thread of its own, or on the calling thread when no thread can

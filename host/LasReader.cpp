@@ -1,12 +1,13 @@
 #include "LasReader.h"
 
+#include "LasAscii.h"
 #include "LasDataParser.h"
 #include "LasHeader.h"
 #include "LasLineReader.h"
 #include "LasMemory.h"
 #include "LasMessages.h"
-#include "LasParallel.h"
 #include "LasNumber.h"
+#include "LasParallel.h"
 #include "LasText.h"
 #include "LogNull.h"
 
@@ -23,54 +24,30 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> names)
-{
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
-        return n.size() == s.size() &&
-               std::equal(n.begin(), n.end(), s.begin(), [](char a, char b) { return Upper(a) == Upper(b); });
-    });
-}
+using namespace LasAscii;
 
 bool IsDepthName(std::string_view s)
 {
-    return IsOneOf(s, {"DEPT", "DEPTH", "MD", "DEP", "DMEA"});
+    return OneOfNoCase(s, {"DEPT", "DEPTH", "MD", "DEP", "DMEA"});
 }
 bool IsTimeName(std::string_view s)
 {
-    return IsOneOf(s, {"TIME", "ETIM", "ETIME", "TWT", "TWTT", "OWT"});
+    return OneOfNoCase(s, {"TIME", "ETIM", "ETIME", "TWT", "TWTT", "OWT"});
 }
 bool IsTimeUnit(std::string_view u)
 {
-    return IsOneOf(u, {"S",     "SEC",    "SECS",     "SECOND",  "SECONDS", "MS",  "MSEC", "US",
-                       "MIN",   "MINS",   "MINUTE",   "MINUTES", "H",       "HR",  "HRS",  "HOUR",
-                       "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM",   "DAY",     "DAYS"});
+    return OneOfNoCase(u, {"S",     "SEC",    "SECS",     "SECOND",  "SECONDS", "MS",  "MSEC", "US",
+                           "MIN",   "MINS",   "MINUTE",   "MINUTES", "H",       "HR",  "HRS",  "HOUR",
+                           "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM",   "DAY",     "DAYS"});
 }
 bool IsDepthUnit(std::string_view u)
 {
-    return IsOneOf(u, {"M", "FT", "F", "FEET", "FOOT", "IN", ".1IN", "0.1IN", "CM", "MM", "KM", "DM", "METER",
-                       "METERS", "METRE", "METRES", "USFT"});
+    return OneOfNoCase(u, {"M", "FT", "F", "FEET", "FOOT", "IN", ".1IN", "0.1IN", "CM", "MM", "KM", "DM",
+                           "METER", "METERS", "METRE", "METRES", "USFT"});
 }
 
 /// The shortest decimal that reads back as f, as a double ("12.05", not
@@ -82,13 +59,6 @@ double Tidy(float f)
     double d = f;
     std::from_chars(buf, r.ptr, d);
     return d;
-}
-
-std::string Number(double v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 struct HeaderLine {
@@ -131,8 +101,7 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
 {
     constexpr size_t kPerThread = 16u << 20;
     const size_t length = text.size() - std::min(start, text.size());
-    const size_t parts =
-        std::clamp<size_t>(length / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
+    const size_t parts = LasParts(length, kPerThread, threads);
     std::vector<size_t> found(parts, std::string_view::npos);
     LasRunParallel(parts, [&](size_t i) {
         found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
@@ -153,8 +122,8 @@ std::string SectionName(std::string_view title)
 
 class Reader {
 public:
-    Reader(std::string_view raw, const std::string& name, const LasReadOptions& options)
-        : m_raw(raw), m_messages(name), m_options(options)
+    Reader(std::string_view raw, const std::string& name, int threads)
+        : m_raw(raw), m_messages(name), m_threads(threads)
     {
     }
 
@@ -217,7 +186,7 @@ private:
             d.title = line;
             d.titleLine = number;
             d.start = lines.Pos();
-            d.end = SectionEnd(m_text, d.start, Threads());
+            d.end = SectionEnd(m_text, d.start, m_threads);
             d.firstLine = number + 1;
             m_data = d;
             if (d.end >= m_text.size()) break;
@@ -295,7 +264,7 @@ private:
         s.findDecimalComma = delimiter != LasDelimiter::Comma;
         s.wrapped = header.Wrapped();
         s.nullValue = d.header.nullValue;
-        s.threads = m_options.threads;
+        s.threads = m_threads;
         s.atEndOfFile = ds.end >= m_text.size();
         std::string textChannels;
         for (size_t c = 1; c < channels.size(); ++c) {
@@ -374,9 +343,9 @@ private:
                 missing += missing.empty() ? name : std::string(", ") + name;
                 value = data;
             } else if (std::fabs(value - data) > tol) {
-                m_messages.Warn(line, std::string(name) + " " + Number(value) +
-                                          " disagrees with the data, whose " + what + " is " + Number(data) +
-                                          "; the data's is used");
+                m_messages.Warn(line, std::string(name) + " " + ShortestText(value) +
+                                          " disagrees with the data, whose " + what + " is " +
+                                          ShortestText(data) + "; the data's is used");
                 value = data;
             }
         };
@@ -386,7 +355,7 @@ private:
             if (!uniform) {
                 if (header.StepLine() != 0 && h.step != 0)
                     m_messages.Warn(header.StepLine(),
-                                    "STEP " + Number(h.step) +
+                                    "STEP " + ShortestText(h.step) +
                                         " disagrees with the data, whose spacing is irregular; "
                                         "STEP 0 is used");
                 h.step = 0;
@@ -447,14 +416,9 @@ private:
         }
     }
 
-    int Threads() const
-    {
-        return m_options.threads > 0 ? m_options.threads : LasDataParser::DefaultThreads();
-    }
-
     std::string_view m_raw;
     LasMessages m_messages;
-    LasReadOptions m_options;
+    int m_threads;
     std::string m_converted;
     std::string_view m_text;
     LasText m_strings;
@@ -470,7 +434,7 @@ private:
 bool ReadParts(int fd, char* buffer, size_t size, int threads)
 {
     constexpr size_t kPerThread = 8u << 20;
-    const size_t parts = std::clamp<size_t>(size / kPerThread, 1, static_cast<size_t>(std::max(threads, 1)));
+    const size_t parts = LasParts(size, kPerThread, threads);
     std::vector<char> whole(parts, 0);
     LasRunParallel(parts, [&](size_t i) {
         size_t at = size * i / parts;
@@ -493,12 +457,10 @@ LasResult Fail(const std::string& name, int line, std::string text)
     return r;
 }
 
-} // namespace
-
-LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
+LasResult Read(std::string_view text, const std::string& name, int threads)
 {
     try {
-        return Reader(text, name, options).Run();
+        return Reader(text, name, threads).Run();
     } catch (const std::bad_alloc&) {
         return Fail(name, 0, "not enough memory to read the file");
     } catch (const std::length_error&) {
@@ -506,6 +468,22 @@ LasResult LasReader::ReadText(std::string_view text, const std::string& name, co
     } catch (const std::system_error& e) {
         return Fail(name, 0, std::string("cannot read the file: ") + e.what());
     }
+}
+
+} // namespace
+
+int LasThreads(const LasReadOptions& options)
+{
+    // A count asked for is capped so that a mistaken option cannot start
+    // hundreds of threads; none asked for means one per core, up to eight.
+    constexpr int kMaxThreads = 16, kMaxDefault = 8;
+    if (options.threads > 0) return std::min(options.threads, kMaxThreads);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDefault);
+}
+
+LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
+{
+    return Read(text, name, LasThreads(options));
 }
 
 LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& options)
@@ -528,12 +506,12 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     // the only copy of the file the load holds. A large file is read by
     // several threads at once, each into its own part of the buffer.
     const size_t size = static_cast<size_t>(st.st_size);
+    const int threads = LasThreads(options);
     std::unique_ptr<char[]> text;
     size_t got = 0;
     try {
         text = std::make_unique_for_overwrite<char[]>(size + 1);
         LasAdviseHugePages(text.get(), size + 1);
-        const int threads = options.threads > 0 ? options.threads : LasDataParser::DefaultThreads();
         if (ReadParts(fd, text.get(), size, threads)) {
             got = size;
             // One byte more would mean the file grew since fstat.
@@ -571,5 +549,5 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     } catch (const std::system_error& e) {
         return Fail(path, 0, std::string("cannot read the file: ") + e.what());
     }
-    return ReadText(std::string_view(text.get(), got), path, options);
+    return Read(std::string_view(text.get(), got), path, threads);
 }

@@ -6,7 +6,6 @@
 #include "CVDFile.h"
 #include "CXmlSpace.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,29 @@ std::string Describe(CVDFile& node)
     return "the " + ClassOf(node) + " \"" + node.GetName() + "\"";
 }
 
-void CheckClass(CVDFile& node, const CString& stored, const std::function<void(const std::string&)>& fail);
+// Both node readers check a stored class alike and fail through the archive
+// that read it; their Fail functions have one signature.
+
+/// The node read into must be of the stored class or derive from it.
+template <typename Archive> void CheckClass(const Archive& ar, CVDFile& node, const CString& stored)
+{
+    if (!CVDClassInfo::FromName(stored))
+        ar.Fail(CArchiveException::badClass, "unknown class \"" + stored.str() + "\"");
+    if (!node.IsKindOf(stored))
+        ar.Fail(CArchiveException::badClass,
+                "the stored node is a " + stored.str() + ", not a " + ClassOf(node));
+}
+
+/// A child of the stored class made under parent.
+template <typename Archive>
+CVDFile& CreateChild(const Archive& ar, CVDFile& parent, const CString& cls, const CString& name)
+{
+    if (!CVDClassInfo::FromName(cls))
+        ar.Fail(CArchiveException::badClass, "unknown class \"" + cls.str() + "\"");
+    CVDFile* child = parent.CreateFileA(name, nullptr, cls);
+    if (!child) ar.Fail(CArchiveException::badClass, "the class \"" + cls.str() + "\" cannot be created");
+    return *child;
+}
 
 // ---- binary ----
 
@@ -121,12 +142,7 @@ void ReadBody(CArchive& ar, CVDFile& node, WORD version)
                                                   std::to_string(ar.GetRemaining()) + " bytes left");
     for (DWORD i = 0; i < count; ++i) {
         const Frame f = ReadFrameHead(ar);
-        if (!CVDClassInfo::FromName(f.cls))
-            ar.Fail(CArchiveException::badClass, "unknown class \"" + f.cls.str() + "\"");
-        CVDFile* child = node.CreateFileA(f.name, nullptr, f.cls);
-        if (!child)
-            ar.Fail(CArchiveException::badClass, "the class \"" + f.cls.str() + "\" cannot be created");
-        ReadBody(ar, *child, f.version);
+        ReadBody(ar, CreateChild(ar, node, f.cls, f.name), f.version);
     }
 }
 
@@ -153,7 +169,7 @@ bool operator<<(CArchive& ar, CVDFile& node)
 bool operator>>(CArchive& ar, CVDFile& node)
 {
     const Frame f = ReadFrameHead(ar);
-    CheckClass(node, f.cls, [&](const std::string& why) { ar.Fail(CArchiveException::badClass, why); });
+    CheckClass(ar, node, f.cls);
     ReadBody(ar, node, f.version);
     return true;
 }
@@ -161,12 +177,6 @@ bool operator>>(CArchive& ar, CVDFile& node)
 // ---- XML ----
 
 namespace {
-
-void CheckClass(CVDFile& node, const CString& stored, const std::function<void(const std::string&)>& fail)
-{
-    if (!CVDClassInfo::FromName(stored)) fail("unknown class \"" + stored.str() + "\"");
-    if (!node.IsKindOf(stored)) fail("the stored node is a " + stored.str() + ", not a " + ClassOf(node));
-}
 
 WORD ReadVersion(CXmlArchive& el)
 {
@@ -195,12 +205,7 @@ void ReadXmlBody(CXmlArchive& el, CVDFile& node)
         if (!(child > CXmlVar("class", cls)))
             child.Fail(CArchiveException::badSchema, "a <node> has no class");
         child > CXmlVar("name", name);
-        if (!CVDClassInfo::FromName(cls))
-            child.Fail(CArchiveException::badClass, "unknown class \"" + cls.str() + "\"");
-        CVDFile* created = node.CreateFileA(name, nullptr, cls);
-        if (!created)
-            child.Fail(CArchiveException::badClass, "the class \"" + cls.str() + "\" cannot be created");
-        ReadXmlBody(child, *created);
+        ReadXmlBody(child, CreateChild(child, node, cls, name));
     }
 }
 
@@ -237,7 +242,7 @@ bool operator>>(CXmlArchive& ar, CVDFile& node)
     }
     CString cls;
     if (!(el > CXmlVar("class", cls))) el.Fail(CArchiveException::badSchema, "a <node> has no class");
-    CheckClass(node, cls, [&](const std::string& why) { el.Fail(CArchiveException::badClass, why); });
+    CheckClass(el, node, cls);
     ReadXmlBody(el, node);
     return true;
 }

@@ -1,9 +1,9 @@
 #include "WellLogInfo.h"
 
+#include "LasAscii.h"
 #include "LogNull.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -12,18 +12,7 @@
 
 namespace {
 
-std::string Number(double v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-std::string Number(float v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+using LasAscii::ShortestText;
 
 void Line(std::string& out, const char* label, const std::string& value)
 {
@@ -59,28 +48,16 @@ std::string FormatWellLogInfo(const CWellLog& log)
     Line(out, "Date", h.date);
     const std::string unit = h.indexUnit.empty() ? "" : " " + h.indexUnit;
     Line(out, "Index", h.indexMnemonic + unit + (h.indexIsTime ? " (time)" : " (depth)"));
-    Line(out, "Start", Number(h.start) + unit);
-    Line(out, "Stop", Number(h.stop) + unit);
-    Line(out, "Step", Number(h.step) + unit);
-    Line(out, "Null", Number(h.nullValue));
+    Line(out, "Start", ShortestText(h.start) + unit);
+    Line(out, "Stop", ShortestText(h.stop) + unit);
+    Line(out, "Step", ShortestText(h.step) + unit);
+    Line(out, "Null", ShortestText(h.nullValue));
     Line(out, "Rows", std::to_string(log.GetRowCount()));
 
-    // A log without its ranges yet is measured on a copy, so that
-    // formatting leaves the log as it was.
-    CWellLog copy;
-    const CWellLog* ranges = &log;
-    if (!log.HasMMX()) {
-        WellLogData data;
-        data.columns.resize(static_cast<size_t>(log.GetColumnCount()));
-        data.rowCount = log.GetRowCount();
-        const size_t stride = static_cast<size_t>(log.GetColumnCount()) + 3;
-        data.table.reserve(static_cast<size_t>(log.GetRowCount()) * stride);
-        for (int r = 0; r < log.GetRowCount(); ++r)
-            data.table.insert(data.table.end(), log.GetRow(r), log.GetRow(r) + stride);
-        copy.SetTable(std::move(data));
-        copy.AutoCvMMX();
-        ranges = &copy;
-    }
+    // A log without its ranges yet is measured here, so that formatting
+    // leaves the log as it was.
+    std::vector<float> min, max;
+    if (!log.HasMMX()) log.ComputeMMX(min, max);
 
     out += "Curves            " + std::to_string(log.GetColumnCount()) + "\n";
     size_t nameWidth = 4, unitWidth = 4;
@@ -90,8 +67,9 @@ std::string FormatWellLogInfo(const CWellLog& log)
     }
     for (int c = 0; c < log.GetColumnCount(); ++c) {
         const WellLogChannel& ch = log.GetChannel(c);
-        const float lo = ranges->GetMin(c), hi = ranges->GetMax(c);
-        const std::string range = IsLogNull(lo) ? "no samples" : Number(lo) + " to " + Number(hi);
+        const size_t i = static_cast<size_t>(c);
+        const float lo = log.HasMMX() ? log.GetMin(c) : min[i], hi = log.HasMMX() ? log.GetMax(c) : max[i];
+        const std::string range = IsLogNull(lo) ? "no samples" : ShortestText(lo) + " to " + ShortestText(hi);
         out += "  " + Padded(ch.mnemonic, nameWidth + 1) + Padded(ch.unit, unitWidth + 1) + Padded(range, 28);
         out += ch.description;
         while (!out.empty() && out.back() == ' ')

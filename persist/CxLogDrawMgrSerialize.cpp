@@ -37,14 +37,8 @@ std::optional<CString> StoredLogPath(CxLogDrawMgr& mgr)
 /// tree (the two differ while a fresh manager is read for a real one).
 void AttachStored(CxLogDrawMgr& into, CxLogDrawMgr& place, const char* path)
 {
-    if (&into == &place) {
-        into.Attach(path);
-    } else {
-        CWellLog* kept = place.m_pLog;
-        place.Attach(path);
-        into.m_pLog = place.m_pLog;
-        place.m_pLog = kept;
-    }
+    // not found, into keeps its log: a fresh manager starts with place's
+    if (CWellLog* log = place.FindLog(path)) into.m_pLog = log;
     // a path that found nothing here is kept to be written back
     const bool unresolved = !into.m_pLog && path && *path;
     into.m_strStoredLog = unresolved ? path : "";

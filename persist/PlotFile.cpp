@@ -1,6 +1,6 @@
 #include "PlotFile.h"
 
-#include "AtomicFile.h"
+#include "host/AtomicFile.h"
 #include "FreshRead.h"
 
 #include "plot/CxLogDrawMgr.h"
@@ -48,14 +48,14 @@ void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr& into,
     });
 }
 
-std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format)
+std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format, const char* name)
 {
     if (format == PlotFileFormat::Xml) {
-        CXmlArchive ar(CXmlArchive::store);
+        CXmlArchive ar(CXmlArchive::store, name);
         ar << mgr;
         return ar.SaveText();
     }
-    CMemFile file;
+    CMemFile file(name);
     CArchive ar(&file, CArchive::store);
     mgr.Template(ar);
     ar.Close();
@@ -63,13 +63,19 @@ std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format)
     return std::string(data.begin(), data.end());
 }
 
+std::string ReadPlotFileBytes(const char* path)
+{
+    CFile file(path, CFile::modeRead);
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    file.Close();
+    return bytes;
+}
+
 bool LoadPlotFile(const char* path, CxLogDrawMgr& into, std::string* error)
 {
     try {
-        CFile file(path, CFile::modeRead);
-        std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-        file.Close();
+        const std::string bytes = ReadPlotFileBytes(path);
         ReadPlot(bytes, DetectPlotFormat(bytes), into, path);
         return true;
     } catch (const std::exception& e) {
@@ -82,15 +88,10 @@ bool SavePlotFile(CxLogDrawMgr& mgr, const char* path, PlotFileFormat format, st
     return WriteFileAtomically(
         path,
         [&](CFile& file) {
-            if (format == PlotFileFormat::Xml) {
-                CXmlArchive ar(CXmlArchive::store, path);
-                ar << mgr;
-                ar.SaveFile(file);
-                return;
-            }
-            CArchive ar(&file, CArchive::store, 4096, nullptr);
-            mgr.Template(ar);
-            ar.Close();
+            // a failure names the plot file the user asked for, not the new
+            // file beside it that only the rename makes real
+            const std::string bytes = WritePlot(mgr, format, path);
+            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         },
         error);
 }

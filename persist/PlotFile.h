@@ -18,9 +18,12 @@ PlotFileFormat DetectPlotFormat(std::string_view bytes);
 /// settings; name is used in messages. Raises CArchiveException on damaged
 /// data (trailing bytes after the plot included), leaving into as it was.
 void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr& into, const char* name = "");
-/// The plot in a stored form.
-std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format);
+/// The plot in a stored form; name is used in messages.
+std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format, const char* name = "");
 
+/// The bytes of a file, read whole. Raises CFileException when it cannot be
+/// read.
+std::string ReadPlotFileBytes(const char* path);
 /// Reads a plot file of either form into into. False, with into as it was
 /// and the reason in *error, when the file cannot be read or is damaged.
 bool LoadPlotFile(const char* path, CxLogDrawMgr& into, std::string* error);

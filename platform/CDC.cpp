@@ -106,18 +106,23 @@ CGdiObject* CDC::GetStockObject(int index)
     }
 }
 
-CDC::State CDC::InitialState()
+const CDC::State& CDC::InitialState()
 {
-    State s;
-    s.pPen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
-    s.pBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
-    s.pFont = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
-    s.pen = s.pPen->GetLogPen();
-    s.brush = s.pBrush->GetLogBrush();
-    s.font = s.pFont->GetLogFont();
-    s.face = GetFaceNameUtf8(s.font);
-    s.resolvedFace = SubstituteFace(s.face);
-    return s;
+    // The stock objects never change, so neither does a fresh DC's state;
+    // it is worked out once rather than for every DC and every DeleteDC.
+    static const State initial = [] {
+        State s;
+        s.pPen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
+        s.pBrush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
+        s.pFont = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
+        s.pen = s.pPen->GetLogPen();
+        s.brush = s.pBrush->GetLogBrush();
+        s.font = s.pFont->GetLogFont();
+        s.face = GetFaceNameUtf8(s.font);
+        s.resolvedFace = SubstituteFace(s.face);
+        return s;
+    }();
+    return initial;
 }
 
 CDC::CDC() : m_state(InitialState()) {}
@@ -507,14 +512,27 @@ BOOL CDC::LineTo(int x, int y)
     return TRUE;
 }
 
+const POINT* CDC::ToDevicePoints(const POINT* pts, int n)
+{
+    m_devPts.assign(pts, pts + n);
+    LPtoDP(m_devPts.data(), n);
+    return m_devPts.data();
+}
+
+CRect CDC::ToDeviceRect(const RECT& r) const
+{
+    CRect dev(r);
+    LPtoDP(&dev);
+    dev.NormalizeRect();
+    return dev;
+}
+
 BOOL CDC::Polyline(const POINT* pts, int n)
 {
     if (!pts || n < 2 || !m_backend) return FALSE;
     const DevPen pen = ResolvePen();
     if (pen.IsNull()) return TRUE;
-    std::vector<POINT> dev(pts, pts + n);
-    LPtoDP(dev.data(), n);
-    m_backend->Polyline(dev.data(), n, pen, m_state.attrs);
+    m_backend->Polyline(ToDevicePoints(pts, n), n, pen, m_state.attrs);
     return TRUE;
 }
 
@@ -524,9 +542,7 @@ BOOL CDC::Polygon(const POINT* pts, int n)
     const DevPen pen = ResolvePen();
     const DevBrush brush = ResolveBrush();
     if (pen.IsNull() && brush.IsNull()) return TRUE;
-    std::vector<POINT> dev(pts, pts + n);
-    LPtoDP(dev.data(), n);
-    m_backend->Polygon(dev.data(), n, pen, brush, m_state.attrs);
+    m_backend->Polygon(ToDevicePoints(pts, n), n, pen, brush, m_state.attrs);
     return TRUE;
 }
 
@@ -536,28 +552,27 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
     const DevPen pen = ResolvePen();
     const DevBrush brush = ResolveBrush();
     if (pen.IsNull() && brush.IsNull()) return TRUE;
-    CRect dev(l, t, r, b);
-    LPtoDP(&dev);
-    dev.NormalizeRect();
-    m_backend->Rectangle(dev, pen, brush, m_state.attrs);
+    m_backend->Rectangle(ToDeviceRect(RECT{l, t, r, b}), pen, brush, m_state.attrs);
     return TRUE;
 }
 
 // Fills are block transfers on the platform: the raster operation of lines
 // does not apply to them.
+void CDC::FillDevice(const RECT& r, const DevBrush& brush)
+{
+    DevAttrs attrs = m_state.attrs;
+    attrs.rop2 = R2_COPYPEN;
+    m_backend->FillRect(ToDeviceRect(r), brush, attrs);
+}
+
 void CDC::FillSolidRect(const RECT* r, COLORREF c)
 {
     SetBkColor(c);
     if (!r || !m_backend) return;
-    CRect dev(*r);
-    LPtoDP(&dev);
-    dev.NormalizeRect();
     DevBrush brush;
     brush.style = BS_SOLID;
     brush.color = c;
-    DevAttrs attrs = m_state.attrs;
-    attrs.rop2 = R2_COPYPEN;
-    m_backend->FillRect(dev, brush, attrs);
+    FillDevice(*r, brush);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF c)
@@ -571,12 +586,7 @@ void CDC::FillRect(const RECT* r, CBrush* brush)
     if (!r || !brush || !brush->IsCreated() || !m_backend) return;
     const DevBrush dev = ToDevBrush(brush->GetLogBrush(), brush->Pattern());
     if (dev.IsNull()) return;
-    CRect rect(*r);
-    LPtoDP(&rect);
-    rect.NormalizeRect();
-    DevAttrs attrs = m_state.attrs;
-    attrs.rop2 = R2_COPYPEN;
-    m_backend->FillRect(rect, dev, attrs);
+    FillDevice(*r, dev);
 }
 
 // ---- text ----
@@ -651,9 +661,7 @@ int CDC::SelectClipRgn(CRgn* rgn)
 
 int CDC::IntersectClipRect(int l, int t, int r, int b)
 {
-    CRect dev(l, t, r, b);
-    LPtoDP(&dev);
-    dev.NormalizeRect();
+    const CRect dev = ToDeviceRect(RECT{l, t, r, b});
     CRect base = dev;
     if (m_state.clip)
         base = *m_state.clip;
@@ -699,11 +707,8 @@ BOOL CDC::RectVisible(const RECT* r) const
     if (!r) return FALSE;
     const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
     if (!box) return FALSE;
-    CRect dev(*r);
-    LPtoDP(&dev);
-    dev.NormalizeRect();
     CRect overlap;
-    return overlap.IntersectRect(dev, *box) ? TRUE : FALSE;
+    return overlap.IntersectRect(ToDeviceRect(*r), *box) ? TRUE : FALSE;
 }
 
 BOOL CDC::PtVisible(int x, int y) const

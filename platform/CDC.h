@@ -184,11 +184,18 @@ private:
         std::optional<CRect> clip;  ///< device pixels
     };
 
-    static State InitialState();
+    static const State& InitialState();
     const CDC* Attrib() const { return m_pAttrib ? m_pAttrib : this; }
     /// Device pixels per logical unit, unsigned.
     double ScaleX() const;
     double ScaleY() const;
+    /// pts mapped to device pixels, in a buffer the DC keeps so that a fill
+    /// drawn band by band does not allocate for every band.
+    const POINT* ToDevicePoints(const POINT* pts, int n);
+    CRect ToDeviceRect(const RECT& r) const;
+    /// Fills a logical rectangle as the fill functions do: with R2_COPYPEN,
+    /// whatever the DC's raster operation.
+    void FillDevice(const RECT& r, const DevBrush& brush);
     void PushClip();
     void Note(DCEvent e, const std::string& what) const;
     /// Describing a state change costs a string; only a recorder wants it.
@@ -203,4 +210,5 @@ private:
     CBitmap m_defaultBitmap;  ///< a memory DC's own 1x1 surface
     State m_state;
     std::vector<State> m_saved;
+    std::vector<POINT> m_devPts;  ///< scratch for ToDevicePoints
 };

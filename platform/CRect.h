@@ -56,7 +56,8 @@ public:
     {
         CRect r(std::max(a.left, b.left), std::max(a.top, b.top),
                 std::min(a.right, b.right), std::min(a.bottom, b.bottom));
-        if (r.IsRectEmpty() || CRect(a).IsRectEmpty() || CRect(b).IsRectEmpty()) {
+        // an empty operand always leaves an empty overlap, so r alone tells
+        if (r.IsRectEmpty()) {
             SetRectEmpty();
             return false;
         }
@@ -64,10 +65,7 @@ public:
         return true;
     }
 
-    bool EqualRect(const RECT& o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
+    bool EqualRect(const RECT& o) const { return *this == o; }
 
     CRect& operator|=(const RECT& o) { UnionRect(*this, o); return *this; }
     CRect& operator&=(const RECT& o) { IntersectRect(*this, o); return *this; }

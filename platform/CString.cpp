@@ -83,6 +83,14 @@ int CString::CompareNoCase(const char* s) const
     }
 }
 
+bool EqualNoCaseAscii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    return true;
+}
+
 CString& CString::Trim()
 {
     return TrimRight().TrimLeft();

@@ -79,3 +79,8 @@ public:
 private:
     std::string m_s;
 };
+
+/// True when a and b hold the same bytes once ASCII letters are folded; every
+/// other byte must match as it is. Names and keywords compare with this rather
+/// than strcasecmp, whose folding follows the locale the application runs in.
+bool EqualNoCaseAscii(std::string_view a, std::string_view b);

@@ -9,6 +9,11 @@ namespace {
 // glibc's CP936 is the Windows table (GBK plus the euro sign at 0x80).
 constexpr const char* kCp936 = "CP936";
 
+bool IsAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 /// One conversion on its own descriptor: iconv_t keeps shift state and is not
@@ -43,21 +48,24 @@ std::optional<std::string> ConvertEncoding(const char* to, const char* from, std
     return out;
 }
 
+// Bytes below 0x80 are the same characters in CP936 and UTF-8, and most
+// names and labels are nothing else, so they skip the converter.
+
 std::optional<std::string> Cp936ToUtf8(std::string_view cp936)
 {
+    if (IsAscii(cp936)) return std::string(cp936);
     return ConvertEncoding("UTF-8", kCp936, cp936);
 }
 
 std::optional<std::string> Utf8ToCp936(std::string_view utf8)
 {
-    if (!IsValidUtf8(utf8)) return std::nullopt;
+    if (IsAscii(utf8)) return std::string(utf8);
+    // the decoder turns down what IsValidUtf8 turns down, so no separate check
     return ConvertEncoding(kCp936, "UTF-8", utf8);
 }
 
 bool IsValidUtf8(std::string_view s)
 {
-    const bool ascii =
-        std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     // glibc's decoder rejects overlong forms, surrogates and values past U+10FFFF
-    return ascii || ConvertEncoding("UTF-32LE", "UTF-8", s).has_value();
+    return IsAscii(s) || ConvertEncoding("UTF-32LE", "UTF-8", s).has_value();
 }

@@ -1,5 +1,7 @@
 #include "FontSubstitution.h"
 
+#include "CString.h"
+
 #include <array>
 #include <string_view>
 
@@ -36,24 +38,11 @@ constexpr std::array<Substitute, 20> kSubstitutes{{
     {"", kSans},
 }};
 
-char Fold(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-}
-
 } // namespace
 
 std::string SubstituteFace(const std::string& faceUtf8)
 {
     for (const Substitute& s : kSubstitutes)
-        if (EqualNoCase(faceUtf8, s.requested)) return std::string(s.installed);
+        if (EqualNoCaseAscii(faceUtf8, s.requested)) return std::string(s.installed);
     return faceUtf8;
 }

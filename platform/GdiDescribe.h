@@ -104,22 +104,30 @@ inline std::string LogPen(const LOGPEN& lp)
            Rgb(lp.lopnColor);
 }
 
-inline std::string LogBrush(const LOGBRUSH& lb, const PatternBits* pattern)
+/// A brush without its wrapping ("solid rgb(...)", "null", ...), for the DC's
+/// notes and the recorder's listing alike. The style is wide enough for both
+/// the logical brush's unsigned style and the device brush's signed one.
+inline std::string BrushBody(long long style, COLORREF color, int hatch, const PatternBits* pattern)
 {
-    switch (lb.lbStyle) {
+    switch (style) {
     case BS_SOLID:
-        return "brush solid " + Rgb(lb.lbColor);
+        return "solid " + Rgb(color);
     case BS_NULL:
-        return "brush null";
+        return "null";
     case BS_HATCHED:
-        return "brush hatched " + Hatch(static_cast<int>(lb.lbHatch)) + " " + Rgb(lb.lbColor);
+        return "hatched " + Hatch(hatch) + " " + Rgb(color);
     case BS_PATTERN:
-        if (!pattern) return "brush pattern";
-        return "brush pattern " + std::to_string(pattern->width) + "x" + std::to_string(pattern->height) +
+        if (!pattern) return "pattern";
+        return "pattern " + std::to_string(pattern->width) + "x" + std::to_string(pattern->height) +
                (pattern->monochrome ? " mono" : " colour");
     default:
-        return "brush style" + std::to_string(lb.lbStyle);
+        return "style" + std::to_string(style);
     }
+}
+
+inline std::string LogBrush(const LOGBRUSH& lb, const PatternBits* pattern)
+{
+    return "brush " + BrushBody(lb.lbStyle, lb.lbColor, static_cast<int>(lb.lbHatch), pattern);
 }
 
 inline std::string LogFontText(const LOGFONT& lf, const std::string& face)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
@@ -109,7 +110,7 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
     return TRUE;
 }
 
-BOOL CBitmap::CreateFromPixels(int width, int height, const std::vector<COLORREF>& pixels)
+BOOL CBitmap::CreateFromPixels(int width, int height, std::vector<COLORREF> pixels)
 {
     if (width <= 0 || height <= 0 ||
         pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
@@ -117,7 +118,7 @@ BOOL CBitmap::CreateFromPixels(int width, int height, const std::vector<COLORREF
     auto pattern = std::make_shared<PatternBits>();
     pattern->width = width;
     pattern->height = height;
-    pattern->pixels = pixels;
+    pattern->pixels = std::move(pixels);
     m_width = width;
     m_height = height;
     m_pattern = std::move(pattern);

@@ -113,7 +113,7 @@ public:
     /// platform stores them.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     /// A colour pattern from COLORREF pixels, row-major.
-    BOOL CreateFromPixels(int width, int height, const std::vector<COLORREF>& pixels);
+    BOOL CreateFromPixels(int width, int height, std::vector<COLORREF> pixels);
     /// A surface of width x height pixels of the same kind as the DC's device
     /// (see CDC::GetCompatibleBackend); a zero size gives 1 x 1, as the
     /// platform does.

@@ -25,20 +25,7 @@ std::string PenText(const DevPen& p)
 
 std::string BrushText(const DevBrush& b)
 {
-    switch (b.style) {
-    case BS_NULL:
-        return "brush(null)";
-    case BS_SOLID:
-        return "brush(solid " + d::Rgb(b.color) + ")";
-    case BS_HATCHED:
-        return "brush(hatched " + d::Hatch(b.hatch) + " " + d::Rgb(b.color) + ")";
-    case BS_PATTERN:
-        if (!b.pattern) return "brush(pattern)";
-        return "brush(pattern " + std::to_string(b.pattern->width) + "x" + std::to_string(b.pattern->height) +
-               (b.pattern->monochrome ? " mono)" : " colour)");
-    default:
-        return "brush(style" + std::to_string(b.style) + ")";
-    }
+    return "brush(" + d::BrushBody(b.style, b.color, b.hatch, b.pattern.get()) + ")";
 }
 
 std::string FontText(const DevFont& f)

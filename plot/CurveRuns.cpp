@@ -6,20 +6,7 @@
 
 std::vector<SampleRun> PresentRuns(const CWellLog& log, int col, int first, int last)
 {
-    std::vector<SampleRun> runs;
-    if (col < 0 || first < 0 || last >= log.GetRowCount()) return runs;
-    const int element = col + 3;
-    int begin = -1;
-    for (int j = first; j <= last; ++j) {
-        const bool present = !IsLogNull(log.GetRow(j)[element]);
-        if (present && begin < 0) begin = j - first;
-        if (!present && begin >= 0) {
-            runs.push_back({begin, j - first});
-            begin = -1;
-        }
-    }
-    if (begin >= 0) runs.push_back({begin, last - first + 1});
-    return runs;
+    return RunsOf(MissingRows(log, col, first, last));
 }
 
 std::vector<bool> MissingRows(const CWellLog& log, int col, int first, int last)
@@ -29,6 +16,23 @@ std::vector<bool> MissingRows(const CWellLog& log, int col, int first, int last)
     for (int j = first; j <= last; ++j)
         missing.push_back(IsLogNull(log.GetRow(j)[col + 3]));
     return missing;
+}
+
+std::vector<SampleRun> RunsOf(const std::vector<bool>& missing)
+{
+    std::vector<SampleRun> runs;
+    const int n = static_cast<int>(missing.size());
+    int begin = -1;
+    for (int i = 0; i < n; ++i) {
+        const bool present = !missing[static_cast<size_t>(i)];
+        if (present && begin < 0) begin = i;
+        if (!present && begin >= 0) {
+            runs.push_back({begin, i});
+            begin = -1;
+        }
+    }
+    if (begin >= 0) runs.push_back({begin, n});
+    return runs;
 }
 
 void ReduceToDeviceRows(const POINT* pts, const int* rows, int n, std::vector<POINT>& out, int maxPasses)

@@ -26,6 +26,10 @@ std::vector<SampleRun> PresentRuns(const CWellLog& log, int col, int first, int 
 /// missing: a mask that lines up with the curve's point list.
 std::vector<bool> MissingRows(const CWellLog& log, int col, int first, int last);
 
+/// The runs of rows a missing-row mask leaves present, as offsets into the
+/// mask: what PresentRuns gives for the rows the mask was taken of.
+std::vector<SampleRun> RunsOf(const std::vector<bool>& missing);
+
 /// Appends to out the points of pts[0, n) that a polyline needs to look the
 /// same on a device: of each stretch of consecutive points that fall on one
 /// device row (rows[i] is the row of point i), the first, the leftmost, the

@@ -8,9 +8,10 @@
 
 #include "host/CWellLog.h"
 
+#include "platform/IntRange.h"
+
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -20,21 +21,6 @@ namespace {
 // 1e-6 in single precision, added to the linear span so equal scale ends
 // still divide
 constexpr float kEps = std::bit_cast<float>(0x358637BDu);
-
-// x far outside the band (a tiny span, an infinite logarithm) is pinned to
-// the int range rather than overflowing; a NaN has no place and takes the fallback
-int TruncToInt(double x, int fallback)
-{
-    if (std::isnan(x)) return fallback;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(x);
-}
-
-int ClampToInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
 
 } // namespace
 
@@ -75,8 +61,7 @@ CWellLog* CxLogCurve::GetLog()
 
 bool CxLogCurve::IsLog() const
 {
-    return m_pTrack && m_pTrack->m_bDrawLogScale && m_pTrack->m_fLog10LeftScale > 0.0f &&
-           m_pTrack->m_fLog10RightScale > 0.0f;
+    return m_pTrack && m_pTrack->IsLogScale();
 }
 
 bool CxLogCurve::IsSelected() const
@@ -165,19 +150,15 @@ int CxLogCurve::CutToBand(int x) const
 int CxLogCurve::VtoX(float v) const
 {
     const int x0 = m_rcClient.left;
+    if (!IsLog()) return CutToBand(TruncToInt(UnclampedX(v), x0));
+    if (!(v > 0.0f)) return x0;
+    // the ends' logarithms are rounded to single precision here, unlike in
+    // UnclampedX; taking them in double would move values by a pixel
     const int w = m_rcClient.right - m_rcClient.left;
-    double x = x0;
-    if (IsLog()) {
-        if (!(v > 0.0f)) return x0;
-        const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
-        const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
-        const double k = w / (static_cast<double>(r) - l);
-        x = k * (std::log10(static_cast<double>(v)) - l) + x0;
-    } else {
-        const double k = w / static_cast<double>(m_fRight - m_fLeft + kEps);
-        x = k * (static_cast<double>(v) - m_fLeft) + x0;
-    }
-    return CutToBand(TruncToInt(x, x0));
+    const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
+    const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
+    const double k = w / (static_cast<double>(r) - l);
+    return CutToBand(TruncToInt(k * (std::log10(static_cast<double>(v)) - l) + x0, x0));
 }
 
 double CxLogCurve::UnclampedX(float v) const
@@ -253,13 +234,16 @@ bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFi
     return true;
 }
 
-bool CxLogCurve::GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner)
+bool CxLogCurve::GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner,
+                                int* partnerCol)
 {
     partner.clear();
+    if (partnerCol) *partnerCol = -1;
     CWellLog* log = GetLog();
     if (!log || last < first) return false;
     const CRect& c = m_rcClient;
     const int col = log->GetCvi(m_strFillCurve);
+    if (partnerCol) *partnerCol = col;
     if (col >= 0) {
         // the other curve maps with its own scale, mode and clamping
         CxLogCurve* other =

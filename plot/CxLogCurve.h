@@ -71,8 +71,10 @@ public:
     bool GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast);
     /// The line the fill runs to for rows first to last (their y given):
     /// another curve of the track, an edge of the client band or a value's
-    /// baseline; false when m_strFillCurve names none of these.
-    bool GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner);
+    /// baseline; false when m_strFillCurve names none of these. partnerCol,
+    /// when given, gets the log column m_strFillCurve names, or -1.
+    bool GetFillPartner(int first, int last, int yFirst, int yLast, std::vector<POINT>& partner,
+                        int* partnerCol = nullptr);
 
     // Fields, in declaration order.
     /// The plot that holds the curve, a track manager or a curve set.

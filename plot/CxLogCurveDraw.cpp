@@ -69,12 +69,14 @@ void CxLogCurve::DrawClient(CDC* pDC)
     std::vector<POINT> pts(static_cast<size_t>(n));
     GetCurve(col, pts.data(), n, first, last);
 
+    // one pass over the column serves the fill's gaps and the line's runs
+    const std::vector<bool> missing = MissingRows(*log, col, first, last);
+
     std::vector<POINT> partner;
-    if (m_bFill && GetFillPartner(first, last, yFirst, yLast, partner)) {
+    int partnerCol = -1;
+    if (m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
-        const std::vector<bool> missing = MissingRows(*log, col, first, last);
-        const int partnerCol = log->GetCvi(m_strFillCurve);
         std::vector<bool> partnerMissing;
         if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
         Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
@@ -94,7 +96,7 @@ void CxLogCurve::DrawClient(CDC* pDC)
     // a missing sample breaks the line rather than pulling it to the left edge
     const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
     std::vector<POINT> kept;
-    for (const SampleRun& run : PresentRuns(*log, col, first, last)) {
+    for (const SampleRun& run : RunsOf(missing)) {
         kept.clear();
         ReduceToDeviceRows(pts.data() + run.begin, rows.data() + run.begin, run.end - run.begin, kept, passes);
         line.MoveTo(kept.front());

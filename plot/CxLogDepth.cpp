@@ -6,8 +6,9 @@
 #include "host/CPenEx.h"
 #include "host/CWellLog.h"
 
+#include "platform/IntRange.h"
+
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,11 +49,6 @@ bool CxLogDepth::OnProperties()
 }
 
 namespace {
-
-int ClampToInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
 
 int Half(long long a, long long b, long long c = 0)
 {

@@ -9,22 +9,13 @@
 #include "host/CWellLog.h"
 #include "host/IniFont.h"
 
+#include "platform/IntRange.h"
+
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-namespace {
-
-// a tiny scale maps the depth window to more units than an int holds
-int ClampToInt(long long v)
-{
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-} // namespace
 
 const char* const CxLogDrawMgr::classCxLogDrawMgr = "CxLogDrawMgr";
 CVDClassInfo CxLogDrawMgr::sClassInfo(CxLogDrawMgr::classCxLogDrawMgr, &CxLogDrawMgr::CreateObject,
@@ -62,11 +53,16 @@ CWellLog* CxLogDrawMgr::GetLog(int)
     return m_pLog;
 }
 
+CWellLog* CxLogDrawMgr::FindLog(const char* path)
+{
+    if (path && std::strcmp(path, "/") == 0) return nullptr;
+    // a node that is not a well log cannot be shown, so it counts as not found
+    return dynamic_cast<CWellLog*>(FindFileEx(path));
+}
+
 void CxLogDrawMgr::Attach(const char* path)
 {
-    if (path && std::strcmp(path, "/") == 0) return;
-    // a node that is not a well log cannot be shown, so it counts as not found
-    if (auto* log = dynamic_cast<CWellLog*>(FindFileEx(path))) m_pLog = log;
+    if (CWellLog* log = FindLog(path)) m_pLog = log;
 }
 
 void CxLogDrawMgr::UpdatePlotDepth()
@@ -109,12 +105,9 @@ int CxLogDrawMgr::DepthToH(double depth) const
     // without a positive, finite scale depth cannot grow downwards: every
     // depth maps to the top, which keeps layout and grids finite
     if (!(m_fScale > 0.0f) || !std::isfinite(m_fScale)) return 0;
-    const double h = (depth - m_fStartPlotDepth) * 1000.0 / m_fScale + 0.5;
-    if (std::isnan(h)) return 0;
-    // far-off depths are pinned rather than overflowing the int
-    if (h >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (h <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(h);
+    // far-off depths are pinned rather than overflowing the int, and a depth
+    // that is not a number maps to the top
+    return TruncToInt((depth - m_fStartPlotDepth) * 1000.0 / m_fScale + 0.5, 0);
 }
 
 double CxLogDrawMgr::HToDepth(int h) const
@@ -170,6 +163,7 @@ void CxLogDrawMgr::PositObjs()
         if (!track) continue;
         const int w = track->GetWidth();
         track->m_rcHead.SetRect(x, headTop, x + w, headBottom);
+        // a tiny scale maps the depth window to more units than an int holds
         track->m_rcClient.SetRect(x, headBottom + 1, x + w, ClampToInt(headBottom + 1 + clientHeight));
         track->m_pMgr = this;
         track->PositObjs(false);
@@ -217,39 +211,35 @@ void CxLogDrawMgr::PositObjsBy(CRect* rect, CGraphScale* scale)
 
 // ---- rectangles ----
 
-bool CxLogDrawMgr::GetClientRect(CRect& r)
+bool CxLogDrawMgr::UnionOfTracks(CRect CxLogTrack::*part, CRect& r) const
 {
+    // the first track seeds the union: a lone track's rectangle comes back
+    // as it is, even an empty one
     bool any = false;
     CRect all;
     for (int i = 0; i < GetTrackCount(); ++i) {
         CxLogTrack* track = GetTrack(i);
         if (!track) continue;
         if (any)
-            all.UnionRect(all, track->m_rcClient);
+            all.UnionRect(all, track->*part);
         else
-            all = track->m_rcClient;
+            all = track->*part;
         any = true;
     }
     if (any) r = all;
     return any;
 }
 
-bool CxLogDrawMgr::GetHeadRect(CRect& r)
+bool CxLogDrawMgr::GetClientRect(CRect& r) const
 {
-    bool any = false;
-    CRect all;
-    for (int i = 0; i < GetTrackCount(); ++i) {
-        CxLogTrack* track = GetTrack(i);
-        if (!track) continue;
-        if (any)
-            all.UnionRect(all, track->m_rcHead);
-        else
-            all = track->m_rcHead;
-        any = true;
-    }
-    if (!any) return false;
-    all.top -= m_nTitleHeight;
-    r = all;
+    return UnionOfTracks(&CxLogTrack::m_rcClient, r);
+}
+
+bool CxLogDrawMgr::GetHeadRect(CRect& r) const
+{
+    if (!UnionOfTracks(&CxLogTrack::m_rcHead, r)) return false;
+    // the title band sits above the headers
+    r.top -= m_nTitleHeight;
     return true;
 }
 

@@ -56,7 +56,13 @@ public:
 
     // Log and depth window.
     void Attach(CWellLog* log) { m_pLog = log; }
+    /// Attaches the well log at path; a path that finds none leaves the
+    /// attached log as it is.
     void Attach(const char* path);
+    /// The well log at path, looked up from the manager's place in the tree;
+    /// null for the root ("/"), for no node there, or for a node that is not
+    /// a well log.
+    CWellLog* FindLog(const char* path);
     void UpdatePlotDepth();
     bool IsDrawByDepth() const override { return (m_dwFlags & 1u) != 0; }
     bool IsDrawByTime() const { return !IsDrawByDepth(); }
@@ -74,8 +80,12 @@ public:
 
     // Rectangles.
     void GetRect(CRect& r) const { r = m_rect; }
-    bool GetClientRect(CRect& r);
-    bool GetHeadRect(CRect& r);
+    /// The union of the tracks' client areas; false, with r as it was, when
+    /// there are no tracks.
+    bool GetClientRect(CRect& r) const;
+    /// The union of the tracks' header bands and the title band above them;
+    /// false, with r as it was, when there are no tracks.
+    bool GetHeadRect(CRect& r) const;
     bool GetTitleRect(CRect& r) const;
 
     // Tracks.
@@ -141,4 +151,9 @@ public:
 
 protected:
     void DrawSelMarker(CDC* pDC, CPoint pt);
+
+private:
+    /// The union of one rectangle of every track, into r; false, with r as
+    /// it was, when there are no tracks.
+    bool UnionOfTracks(CRect CxLogTrack::*part, CRect& r) const;
 };

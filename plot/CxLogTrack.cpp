@@ -144,10 +144,11 @@ bool CxLogTrack::OnLDown(CDC* pDC, const CPoint& pt)
         if (m_pMgr) m_pMgr->Select(this);
         return true;
     }
+    // the point is in the head band from here on, where the curves answer
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurve(i);
         if (!curve) continue;
-        if ((m_rcClient.PtInRect(pt) || m_rcHead.PtInRect(pt)) && curve->OnLDown(pDC, pt)) {
+        if (curve->OnLDown(pDC, pt)) {
             curve->SelectThis();
             if (m_pMgr) m_pMgr->UpdateViewSize(true);
             return true;
@@ -158,10 +159,10 @@ bool CxLogTrack::OnLDown(CDC* pDC, const CPoint& pt)
 
 bool CxLogTrack::OnRDown(CDC* pDC, const CPoint& pt)
 {
+    if (!m_rcClient.PtInRect(pt) && !m_rcHead.PtInRect(pt)) return false;
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurve(i);
-        if (!curve) continue;
-        if ((m_rcClient.PtInRect(pt) || m_rcHead.PtInRect(pt)) && curve->OnRDown(pDC, pt)) return true;
+        if (curve && curve->OnRDown(pDC, pt)) return true;
     }
     return false;
 }
@@ -203,13 +204,15 @@ bool CxLogTrack::OnProperties()
 
 bool CxLogTrack::GetValueAt(CPoint& pt, CString& text, CPoint* pEnd)
 {
+    // a single point is answered only over the client area; a span is
+    // answered wherever it was dragged
+    if (!pEnd && !m_rcClient.PtInRect(pt)) return false;
     // the query carries the first and last screen y of the span
     CPoint query(pt.y, pEnd ? pEnd->y : pt.y);
     int answered = 0;
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurve(i);
         if (!curve) continue;
-        if (!pEnd && !m_rcClient.PtInRect(pt)) continue;
         if (curve->GetValueAt(query, text)) {
             if (!pEnd) return true;
             ++answered;

@@ -45,6 +45,13 @@ public:
 
     void UpdateMgr();
     bool IsSelected() const;
+    /// Whether values are drawn on a logarithmic scale: it is asked for and
+    /// both bounds have a logarithm. The value grid and the curves go by this
+    /// one rule, so that they agree.
+    bool IsLogScale() const
+    {
+        return m_bDrawLogScale && m_fLog10LeftScale > 0.0f && m_fLog10RightScale > 0.0f;
+    }
     void DrawGridScale(CDC* pDC);
     void DrawGridDepth(CDC* pDC);
 

@@ -197,7 +197,7 @@ void CxLogTrack::DrawGridScale(CDC* pDC)
 
     const int left = m_rcClient.left;
     const int width = m_rcClient.right - m_rcClient.left;
-    if (m_bDrawLogScale && m_fLog10LeftScale > 0.0f && m_fLog10RightScale > 0.0f) {
+    if (IsLogScale()) {
         // an infinite bound has no decades to step through
         if (!std::isfinite(m_fLog10LeftScale) || !std::isfinite(m_fLog10RightScale)) return;
         for (int x : LogLinePositions(m_fLog10LeftScale, m_fLog10RightScale, width))

@@ -4,16 +4,21 @@
 #include "host/CPenEx.h"
 #include "host/CWBrush.h"
 
+#include "platform/IntRange.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
 
-int ClampToInt(long long v)
+/// The colour of a band line for the distance between the two lines at its
+/// height, out of a band width.
+COLORREF DistanceColour(int X, int x, int width, CColorMap& map)
 {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - x));
+    return static_cast<COLORREF>(GetLineColor(0, width, distance, map));
 }
 
 // The products are taken in 64 bits: the same value as in int wherever int
@@ -131,11 +136,7 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
         bool band;
         bool shown;
         // the colour of the lines' distance, worked out only for what is drawn
-        COLORREF Colour(int width, CColorMap& map) const
-        {
-            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - p.x));
-            return static_cast<COLORREF>(GetLineColor(0, width, distance, map));
-        }
+        COLORREF Colour(int width, CColorMap& map) const { return DistanceColour(X, p.x, width, map); }
     };
     std::vector<Row> row;
     POINT prev{0, 0};
@@ -328,7 +329,9 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
     }
 
     const int width = BandWidth(rc);
-    LineInterpolator partner(line2, count2);
+    // a partner row for row is read by index; only one that is not is searched
+    std::optional<LineInterpolator> partner;
+    if (!aligned) partner.emplace(line2, count2);
     for (int a = 0; a < count1;) {
         if (absent(a)) {
             ++a;
@@ -342,7 +345,7 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
         const POINT* part = line2 + (aligned ? a : 0);
         int partCount = rows;
         if (!aligned) {
-            cut = CutToHeights(partner, line2, count2, line1[a].y, line1[b].y);
+            cut = CutToHeights(*partner, line2, count2, line1[a].y, line1[b].y);
             part = cut.data();
             partCount = static_cast<int>(cut.size());
         }
@@ -357,10 +360,9 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
             // one row has no area: its band is the line between the two at
             // its height, drawn from the searched line to the driving one as above
             const POINT drive = aligned ? line2[a] : line1[a];
-            const int X = aligned ? line1[a].x : partner.XAt(drive.y);
-            const int distance = ClampToInt(std::llabs(static_cast<long long>(X) - drive.x));
+            const int X = aligned ? line1[a].x : partner->XAt(drive.y);
             BandTools tools(pDC);
-            tools.Line({X, drive.y}, drive, static_cast<COLORREF>(GetLineColor(0, width, distance, map)));
+            tools.Line({X, drive.y}, drive, DistanceColour(X, drive.x, width, map));
         }
         a = b + 1;
     }

@@ -1,4 +1,5 @@
 #include "CTelvanView.h"
+#include "HostCommands.h"
 
 #include "host/CMemDC.h"
 #include "host/CWellLog.h"
@@ -6,14 +7,9 @@
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 namespace {
-
-constexpr UINT ID_VIEW_ZOOM = 44123;
-constexpr UINT ID_VIEW_ZOOMIN = 44124;
-constexpr UINT ID_VIEW_ZOOMOUT = 44125;
 
 constexpr int kZoomMin = 10;
 constexpr int kZoomMax = 800;
@@ -51,13 +47,9 @@ CString CTelvanView::DefaultTemplatePath()
 
 bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*other*/)
 {
-    if (first) {
-        // a template that cannot be opened is skipped without a word
-        const CString path = TemplatePath();
-        if (!path.IsEmpty() && std::ifstream(path.c_str(), std::ios::binary).is_open()) {
-            m_drawMgr.LoadTemplate(path);
-        }
-    }
+    // a template that cannot be opened is skipped without a word: the
+    // manager refuses an empty path, a missing file and a folder alike
+    if (first) m_drawMgr.LoadTemplate(TemplatePath());
     if (!param || param->GetCount() == 0) return true;
 
     CVDFile* node = param->GetAt(0);
@@ -74,7 +66,7 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     // a log the host has read already is not read again: a big file would
     // take as long a second time, and its warnings were given the first time
     if (!m_pLog->IsLoaded()) m_pLog->LoadData();
-    m_pLog->GetDepthRange(m_drawMgr.m_fStartPlotDepth, m_drawMgr.m_fEndPlotDepth);
+    m_drawMgr.UpdatePlotDepth();
     m_drawMgr.PositObjs();
     SetViewSize();
 
@@ -96,21 +88,12 @@ void CTelvanView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetWindowExt(units, units);
 }
 
-void CTelvanView::OnInitialUpdate()
-{
-    CVornView::OnInitialUpdate();
-}
-
 void CTelvanView::OnDraw(CDC* pDC)
 {
     if (!pDC) return;
-    if (pDC->IsPrinting()) {
-        m_drawMgr.DrawHead(pDC);
-        m_drawMgr.DrawClient(pDC);
-        return;
-    }
-    // Lines and text are drawn one pixel per logical unit and the buffer is
-    // stretched to the zoom when it is copied back.
+    // On screen, lines and text are drawn one pixel per logical unit and the
+    // buffer is stretched to the zoom when it is copied back; a printer is
+    // drawn on directly, as the buffer hands it through.
     CMemDC buffer(pDC);
     m_drawMgr.DrawHead(buffer.Get());
     m_drawMgr.DrawClient(buffer.Get());
@@ -119,11 +102,6 @@ void CTelvanView::OnDraw(CDC* pDC)
 BOOL CTelvanView::OnEraseBkgnd(CDC* /*pDC*/)
 {
     return TRUE;
-}
-
-const char* CTelvanView::GetName()
-{
-    return m_strName;
 }
 
 void CTelvanView::SetViewSize()

@@ -20,9 +20,7 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
-    void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
-    const char* GetName() override;
     bool OnOpenView(int first, CVornOpenViewp* param, CVornView* other) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
     CVDFile* GetPlotNode() override { return &m_drawMgr; }

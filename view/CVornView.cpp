@@ -18,45 +18,6 @@ namespace {
 
 const CVornViewClass s_vornViewClass("CVornView", "", 0xFFFF, nullptr);
 
-/// The device of a client DC: it reports the window's resolution and size
-/// and measures text as the screen would, but paints nothing. Handlers use
-/// it only to convert between logical and device units.
-class MeasuringBackend : public DCBackend {
-public:
-    MeasuringBackend(const CRect& bounds, int dpiX, int dpiY)
-        : m_bounds(bounds), m_dpiX(dpiX), m_dpiY(dpiY),
-          m_measure(QtPainterBackend::CreateImageSurface(1, 1, dpiX))
-    {
-    }
-
-    int DpiX() const override { return m_dpiX; }
-    int DpiY() const override { return m_dpiY; }
-    bool IsPrinting() const override { return false; }
-    CRect Bounds() const override { return m_bounds; }
-    void SetClip(const RECT*) override {}
-    void Polyline(const POINT*, int, const DevPen&, const DevAttrs&) override {}
-    void Polygon(const POINT*, int, const DevPen&, const DevBrush&, const DevAttrs&) override {}
-    void Rectangle(const RECT&, const DevPen&, const DevBrush&, const DevAttrs&) override {}
-    void FillRect(const RECT&, const DevBrush&, const DevAttrs&) override {}
-    void Text(const POINT&, UINT, std::string_view, const DevFont&, const DevAttrs&) override {}
-    CSize TextExtent(std::string_view utf8, const DevFont& font) override
-    {
-        return m_measure->TextExtent(utf8, font);
-    }
-    DevTextMetrics Metrics(const DevFont& font) override { return m_measure->Metrics(font); }
-    std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override
-    {
-        return QtPainterBackend::CreateImageSurface(width, height, m_dpiX);
-    }
-    void Blit(const RECT&, DCBackend&, const RECT&, DWORD) override {}
-
-private:
-    CRect m_bounds;
-    int m_dpiX;
-    int m_dpiY;
-    std::shared_ptr<QtPainterBackend> m_measure;
-};
-
 UINT MouseFlags(const QMouseEvent& e)
 {
     UINT flags = 0;
@@ -240,8 +201,12 @@ void CVornView::ScrollToPosition(CPoint pos)
 
 std::unique_ptr<CDC> CVornView::GetClientDC()
 {
-    auto dc = std::make_unique<CDC>(std::make_shared<MeasuringBackend>(
-        GetClientRect(), viewport()->logicalDpiX(), viewport()->logicalDpiY()));
+    // Without a painter the backend paints nothing but still measures text
+    // as the screen does; its bounds are the window's client area.
+    auto device = std::make_shared<QtPainterBackend>(nullptr, false, viewport()->logicalDpiX(),
+                                                     viewport()->logicalDpiY());
+    device->SetPage(GetClientRect());
+    auto dc = std::make_unique<CDC>(std::move(device));
     dc->SetWindow(this);
     return dc;
 }

@@ -8,7 +8,6 @@
 #include "CTelvanView.h"
 #include "CVornViewClass.h"
 
-#include "host/CFile.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 #include "plot/CxLogDrawMgr.h"
@@ -37,15 +36,6 @@ template <class Body> bool Guarded(const char* path, std::string* error, Body bo
     } catch (...) {
         return Fail(error, std::string(path ? path : "plot file") + ": unexpected failure");
     }
-}
-
-std::string ReadWhole(const char* path)
-{
-    CFile file(path, CFile::modeRead);
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-    file.Close();
-    return bytes;
 }
 
 } // namespace
@@ -93,7 +83,9 @@ extern "C" bool TelvanConvertPlotFile(const char* in, const char* out, int form,
     if (form != TelvanPlotOtherForm && form != TelvanPlotBinary && form != TelvanPlotXml)
         return Fail(error, std::string(out) + ": no stored form " + std::to_string(form));
     return Guarded(in, error, [&] {
-        const std::string bytes = ReadWhole(in);
+        // read here rather than through LoadPlotFile: the other form is
+        // chosen from the one read
+        const std::string bytes = ReadPlotFileBytes(in);
         const PlotFileFormat read = DetectPlotFormat(bytes);
         CxLogDrawMgr plot;
         ReadPlot(bytes, read, plot, in);

@@ -345,20 +345,25 @@ bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPe
 void QtPainterBackend::Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a)
 {
     if (!Ready() || !pts || n < 2 || pen.IsNull()) return;
-    QColor color = ToQColor(pen.color);
-    if (n == 2 && TwoPixelBar(pts[0], pts[1], pen, a, color)) return;
-    if (!ApplyRop(*m_painter, a.rop2, RasterOps(), color)) return;
+    if (n == 2 && TwoPixelBar(pts[0], pts[1], pen, a, ToQColor(pen.color))) return;
     const QPolygon poly = ToPolygon(pts, n);
+    StrokeShape(pen, a, true, [&] { m_painter->drawPolyline(poly); });
+}
+
+void QtPainterBackend::StrokeShape(const DevPen& pen, const DevAttrs& a, bool gaps,
+                                   const std::function<void()>& draw)
+{
+    QColor color = ToQColor(pen.color);
+    if (!ApplyRop(*m_painter, a.rop2, RasterOps(), color)) return;
     m_painter->setBrush(Qt::NoBrush);
-    if (pen.style != PS_SOLID && a.bkMode == OPAQUE) {
-        // an opaque background shows in the gaps of a styled line
-        DevPen gaps = pen;
-        gaps.style = PS_SOLID;
-        m_painter->setPen(MakePen(gaps, ToQColor(a.bkColor)));
-        m_painter->drawPolyline(poly);
+    if (gaps && pen.style != PS_SOLID && a.bkMode == OPAQUE) {
+        DevPen background = pen;
+        background.style = PS_SOLID;
+        m_painter->setPen(MakePen(background, ToQColor(a.bkColor)));
+        draw();
     }
     m_painter->setPen(MakePen(pen, color));
-    m_painter->drawPolyline(poly);
+    draw();
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -407,12 +412,7 @@ void QtPainterBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const
     const Qt::FillRule rule = a.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
     FillShape(brush, a, true, [&] { m_painter->drawPolygon(poly, rule); });
     if (pen.IsNull()) return;
-    QColor color = ToQColor(pen.color);
-    if (!ApplyRop(*m_painter, a.rop2, RasterOps(), color)) return;
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->setPen(MakePen(pen, color));
-    m_painter->drawPolygon(poly, rule);
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    StrokeShape(pen, a, false, [&] { m_painter->drawPolygon(poly, rule); });
 }
 
 void QtPainterBackend::Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a)
@@ -430,16 +430,13 @@ void QtPainterBackend::Rectangle(const RECT& r, const DevPen& pen, const DevBrus
                                : QRect(rc.left, rc.top, rc.Width() - 1, rc.Height() - 1);
     if (fill.width() > 0 && fill.height() > 0) FillShape(brush, a, true, [&] { m_painter->drawRect(fill); });
     if (!outline) return;
-    QColor color = ToQColor(pen.color);
-    if (!ApplyRop(*m_painter, a.rop2, RasterOps(), color)) return;
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->setPen(MakePen(pen, color));
-    if (rc.Width() == 1 || rc.Height() == 1) {
-        m_painter->drawLine(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
-    } else {
-        m_painter->drawRect(QRect(rc.left, rc.top, rc.Width() - 1, rc.Height() - 1));
-    }
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    StrokeShape(pen, a, false, [&] {
+        if (rc.Width() == 1 || rc.Height() == 1) {
+            m_painter->drawLine(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
+        } else {
+            m_painter->drawRect(QRect(rc.left, rc.top, rc.Width() - 1, rc.Height() - 1));
+        }
+    });
 }
 
 void QtPainterBackend::FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a)

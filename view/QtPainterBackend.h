@@ -18,7 +18,9 @@ class QPaintDevice;
 /// backend's use; image surfaces made by CreateCompatible own theirs.
 class QtPainterBackend : public DCBackend {
 public:
-    /// Draws through an active painter. dpi 0 takes the device's own.
+    /// Draws through an active painter. dpi 0 takes the device's own. With
+    /// no painter nothing is painted, but text is still measured as on the
+    /// screen: a device for converting units and laying out text.
     QtPainterBackend(QPainter* painter, bool printing, int dpiX = 0, int dpiY = 0);
     ~QtPainterBackend() override;
 
@@ -47,7 +49,6 @@ public:
 
     /// The image of an image surface; null for other devices.
     const QImage* Image() const { return m_image.get(); }
-    QPainter* Painter() const { return m_painter; }
 
 private:
     struct Cache;
@@ -60,6 +61,11 @@ private:
     bool RasterOps() const;
     /// Paints draw() with the brush set up, under the DC's mix mode when rop.
     void FillShape(const DevBrush& brush, const DevAttrs& a, bool rop, const std::function<void()>& draw);
+    /// Strokes draw() with the pen and no brush, under the DC's mix mode.
+    /// With gaps, a styled pen on an opaque background first strokes the
+    /// whole line in the background colour, which then shows between its
+    /// dashes.
+    void StrokeShape(const DevPen& pen, const DevAttrs& a, bool gaps, const std::function<void()>& draw);
 
     QPainter* m_painter;
     bool m_printing;

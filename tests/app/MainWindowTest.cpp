@@ -9,13 +9,12 @@
 #include "view/CVornView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -225,18 +224,39 @@ TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plot.bmp"))));
 }
 
-// A page of the PDF at 48 dpi, through the system's rasteriser when there is one.
-QImage PdfPage(const QString& pdf, int page, const QString& folder)
+TEST_F(MainWindowTest, ExportNeverWritesOverTheFilesThePlotWasReadFromButAGoneLogIsNoneOfThem)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty()) return QImage();
-    const QString prefix = folder + QStringLiteral("/page") + QString::number(page);
-    QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-f"), QString::number(page),
-                   QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, prefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
-    return QImage(prefix + QStringLiteral(".png"));
+    // named so that their extensions pass for export formats
+    const QString log = dir.filePath(QStringLiteral("heron.pdf"));
+    ASSERT_TRUE(WriteFile(log, SmallLas("HERON-2")));
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.svg"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("GR")));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(log, options, error)) << error.toStdString();
+
+    const struct {
+        QString path;
+        const char* cause;
+        QString kept;
+    } refused[] = {
+        {log, "will not write over the well log being shown", log},
+        {dir.path() + QStringLiteral("/./heron.pdf"), "will not write over the well log being shown", log},
+        {options.templatePath, "will not write over the template", options.templatePath},
+    };
+    for (const auto& r : refused) {
+        const QByteArray before = ReadFile(r.kept);
+        EXPECT_FALSE(window.ExportTo(r.path, error)) << r.path.toStdString();
+        EXPECT_TRUE(error.startsWith(r.path + QStringLiteral(": ")) && error.contains(QLatin1String(r.cause)))
+            << error.toStdString();
+        EXPECT_EQ(ReadFile(r.kept), before) << r.path.toStdString();
+    }
+
+    // once the log has gone, a new file is not mistaken for it
+    ASSERT_TRUE(QFile::remove(log));
+    const QString png = dir.filePath(QStringLiteral("after.png"));
+    EXPECT_TRUE(window.ExportTo(png, error)) << error.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
 }
 
 // Ink that is neither white paper nor grey: the curves and fills.
@@ -265,9 +285,9 @@ TEST_F(MainWindowTest, PrintingRunsTheLogOnOverPagesEachWithItsPartOfThePlot)
     ASSERT_TRUE(window.OpenFile(ExamplePath(), options, error)) << error.toStdString();
     EXPECT_TRUE(EnabledOnShow("&Print…"));
     ASSERT_TRUE(window.PrintOn(printer, error)) << error.toStdString();
-    const QImage first = PdfPage(printer.outputFileName(), 1, dir.path());
+    const QImage first = RasterisePdf(printer.outputFileName(), dir.path(), 48, 1);
     if (first.isNull()) GTEST_SKIP() << "no pdftoppm to look at the pages";
-    const QImage second = PdfPage(printer.outputFileName(), 2, dir.path());
+    const QImage second = RasterisePdf(printer.outputFileName(), dir.path(), 48, 2);
     ASSERT_FALSE(second.isNull()) << "the plot of 500 m at 1:2000 takes more than one page";
     EXPECT_GT(ColouredPixels(second), 1000) << "the second page shows no curves";
     EXPECT_GT(ColouredPixels(first), 1000);

@@ -4,10 +4,6 @@
 #include "TestSupport.h"
 
 #include "app/CommandLine.h"
-#include "app/ViewOpener.h"
-#include "app/WellDocument.h"
-
-#include "view/CVornView.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,34 +24,6 @@ const QColor kGammaRayGreen(0, 140, 0); // the auto layout's gamma ray
 QString DefaultTemplate()
 {
     return BinaryDir() + QStringLiteral("/Defaults/WellLog.tplt");
-}
-
-// Pixels of a colour in the columns [x0, x1).
-int PixelsIn(const QImage& image, int x0, int x1, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = x0; x < x1 && x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    return n;
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// What the view computes for the example with these options, in this process.
-CSize ExpectedTotal(const Options& options)
-{
-    QString error;
-    if (!EnsurePluginLoaded(error)) return CSize(-1, -1);
-    auto doc = WellDocument::Load(options.input, error);
-    if (!doc) return CSize(-2, -2);
-    OpenNotes notes;
-    auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
-    if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return CSize(-3, -3);
-    return view->GetTotalSize();
 }
 
 class ProgramTemplate : public ::testing::Test {

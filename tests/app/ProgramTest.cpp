@@ -1,19 +1,14 @@
 #include "TestSupport.h"
 
 #include "app/CommandLine.h"
-#include "app/ViewOpener.h"
-#include "app/WellDocument.h"
 
 #include "host/LasReader.h"
-#include "view/CVornView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -25,19 +20,6 @@
 namespace {
 
 const QColor kTitleBand(100, 200, 255);
-
-// What the view computes for the example with these options, in this process.
-CSize ExpectedTotal(const Options& options)
-{
-    QString error;
-    if (!EnsurePluginLoaded(error)) return CSize(-1, -1);
-    auto doc = WellDocument::Load(options.input, error);
-    if (!doc) return CSize(-2, -2);
-    OpenNotes notes;
-    auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
-    if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return CSize(-3, -3);
-    return view->GetTotalSize();
-}
 
 Options ExampleOptions()
 {
@@ -86,19 +68,6 @@ QImage RasteriseSvg(const QString& path, QRectF& viewBox)
     QPainter painter(&image);
     svg.render(&painter);
     return image;
-}
-
-// The PDF's page at 96 dpi, through the system's rasteriser when there is one.
-QImage RasterisePdf(const QString& path, const QString& folder)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty()) return QImage();
-    const QString prefix = folder + QStringLiteral("/pdf-page");
-    QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), path, prefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
-    return QImage(prefix + QStringLiteral(".png"));
 }
 
 class ProgramRender : public ::testing::Test {
@@ -174,7 +143,7 @@ TEST_F(ProgramRender, SvgAndPdfDrawTheSamePlotAsThePng)
     EXPECT_NEAR(box.captured(1).toDouble(), screen.width() * 72.0 / 96.0, 0.5);
     EXPECT_NEAR(box.captured(2).toDouble(), screen.height() * 72.0 / 96.0, 0.5);
 
-    const QImage pdfImage = RasterisePdf(pdf, dir.path());
+    const QImage pdfImage = RasterisePdf(pdf, dir.path(), 96);
     if (pdfImage.isNull()) GTEST_SKIP() << "no pdftoppm to look at the PDF page";
     EXPECT_LE(std::abs(pdfImage.width() - screen.width()), 1);
     EXPECT_LE(std::abs(pdfImage.height() - screen.height()), 1);
@@ -229,16 +198,6 @@ TEST_F(ProgramRender, ZoomAndDepthWindowReachTheView)
     }
 }
 
-/// Pixels of a colour within a column range of the image, below the heads.
-int PixelsIn(const QImage& image, int x0, int x1, int yTop, const QColor& colour)
-{
-    int n = 0;
-    for (int y = yTop; y < image.height(); ++y)
-        for (int x = x0; x < x1; ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    return n;
-}
-
 /// Columns of a track's client area that a grey grid line runs down.
 int GridLinesIn(const QImage& image, int x0, int x1, int y)
 {
@@ -270,12 +229,12 @@ TEST_F(ProgramRender, AutoLayoutDrawsEachFamilyInItsTrackWithALogGridForResistiv
     const QColor green(0, 140, 0);
     const QColor orange(255, 128, 0);
     const QColor magenta(200, 0, 200);
-    EXPECT_GT(PixelsIn(image, main.x0, main.x1, clientTop, green), 500) << "gamma ray";
-    EXPECT_EQ(PixelsIn(image, main.x1, image.width(), clientTop, green), 0);
-    EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, clientTop, orange), 500) << "medium resistivity";
-    EXPECT_EQ(PixelsIn(image, 0, resistivity.x0, clientTop, orange), 0);
-    EXPECT_GT(PixelsIn(image, porosity.x0, porosity.x1, clientTop, magenta), 500) << "sonic";
-    EXPECT_EQ(PixelsIn(image, 0, porosity.x0, clientTop, magenta), 0);
+    EXPECT_GT(PixelsIn(image, main.x0, main.x1, green, clientTop), 500) << "gamma ray";
+    EXPECT_EQ(PixelsIn(image, main.x1, image.width(), green, clientTop), 0);
+    EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, orange, clientTop), 500) << "medium resistivity";
+    EXPECT_EQ(PixelsIn(image, 0, resistivity.x0, orange, clientTop), 0);
+    EXPECT_GT(PixelsIn(image, porosity.x0, porosity.x1, magenta, clientTop), 500) << "sonic";
+    EXPECT_EQ(PixelsIn(image, 0, porosity.x0, magenta, clientTop), 0);
 
     // a decade has nine lines: four decades, where a linear track has nine in all
     const int y = clientTop + 210; // between two depth lines
@@ -316,8 +275,7 @@ TEST_P(ProgramFailure, OneLineNamingTheFileAndNoOutput)
         ASSERT_TRUE(WriteFile(input, c.inputContent));
     }
     const QString output = dir.filePath(QString::fromUtf8(c.output));
-    const QStringList before =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList before = Entries(dir.path());
 
     const RunResult run = RunTelvan({QStringLiteral("render"), input, QStringLiteral("-o"), output});
     ASSERT_TRUE(run.finished) << run;
@@ -328,8 +286,7 @@ TEST_P(ProgramFailure, OneLineNamingTheFileAndNoOutput)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("telvan: ") + named + QLatin1Char(':'))) << run;
     EXPECT_GT(lines[0].size(), named.size() + 12) << "no cause: " << run;
     EXPECT_FALSE(QFileInfo::exists(output));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
-        << "something was left behind";
+    EXPECT_EQ(Entries(dir.path()), before) << "something was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -107,7 +107,7 @@ TEST(RenderJobPrint, ALongPlotRunsOnOverPagesAndAWideOneIsNarrowedToThePage)
                                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         int pages = 0;
         QString error;
-        ASSERT_TRUE(RenderJob(view, OutputFormat::Pdf).PrintPages(printer, pages, error)) << error.toStdString();
+        ASSERT_TRUE(RenderJob::PrintPages(view, printer, pages, error)) << error.toStdString();
         EXPECT_EQ(pages, c.pages);
         EXPECT_EQ(PdfPages(printer.outputFileName()), c.pages);
     }
@@ -122,7 +122,7 @@ TEST(RenderJobPrint, APlotWithoutSizeIsRefused)
     printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     int pages = -1;
     QString error;
-    EXPECT_FALSE(RenderJob(view, OutputFormat::Pdf).PrintPages(printer, pages, error));
+    EXPECT_FALSE(RenderJob::PrintPages(view, printer, pages, error));
     EXPECT_EQ(pages, 0);
     EXPECT_TRUE(error.startsWith(QLatin1String("the plot has no size"))) << error.toStdString();
 }

@@ -1,11 +1,19 @@
 #include "TestSupport.h"
 
+#include "app/CommandLine.h"
 #include "app/PluginLoader.h"
+#include "app/ViewOpener.h"
+#include "app/WellDocument.h"
 
+#include "view/CVornView.h"
+
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 
 // The test helper sets these; the trees this binary was built for stand in
 // when it is run by hand.
@@ -98,6 +106,33 @@ QByteArray ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+int PixelsIn(const QImage& image, int x0, int x1, const QColor& colour, int yTop)
+{
+    int n = 0;
+    for (int y = yTop; y < image.height(); ++y)
+        for (int x = x0; x < x1 && x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+QImage RasterisePdf(const QString& path, const QString& folder, int dpi, int page)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return QImage();
+    const QString prefix = folder + QStringLiteral("/pdf-page") + QString::number(page);
+    QProcess p;
+    p.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), path, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
 namespace {
 
 PluginLoader& TestPlugin(QString& error)
@@ -121,6 +156,18 @@ const PlotFiles& LoadedPlotFiles()
 {
     QString error;
     return TestPlugin(error).Files();
+}
+
+CSize ExpectedTotal(const Options& options)
+{
+    QString error;
+    if (!EnsurePluginLoaded(error)) return CSize(-1, -1);
+    auto doc = WellDocument::Load(options.input, error);
+    if (!doc) return CSize(-2, -2);
+    OpenNotes notes;
+    auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
+    if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return CSize(-3, -3);
+    return view->GetTotalSize();
 }
 
 QStringList RunResult::ErrLines() const

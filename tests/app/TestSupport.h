@@ -11,6 +11,9 @@
 #include <ostream>
 
 class PlotFiles;
+class QColor;
+class QImage;
+struct Options;
 
 /// The build tree (TELVAN_BINARY_DIR) and the source tree (TELVAN_SOURCE_DIR).
 QString BinaryDir();
@@ -31,12 +34,24 @@ QByteArray SmallPlotXml(const char* curve, const char* title = "");
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+/// What a folder holds, hidden entries too, without "." and "..".
+QStringList Entries(const QString& folder);
+
+/// Pixels of a colour in the columns [x0, x1) of the image, from row yTop down.
+int PixelsIn(const QImage& image, int x0, int x1, const QColor& colour, int yTop = 0);
+/// One page of a PDF at dpi, through the system's rasteriser (pdftoppm),
+/// written into folder; a null image when there is no rasteriser or it fails.
+QImage RasterisePdf(const QString& path, const QString& folder, int dpi, int page = 1);
 
 /// Loads the plot plug-in from the build tree once for the process; false
 /// with the cause in error.
 bool EnsurePluginLoaded(QString& error);
 /// The plot-file entry points of that plug-in (loading it first).
 const PlotFiles& LoadedPlotFiles();
+/// The scroll size the plot view opens at in this process, for the file
+/// and the view options of options, as the program would open it; negative
+/// when the plug-in, the file or the options fail.
+CSize ExpectedTotal(const Options& options);
 
 /// How a run of the program ended.
 struct RunResult {

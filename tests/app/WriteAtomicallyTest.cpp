@@ -14,11 +14,6 @@ namespace {
 
 class WriteAtomically : public ::testing::Test {
 protected:
-    QStringList Entries(const QString& folder) const
-    {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
     QTemporaryDir dir;
 };
 

@@ -15,15 +15,6 @@
 
 namespace {
 
-template <typename Fill> std::string Bytes(Fill fill)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    fill(ar);
-    ar.Close();
-    return std::string(file.GetData().begin(), file.GetData().end());
-}
-
 void Raw(CArchive& ar, const std::string& bytes)
 {
     ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -64,12 +55,6 @@ std::string CurveRecord(const std::function<void(CxLogCurve&)>& set = {})
     CxLogCurve curve;
     if (set) set(curve);
     return RecordOf(curve);
-}
-
-void PutU32(std::string& b, size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.at(at + static_cast<size_t>(i)) = static_cast<char>(v >> (8 * i));
 }
 
 /// A plot in use, and the bytes that show it is unchanged.

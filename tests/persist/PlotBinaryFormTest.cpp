@@ -47,22 +47,6 @@ void ReadRecord(CVDFile& node, const std::string& record)
     EXPECT_EQ(ar.GetRemaining(), 0u) << "the record is read whole";
 }
 
-/// Bytes written through a storing archive by fill.
-template <typename Fill> std::string Bytes(Fill fill)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    fill(ar);
-    ar.Close();
-    return std::string(file.GetData().begin(), file.GetData().end());
-}
-
-void PutU32(std::string& b, size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.at(at + static_cast<size_t>(i)) = static_cast<char>(v >> (8 * i));
-}
-
 TEST(TrackRecord, IsSixtyBytesInTheOrderOfItsFields)
 {
     CxLogDrawMgr plot;

@@ -1,8 +1,5 @@
 #include "PlotSamples.h"
 
-#include "host/CArchive.h"
-#include "host/CMemFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -217,10 +214,11 @@ void ExpectSamePlot(CxLogDrawMgr& e, CxLogDrawMgr& a, bool withDepthFields)
 
 std::string RecordOf(CVDFile& node)
 {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    node.Serialize(ar);
-    ar.Close();
-    const auto& data = file.GetData();
-    return std::string(data.begin(), data.end());
+    return Bytes([&](CArchive& ar) { node.Serialize(ar); });
+}
+
+void PutU32(std::string& b, size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.at(at + static_cast<size_t>(i)) = static_cast<char>(v >> (8 * i));
 }

@@ -7,6 +7,10 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
+#include "host/CArchive.h"
+#include "host/CMemFile.h"
+
+#include <cstdint>
 #include <string>
 
 /// Two tracks: the first with a colour-filled curve ("GR"), a pattern-filled
@@ -24,5 +28,18 @@ void ExpectSameDepthFields(const CxLogDepth& expected, const CxLogDepth& actual)
 /// class, name and fields. withDepthFields: the depth track's own three.
 void ExpectSamePlot(CxLogDrawMgr& expected, CxLogDrawMgr& actual, bool withDepthFields);
 
+/// Bytes written through a storing archive by fill.
+template <typename Fill> std::string Bytes(Fill fill)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    fill(ar);
+    ar.Close();
+    return std::string(file.GetData().begin(), file.GetData().end());
+}
+
 /// The bytes of one node's own record (its binary Serialize alone).
 std::string RecordOf(CVDFile& node);
+
+/// Overwrites the four bytes at at with v, least significant first.
+void PutU32(std::string& b, size_t at, std::uint32_t v);

@@ -2,7 +2,7 @@
 // default template that the build makes from res/WellLog.template.xml.
 #include "PlotSamples.h"
 
-#include "persist/AtomicFile.h"
+#include "host/AtomicFile.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 

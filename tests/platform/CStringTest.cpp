@@ -51,6 +51,7 @@ TEST(CString, CompareFollowsBytesAndCompareNoCaseFoldsOnlyAscii)
     for (const Case& c : cases) {
         EXPECT_EQ(Sign(CString(c.a).Compare(c.b)), c.exact) << c.a << " / " << c.b;
         EXPECT_EQ(Sign(CString(c.a).CompareNoCase(c.b)), c.folded) << c.a << " / " << c.b;
+        EXPECT_EQ(EqualNoCaseAscii(c.a, c.b), c.folded == 0) << c.a << " / " << c.b;
     }
     EXPECT_EQ(CString("x").Compare(nullptr), 1);
 }

@@ -3,6 +3,7 @@
 
 #include "view/CTelvanView.h"
 #include "view/CVornViewClass.h"
+#include "view/HostCommands.h"
 #include "view/QtPainterBackend.h"
 
 #include "host/CWellLog.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr UINT ID_VIEW_ZOOM = 44123;
-constexpr UINT ID_VIEW_ZOOMIN = 44124;
-constexpr UINT ID_VIEW_ZOOMOUT = 44125;
 // the title band's fill
 constexpr QRgb kTitleBlue = qRgb(100, 200, 255);
 
