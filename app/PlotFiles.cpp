@@ -22,6 +22,7 @@ QByteArray Native(const QString& path)
 PlotFiles::PlotFiles(QLibrary& library)
     : m_plugin(library.fileName()),
       m_loadInto(Resolve<TelvanLoadPlotIntoFn>(library, kTelvanLoadPlotIntoSymbol)),
+      m_loadIntoView(Resolve<TelvanLoadPlotIntoViewFn>(library, kTelvanLoadPlotIntoViewSymbol)),
       m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
       m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol))
@@ -44,6 +45,15 @@ bool PlotFiles::LoadInto(CVDFile* plot, const QString& path, QString& error) con
     if (!Have(reinterpret_cast<const void*>(m_loadInto), kTelvanLoadPlotIntoSymbol, error)) return false;
     std::string cause;
     if (m_loadInto(plot, Native(path).constData(), &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
+}
+
+bool PlotFiles::LoadIntoView(CVornView& view, const QString& path, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_loadIntoView), kTelvanLoadPlotIntoViewSymbol, error)) return false;
+    std::string cause;
+    if (m_loadIntoView(&view, Native(path).constData(), &cause)) return true;
     error = QString::fromStdString(cause);
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class CVDFile;
+class CVornView;
 class QLibrary;
 
 /// The plot-file entry points of the loaded plug-in, resolved by name: the
@@ -24,6 +25,10 @@ public:
     /// Reads a plot or template file into a view's plot node, which keeps its
     /// log and depth window.
     bool LoadInto(CVDFile* plot, const QString& path, QString& error) const;
+    /// Reads a plot or template file into a plot view, which shows a plot of
+    /// tracks or a curve set as the file holds and keeps its log and depth
+    /// window.
+    bool LoadIntoView(CVornView& view, const QString& path, QString& error) const;
     /// Writes the plot file in to out in form, atomically.
     bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
     /// The tree of a plot file as indented text.
@@ -36,6 +41,7 @@ private:
 
     QString m_plugin;
     TelvanLoadPlotIntoFn m_loadInto = nullptr;
+    TelvanLoadPlotIntoViewFn m_loadIntoView = nullptr;
     TelvanConvertPlotFileFn m_convert = nullptr;
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;

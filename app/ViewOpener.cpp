@@ -132,7 +132,7 @@ bool ApplyLayout(CVornView& view, const Options& options, QString& error)
 bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
 {
     if (options.templatePath.isEmpty()) return true;
-    if (!files.LoadInto(view.GetPlotNode(), options.templatePath, error)) return false;
+    if (!files.LoadIntoView(view, options.templatePath, error)) return false;
     TitleAfterWell(view.GetPlotNode());
     view.PlotChanged();
     return true;

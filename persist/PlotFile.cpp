@@ -77,6 +77,20 @@ template <class Mgr> bool LoadPlotFileInto(const char* path, Mgr& into, std::str
     }
 }
 
+template <class Mgr> bool LoadKeepingLog(const char* path, Mgr& into, std::string* error)
+{
+    CWellLog* log = into.m_pLog;
+    const float start = into.m_fStartPlotDepth;
+    const float end = into.m_fEndPlotDepth;
+    if (!LoadPlotFile(path, into, error)) return false;
+    into.Attach(log);
+    if (log) {
+        into.m_fStartPlotDepth = start;
+        into.m_fEndPlotDepth = end;
+    }
+    return true;
+}
+
 template <class Mgr>
 bool SavePlotFileOf(Mgr& mgr, const char* path, PlotFileFormat format, std::string* error)
 {
@@ -172,6 +186,16 @@ bool LoadPlotFile(const char* path, CxLogDrawMgr& into, std::string* error)
 bool LoadPlotFile(const char* path, CxLogDrawMgr2& into, std::string* error)
 {
     return LoadPlotFileInto(path, into, error);
+}
+
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr& into, std::string* error)
+{
+    return LoadKeepingLog(path, into, error);
+}
+
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr2& into, std::string* error)
+{
+    return LoadKeepingLog(path, into, error);
 }
 
 std::unique_ptr<CVDFile> LoadAnyPlotFile(const char* path, std::string* error)

@@ -45,6 +45,12 @@ std::string ReadPlotFileBytes(const char* path);
 /// and the reason in *error, when the file cannot be read or is damaged.
 bool LoadPlotFile(const char* path, CxLogDrawMgr& into, std::string* error);
 bool LoadPlotFile(const char* path, CxLogDrawMgr2& into, std::string* error);
+/// Reads a plot or template file into a plot that shows a log: the plot keeps
+/// its attached log and, while it has one, its depth window (a template's
+/// window is that of the well it was made on). On failure the plot is as it
+/// was.
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr& into, std::string* error);
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr2& into, std::string* error);
 /// A plot file of either form read into a new manager of its stored class;
 /// null, with the reason in *error, when it cannot be read or is damaged.
 std::unique_ptr<CVDFile> LoadAnyPlotFile(const char* path, std::string* error);

@@ -4,6 +4,7 @@
 #include "host/CMemDC.h"
 #include "host/CWellLog.h"
 #include "host/PathFunctions.h"
+#include "persist/PlotFile.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
@@ -67,7 +68,11 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     // take as long a second time, and its warnings were given the first time
     if (!m_pLog->IsLoaded()) m_pLog->LoadData();
     m_drawMgr.UpdatePlotDepth();
-    m_drawMgr.PositObjs();
+    WithPlot([this](auto& plot) {
+        plot.Attach(m_pLog);
+        plot.UpdatePlotDepth();
+        plot.PositObjs();
+    });
     SetViewSize();
 
     const CString label = LoadModuleString(IDS_WELLLOG);
@@ -95,8 +100,10 @@ void CTelvanView::OnDraw(CDC* pDC)
     // buffer is stretched to the zoom when it is copied back; a printer is
     // drawn on directly, as the buffer hands it through.
     CMemDC buffer(pDC);
-    m_drawMgr.DrawHead(buffer.Get());
-    m_drawMgr.DrawClient(buffer.Get());
+    WithPlot([&buffer](auto& plot) {
+        plot.DrawHead(buffer.Get());
+        plot.DrawClient(buffer.Get());
+    });
 }
 
 BOOL CTelvanView::OnEraseBkgnd(CDC* /*pDC*/)
@@ -110,10 +117,12 @@ void CTelvanView::SetViewSize()
     CRect plot;
     CRect client;
     CRect head;
-    if (m_drawMgr.GetClientRect(client) && m_drawMgr.GetHeadRect(head))
-        plot.UnionRect(client, head);
-    else
-        m_drawMgr.GetTitleRect(plot);
+    WithPlot([&](auto& shown) {
+        if (shown.GetClientRect(client) && shown.GetHeadRect(head))
+            plot.UnionRect(client, head);
+        else
+            shown.GetTitleRect(plot);
+    });
 
     auto dc = GetClientDC();
     OnPrepareDC(dc.get());
@@ -165,7 +174,7 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
         }
     }
     if (CVornView::OnCmdMsg(nID, nCode, pExtra, pInfo)) return TRUE;
-    return m_drawMgr.OnCmdMsg(nID, nCode, pExtra, pInfo) ? TRUE : FALSE;
+    return WithPlot([&](auto& plot) { return plot.OnCmdMsg(nID, nCode, pExtra, pInfo) ? TRUE : FALSE; });
 }
 
 void CTelvanView::OnZoomIn()
@@ -198,9 +207,11 @@ void CTelvanView::OnUpdateZoom(CCmdUI* /*pCmdUI*/) {}
 
 bool CTelvanView::SetDepthWindow(double start, double end)
 {
-    m_drawMgr.m_fStartPlotDepth = static_cast<float>(start);
-    m_drawMgr.m_fEndPlotDepth = static_cast<float>(end);
-    m_drawMgr.PositObjs();
+    WithPlot([&](auto& plot) {
+        plot.m_fStartPlotDepth = static_cast<float>(start);
+        plot.m_fEndPlotDepth = static_cast<float>(end);
+        plot.PositObjs();
+    });
     SetViewSize();
     Invalidate(FALSE);
     return true;
@@ -218,10 +229,52 @@ void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
     OnPrepareDC(dc.get());
     CPoint pt = point;
     dc->GetAttribDC()->DPtoLP(&pt);
-    if (!m_drawMgr.OnLDown(dc.get(), pt)) return;
-    if (m_drawMgr.IsUpdateViewSize()) {
-        SetViewSize();
-        m_drawMgr.UpdateViewSize(false);
+    const bool repaint = WithPlot([&](auto& plot) {
+        if (!plot.OnLDown(dc.get(), pt)) return false;
+        if (plot.IsUpdateViewSize()) {
+            SetViewSize();
+            plot.UpdateViewSize(false);
+        }
+        return true;
+    });
+    if (repaint) Invalidate(FALSE);
+}
+
+CVDFile* CTelvanView::GetPlotNode()
+{
+    return WithPlot([](auto& plot) -> CVDFile* { return &plot; });
+}
+
+bool CTelvanView::LoadPlotFile(const char* path, std::string* error)
+{
+    std::string bytes;
+    try {
+        bytes = ReadPlotFileBytes(path);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
     }
+    // the shown plot's log and window carry over to whichever kind comes
+    CWellLog* log = WithPlot([](auto& plot) { return plot.m_pLog; });
+    const float start = WithPlot([](auto& plot) { return plot.m_fStartPlotDepth; });
+    const float end = WithPlot([](auto& plot) { return plot.m_fEndPlotDepth; });
+    auto keep = [&](auto& plot) {
+        plot.Attach(log);
+        plot.m_fStartPlotDepth = start;
+        plot.m_fEndPlotDepth = end;
+    };
+    if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) == CxLogDrawMgr2::classCxLogDrawMgr2) {
+        auto set = std::make_unique<CxLogDrawMgr2>();
+        keep(*set);
+        if (!LoadPlotFileKeepingLog(path, *set, error)) return false;
+        m_pCurveSet = std::move(set);
+    } else {
+        if (m_pCurveSet) keep(m_drawMgr);
+        if (!LoadPlotFileKeepingLog(path, m_drawMgr, error)) return false;
+        m_pCurveSet.reset();
+    }
+    WithPlot([](auto& plot) { plot.PositObjs(); });
+    SetViewSize();
     Invalidate(FALSE);
+    return true;
 }

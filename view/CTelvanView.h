@@ -5,11 +5,16 @@
 
 #include "host/CUndoMgr.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
+
+#include <memory>
+#include <string>
 
 class CWellLog;
 
 /// The plot view: one plot manager, filled from the default template, shown
-/// with zoom, double-buffered on screen and straight onto a printer.
+/// with zoom, double-buffered on screen and straight onto a printer. A plot
+/// file that holds a curve set puts one in the plot's place.
 class CTelvanView : public CVornView {
 public:
     CTelvanView();
@@ -23,13 +28,19 @@ public:
     void OnDraw(CDC* pDC) override;
     bool OnOpenView(int first, CVornOpenViewp* param, CVornView* other) override;
     BOOL OnEraseBkgnd(CDC* pDC) override;
-    CVDFile* GetPlotNode() override { return &m_drawMgr; }
+    /// The plot shown: the curve set when the view holds one, otherwise the
+    /// plot of tracks.
+    CVDFile* GetPlotNode() override;
     bool SetDepthWindow(double start, double end) override;
     void PlotChanged() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
 
     /// Sizes the scroll area to the plot at the current zoom.
     void SetViewSize();
+    /// Reads a plot or template file of either kind: a curve set replaces
+    /// the plot shown, a plot of tracks fills the view's own. The plot keeps
+    /// the view's log and depth window; on failure nothing changes.
+    bool LoadPlotFile(const char* path, std::string* error);
 
     // Zoom commands and their state handlers.
     void OnZoomIn();
@@ -47,6 +58,16 @@ public:
 
     CWellLog* m_pLog = nullptr;
     CxLogDrawMgr m_drawMgr;
+    /// The curve set shown instead of m_drawMgr, when a plot file held one.
+    std::unique_ptr<CxLogDrawMgr2> m_pCurveSet;
     CUndoMgr m_undoMgr;
     int m_nZoom = 100;
+
+private:
+    /// Calls f with the plot shown; both managers answer the view's calls.
+    template <class F> decltype(auto) WithPlot(F&& f)
+    {
+        if (m_pCurveSet) return f(*m_pCurveSet);
+        return f(m_drawMgr);
+    }
 };
