@@ -1,7 +1,6 @@
 #pragma once
 /// @file CColorMap.h
 
-#include "host/tree/ArchiveFwd.h"
 
 #include "platform/WinTypes.h"
 

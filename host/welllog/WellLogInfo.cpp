@@ -1,6 +1,6 @@
 #include "WellLogInfo.h"
 
-#include "host/welllog/las/LasAscii.h"
+#include "NumberText.h"
 #include "LogNull.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 
 namespace {
 
-using LasAscii::ShortestText;
 
 void Line(std::string& out, const char* label, const std::string& value)
 {

@@ -4,8 +4,9 @@
 /// the log reader. Log files are read byte by byte whatever their code page,
 /// so these look at ASCII only and never at the locale.
 
+#include "platform/CString.h"
+
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -64,27 +65,11 @@ inline std::string_view Trim(std::string_view s, bool (*blank)(char) = IsBlank)
 
 inline bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return EqualNoCaseAscii(a, b);
 }
 inline bool OneOfNoCase(std::string_view s, std::initializer_list<std::string_view> names)
 {
     return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualsNoCase(s, n); });
-}
-
-/// The shortest text that reads back as v ("12.05", not
-/// 12.050000190734863 for a float).
-inline std::string ShortestText(double v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-inline std::string ShortestText(float v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 } // namespace LasAscii

@@ -10,6 +10,7 @@
 #include "LasParallel.h"
 #include "LasText.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/NumberText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
