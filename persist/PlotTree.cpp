@@ -6,7 +6,7 @@
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
-#include "host/CVDClassInfo.h"
+#include "host/tree/CVDClassInfo.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "CxLogTrack.h"
 #include "ManagerCommon.h"
 
-#include "host/IniFont.h"
+#include "host/draw/IniFont.h"
 
 #include "platform/IntRange.h"
 

@@ -6,8 +6,8 @@
 #include "CxLogCurve.h"
 #include "ManagerCommon.h"
 
-#include "host/CWellLog.h"
-#include "host/IniFont.h"
+#include "host/draw/IniFont.h"
+#include "host/welllog/CWellLog.h"
 
 #include <new>
 

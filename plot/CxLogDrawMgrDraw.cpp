@@ -5,8 +5,8 @@
 #include "CxLogTrack.h"
 #include "ManagerCommon.h"
 
-#include "host/CPenEx.h"
-#include "host/CWellLog.h"
+#include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
 
 namespace {
 

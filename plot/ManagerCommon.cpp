@@ -3,10 +3,10 @@
 
 #include "CxLogDepth.h"
 
-#include "host/CFontEx.h"
-#include "host/CPenEx.h"
-#include "host/CWellLog.h"
-#include "host/TrackerRect.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
+#include "host/tree/TrackerRect.h"
 
 #include "platform/CWnd.h"
 #include "platform/IntRange.h"

@@ -7,7 +7,7 @@
 /// free functions of those fields; the ones that run over members or call
 /// back into a manager are templates.
 
-#include "host/CGraphScale.h"
+#include "host/draw/CGraphScale.h"
 
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"

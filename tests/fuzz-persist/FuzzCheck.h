@@ -9,7 +9,7 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
 
-#include "host/CArchiveException.h"
+#include "host/archive/CArchiveException.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 
 #include "persist/PlotFile.h"
 
-#include "host/CArchive.h"
-#include "host/CFile.h"
-#include "host/CMemFile.h"
-#include "host/CVDArchive.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CFile.h"
+#include "host/archive/CMemFile.h"
+#include "host/archive/CVDArchive.h"
 
 #include <gtest/gtest.h>
 
