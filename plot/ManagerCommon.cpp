@@ -5,8 +5,8 @@
 
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
-#include "host/welllog/CWellLog.h"
 #include "host/tree/TrackerRect.h"
+#include "host/welllog/CWellLog.h"
 
 #include "platform/CWnd.h"
 #include "platform/IntRange.h"

@@ -134,7 +134,8 @@ template <class Mgr> void PositObjsBy(Mgr& m, CRect* rect, CGraphScale* scale)
         const int bandHeight = bands.bottom - bands.top;
         m.m_fStartPlotDepth = static_cast<float>(scale->toLy(m.m_rect.top + bandHeight));
         m.m_fEndPlotDepth = static_cast<float>(scale->toLy(m.m_rect.bottom));
-        m.m_fScale = m.CalcDepthScale(m.m_rect.Height() - bandHeight, m.m_fEndPlotDepth - m.m_fStartPlotDepth);
+        m.m_fScale =
+            m.CalcDepthScale(m.m_rect.Height() - bandHeight, m.m_fEndPlotDepth - m.m_fStartPlotDepth);
         m.PositObjs(m.m_rect.TopLeft(), m.m_rect.Width());
     } else if (scale) {
         // The axis may run either way on the device; the plot's height is the

@@ -80,7 +80,8 @@ TEST(CurveSetForms, TheRecordAndTheVocabularyAreTheTrackManagers)
     const std::string setXml = WritePlot(set, PlotFileFormat::Xml);
     const std::string plotXml = WritePlot(plot, PlotFileFormat::Xml);
     EXPECT_NE(setXml.find("name=\"CurveSet\""), std::string::npos) << setXml;
-    EXPECT_EQ(Replaced(Replaced(setXml, "CxLogDrawMgr2", "CxLogDrawMgr"), "\"CurveSet\"", "\"tracks\""), plotXml);
+    EXPECT_EQ(Replaced(Replaced(setXml, "CxLogDrawMgr2", "CxLogDrawMgr"), "\"CurveSet\"", "\"tracks\""),
+              plotXml);
 }
 
 TEST(CurveSetForms, ATemplateReplacesTheMembersAndAMissingFileLeavesTheSetAlone)
@@ -135,7 +136,10 @@ struct Target {
         BuildSampleCurveSet(set);
         before = WritePlot(set, PlotFileFormat::Binary);
     }
-    void ExpectUnchanged() { EXPECT_EQ(WritePlot(set, PlotFileFormat::Binary), before) << "the set is as it was"; }
+    void ExpectUnchanged()
+    {
+        EXPECT_EQ(WritePlot(set, PlotFileFormat::Binary), before) << "the set is as it was";
+    }
     CxLogDrawMgr2 set;
     std::string before;
 };
@@ -180,12 +184,13 @@ TEST(DamagedCurveSet, HostileContentIsANamedError)
          "is a CxLogDrawMgr, not a CxLogDrawMgr2"},
         {"no curve disk", PlotFileFormat::Xml, "<node class=\"CxLogDrawMgr2\" />",
          "no <node> element for the CVDisk \"CurveSet\""},
-        {"an unknown member class", PlotFileFormat::Xml, Replaced(curveXml, "\"CxLogCurve\"", "\"CxLogBogus\""),
-         "unknown class \"CxLogBogus\""},
+        {"an unknown member class", PlotFileFormat::Xml,
+         Replaced(curveXml, "\"CxLogCurve\"", "\"CxLogBogus\""), "unknown class \"CxLogBogus\""},
         {"a title height that is no number", PlotFileFormat::Xml,
          Replaced(setXml, "height=\"20\"", "height=\"twenty\""), "\"height\" of <title> holds \"twenty\""},
         {"bytes after the set", PlotFileFormat::Binary,
-         WritePlot(*std::make_unique<CxLogDrawMgr2>(), PlotFileFormat::Binary) + "xy", "2 bytes follow the plot"},
+         WritePlot(*std::make_unique<CxLogDrawMgr2>(), PlotFileFormat::Binary) + "xy",
+         "2 bytes follow the plot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -139,7 +139,8 @@ TEST_F(CurveSet, AnEmptySetDrawsItsTitleBandOnly)
 {
     set.SetTitle("Set");
     set.OnDraw(&dc);
-    const std::vector<std::string> expected = {kSetTitleFill, kSetTitleFrame, "text \"Set\" at 105,15 center"};
+    const std::vector<std::string> expected = {kSetTitleFill, kSetTitleFrame,
+                                               "text \"Set\" at 105,15 center"};
     EXPECT_EQ(Briefs(), expected) << Listing();
 
     rec->Clear();
@@ -216,8 +217,11 @@ protected:
     {
         CurveTest::SetUp();
         rt = AddCurve(track, "RT", 20);
-        Load({"GR", "RT"}, {{0, 1000, {10, 25}}, {0, 1001, {20, 50}}, {0, 1002, {30, 75}},
-                            {0, 1003, {LOG_NULL_VALUE, 40}}, {0, 1004, {55, 60}}});
+        Load({"GR", "RT"}, {{0, 1000, {10, 25}},
+                            {0, 1001, {20, 50}},
+                            {0, 1002, {30, 75}},
+                            {0, 1003, {LOG_NULL_VALUE, 40}},
+                            {0, 1004, {55, 60}}});
         set.Attach(&log);
         for (CxLogCurve* from : {gr, rt}) {
             CxLogCurve* to = set.NewCurve(nullptr);
