@@ -32,7 +32,7 @@ int MouseX(const QMouseEvent& e)
 
 PegBar::PegBar(CDColorMap& owner) : QWidget(&owner), m_owner(owner)
 {
-    setMinimumSize(320, 44);
+    setMinimumSize(320, 56);
     setObjectName(QStringLiteral("pegBar"));
 }
 
