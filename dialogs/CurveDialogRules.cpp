@@ -2,8 +2,8 @@
 
 #include "DataExchange.h"
 
-#include "host/CFontEx.h"
-#include "host/CPenEx.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CPenEx.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 /// scale rounding of its "?" button, its enabling rules, the check made on
 /// OK and the preview.
 
-#include "host/SPen.h"
+#include "host/draw/SPen.h"
 
 #include "platform/CDC.h"
 #include "platform/CRect.h"

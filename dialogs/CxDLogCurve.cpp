@@ -6,7 +6,7 @@
 
 #include "view/CDColorMap.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

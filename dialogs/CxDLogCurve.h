@@ -9,7 +9,7 @@
 #include "view/CFontStyleWnd.h"
 #include "view/CLineStyleWnd.h"
 
-#include "host/SPen.h"
+#include "host/draw/SPen.h"
 #include "platform/CString.h"
 
 #include <QDialog>

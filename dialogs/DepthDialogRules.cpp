@@ -1,6 +1,6 @@
 #include "DepthDialogRules.h"
 
-#include "host/CPenEx.h"
+#include "host/draw/CPenEx.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "TrackDialogRules.h"
 
-#include "host/CPenEx.h"
+#include "host/draw/CPenEx.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 /// @file CDColorMap.h
 
-#include "host/CColorMap.h"
+#include "host/draw/CColorMap.h"
 #include "platform/CRect.h"
 
 #include <QDialog>

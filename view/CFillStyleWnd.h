@@ -1,7 +1,7 @@
 #pragma once
 /// @file CFillStyleWnd.h
 
-#include "host/CWBrush.h"
+#include "host/draw/CWBrush.h"
 
 #include <QWidget>
 

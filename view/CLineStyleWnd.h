@@ -1,7 +1,7 @@
 #pragma once
 /// @file CLineStyleWnd.h
 
-#include "host/SPen.h"
+#include "host/draw/SPen.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "PickerDrawing.h"
 
-#include "host/CBrushEx.h"
-#include "host/CFontEx.h"
-#include "host/CLine.h"
-#include "host/CPenEx.h"
+#include "host/draw/CBrushEx.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CLine.h"
+#include "host/draw/CPenEx.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 /// position, so the samples are what the plot draws and can be checked on
 /// the recording backend.
 
-#include "host/CColorMap.h"
-#include "host/CWBrush.h"
-#include "host/SPen.h"
+#include "host/draw/CColorMap.h"
+#include "host/draw/CWBrush.h"
+#include "host/draw/SPen.h"
 
 #include "platform/CDC.h"
 #include "platform/CRect.h"
