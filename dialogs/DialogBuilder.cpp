@@ -42,6 +42,13 @@ void DialogCanvas::paintEvent(QPaintEvent*)
 
 namespace {
 
+constexpr const char* kUpperCaseProperty = "telvanUpperCase";
+
+QString AsStored(const QComboBox* combo, const QString& text)
+{
+    return combo->property(kUpperCaseProperty).toBool() ? text.toUpper() : text;
+}
+
 QWidget* MakeControl(const ControlTemplate& c, QWidget* parent)
 {
     const QString text = QString::fromUtf8(c.text);
@@ -75,6 +82,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent)
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(8);
         if (c.style & kUpperCase) {
+            // the list and the field hold upper case only, however the text came
+            w->setProperty(kUpperCaseProperty, true);
             QLineEdit* edit = w->lineEdit();
             QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
                 const QString upper = t.toUpper();
@@ -220,17 +229,19 @@ void DialogBuilder::SetText(int id, const QString& text) const
         e->setText(text);
     } else if (auto* c = dynamic_cast<QComboBox*>(w)) {
         // the text is chosen in the list when it is there, else written in
-        const int i = c->findText(text, Qt::MatchFixedString);
+        const QString stored = AsStored(c, text);
+        const int i = c->findText(stored, Qt::MatchFixedString);
         if (i >= 0) c->setCurrentIndex(i);
-        c->setEditText(text);
+        c->setEditText(stored);
     }
 }
 
 void DialogBuilder::AddSorted(QComboBox* combo, const QString& text)
 {
     if (!combo) return;
+    const QString stored = AsStored(combo, text);
     int i = 0;
-    while (i < combo->count() && QString::compare(combo->itemText(i), text, Qt::CaseInsensitive) <= 0)
+    while (i < combo->count() && QString::compare(combo->itemText(i), stored, Qt::CaseInsensitive) <= 0)
         ++i;
-    combo->insertItem(i, text);
+    combo->insertItem(i, stored);
 }

@@ -98,6 +98,9 @@ TEST_F(CurveDialogTest, LogarithmicTrackShowsTheTrackBoundsAndKeepsTheCurvesScal
             items << partner->itemText(i);
         EXPECT_EQ(items, (QStringList{"@Left", "@Right", "GR", "SP"}));
         EXPECT_EQ(c.Text(IDC_NAME), "GR");
+        c.SetText(IDC_NAME, "sp");
+        EXPECT_EQ(c.Text(IDC_NAME), "SP") << "the name field holds upper case however the text comes";
+        c.SetText(IDC_NAME, "GR");
         partner->setEditText("@Right");
         Click(c.Control(IDOK));
     });
