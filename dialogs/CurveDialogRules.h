@@ -24,11 +24,11 @@ void AutoScale(float min, float max, float& lo, float& hi);
 /// Enabled states of the fill controls for the fill switch and the choice
 /// of pattern (1) or colour map (0).
 struct CurveFillEnabling {
-    bool fillStyle = false;    ///< 1013, the pattern picker
-    bool fillCurve = false;    ///< 1014
-    bool pattern = false;      ///< 3002
-    bool color = false;        ///< 3003
-    bool colorMapBtn = false;  ///< 3004
+    bool fillStyle = false;   ///< 1013, the pattern picker
+    bool fillCurve = false;   ///< 1014
+    bool pattern = false;     ///< 3002
+    bool color = false;       ///< 3003
+    bool colorMapBtn = false; ///< 3004
 };
 CurveFillEnabling CurveFillEnablingFor(int bFill, int bPattern);
 

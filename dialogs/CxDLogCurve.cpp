@@ -79,8 +79,8 @@ CxDLogCurve::CxDLogCurve(QWidget* parent, DialogLanguage language)
 CxDLogCurve::~CxDLogCurve()
 {
     // the pickers are members: take them from the dialog before it goes
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_wndLine, &m_wndHeadFont, &m_wndExtraFont, &m_wndScaleFont,
-                                                      &m_wndFill, &m_wndColorMap})
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_wndLine, &m_wndHeadFont, &m_wndExtraFont,
+                                                      &m_wndScaleFont, &m_wndFill, &m_wndColorMap})
         w->setParent(nullptr);
 }
 
@@ -110,7 +110,8 @@ bool CxDLogCurve::UpdateData(bool save)
     bool ok = true;
     if (save) {
         m_message->clear();
-        for (const auto& [id, member] : {std::pair<int, float*>{IDC_LEFTSCALE, &m_fLeft}, {IDC_RIGHTSCALE, &m_fRight}}) {
+        for (const auto& [id, member] :
+             {std::pair<int, float*>{IDC_LEFTSCALE, &m_fLeft}, {IDC_RIGHTSCALE, &m_fRight}}) {
             const QByteArray text = c.Text(id).toUtf8();
             float v = 0;
             // text that does not begin with a number is passed over quietly

@@ -117,8 +117,9 @@ void DialogBuilder::Build(QDialog& dlg, const DialogTemplate& tmpl, const std::m
     dlg.setFont(font);
     dlg.setWindowTitle(QString::fromUtf8(tmpl.caption));
     const QFontMetrics fm(font);
-    m_base = DialogBaseUnits(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
-                             fm.height());
+    m_base = DialogBaseUnits(
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+        fm.height());
     const CRect size = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy, m_base);
     dlg.setFixedSize(size.Width(), size.Height());
 
@@ -174,7 +175,8 @@ void DialogBuilder::Build(QDialog& dlg, const DialogTemplate& tmpl, const std::m
             });
         }
     }
-    if (auto* ok = Get<QPushButton>(1)) QObject::connect(ok, &QPushButton::clicked, &dlg, [&dlg] { dlg.accept(); });
+    if (auto* ok = Get<QPushButton>(1))
+        QObject::connect(ok, &QPushButton::clicked, &dlg, [&dlg] { dlg.accept(); });
     if (auto* cancel = Get<QPushButton>(2))
         QObject::connect(cancel, &QPushButton::clicked, &dlg, [&dlg] { dlg.reject(); });
 }

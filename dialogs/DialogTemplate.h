@@ -20,35 +20,35 @@ enum class ControlKind {
     Radio,
     Button,
     DefaultButton,
-    ComboBox,  ///< drop-down: an edit field over a list
-    Frame,     ///< a sunken black frame the dialog paints into
-    Rule,      ///< a sunken black frame one unit high: a dividing line
-    Custom,    ///< a host picker
+    ComboBox, ///< drop-down: an edit field over a list
+    Frame,    ///< a sunken black frame the dialog paints into
+    Rule,     ///< a sunken black frame one unit high: a dividing line
+    Custom,   ///< a host picker
 };
 
 /// Styles a control may carry beside its kind.
 enum ControlStyle : unsigned {
-    kGroupStart = 1u << 0,  ///< starts a group (radio buttons up to the next start)
-    kUpperCase = 1u << 1,   ///< the edit part turns text to upper case
-    kSorted = 1u << 2,      ///< the list keeps its entries sorted
+    kGroupStart = 1u << 0, ///< starts a group (radio buttons up to the next start)
+    kUpperCase = 1u << 1,  ///< the edit part turns text to upper case
+    kSorted = 1u << 2,     ///< the list keeps its entries sorted
     kStaticEdge = 1u << 3,
 };
 
 struct ControlTemplate {
-    int id = -1;  ///< -1 for labels and frames nothing refers to
+    int id = -1; ///< -1 for labels and frames nothing refers to
     ControlKind kind = ControlKind::Label;
-    const char* text = "";  ///< UTF-8
-    int x = 0, y = 0, cx = 0, cy = 0;  ///< dialog units
+    const char* text = "";            ///< UTF-8
+    int x = 0, y = 0, cx = 0, cy = 0; ///< dialog units
     unsigned style = 0;
 };
 
 struct DialogTemplate {
     int id = 0;
     const char* caption = "";
-    int cx = 0, cy = 0;  ///< client size in dialog units
-    const char* fontFace = "";  ///< UTF-8, before font substitution
+    int cx = 0, cy = 0;        ///< client size in dialog units
+    const char* fontFace = ""; ///< UTF-8, before font substitution
     int fontPoints = 8;
-    std::vector<ControlTemplate> controls;  ///< in tab order
+    std::vector<ControlTemplate> controls; ///< in tab order
 
     /// The control of that id, or null.
     const ControlTemplate* Find(int controlId) const;

@@ -19,7 +19,7 @@ struct TrackDialogValues {
     int m_nValueScaleNum = 0;
     float m_fLog10LeftScale = 0;
     float m_fLog10RightScale = 0;
-    int m_nLogScale = -1;  ///< 0 linear, 1 logarithmic
+    int m_nLogScale = -1; ///< 0 linear, 1 logarithmic
 };
 
 /// Which controls the scale choice enables: the tick switch and count for a

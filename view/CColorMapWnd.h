@@ -14,8 +14,8 @@ public:
     explicit CColorMapWnd(QWidget* parent = nullptr);
 
     enum Flags : unsigned {
-        ShowPegs = 1u << 0,   ///< a mark under each peg
-        ShowRange = 1u << 1,  ///< the map's value range at the bar's ends
+        ShowPegs = 1u << 0,  ///< a mark under each peg
+        ShowRange = 1u << 1, ///< the map's value range at the bar's ends
     };
     unsigned GetFlags() const { return m_nFlags; }
     void ModifyFlags(unsigned remove, unsigned add);

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kMargin = 6;   // room for the end marks
-constexpr int kMarks = 10;   // rows of marks under the bar
+constexpr int kMargin = 6; // room for the end marks
+constexpr int kMarks = 10; // rows of marks under the bar
 
 QString Text(const char* chinese, const char* english)
 {
@@ -119,7 +119,9 @@ CDColorMap::CDColorMap(QWidget* parent) : QDialog(parent)
         const auto& pegs = m_map.Pegs();
         float pos = 0.5f;
         if (m_selected >= 0 && m_selected + 1 < static_cast<int>(pegs.size()))
-            pos = (pegs[static_cast<size_t>(m_selected)].pos + pegs[static_cast<size_t>(m_selected) + 1].pos) / 2;
+            pos =
+                (pegs[static_cast<size_t>(m_selected)].pos + pegs[static_cast<size_t>(m_selected) + 1].pos) /
+                2;
         AddAt(pos);
     });
     connect(m_remove, &QPushButton::clicked, this, [this] { RemoveSelected(); });

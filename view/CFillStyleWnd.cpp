@@ -27,7 +27,8 @@ QString Text(const char* chinese, const char* english)
 
 QIcon BrushIcon(const CWBrush& brush)
 {
-    return QIcon(PixmapWithDC(kSwatch, kSwatch, [&](CDC& dc, const CRect& r) { DrawFillSample(&dc, r, brush); }));
+    return QIcon(
+        PixmapWithDC(kSwatch, kSwatch, [&](CDC& dc, const CRect& r) { DrawFillSample(&dc, r, brush); }));
 }
 
 QString ChoiceName(const FillChoice& c)

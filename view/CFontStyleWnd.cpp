@@ -33,7 +33,8 @@ void CFontStyleWnd::SetSampleText(const char* text)
 
 void CFontStyleWnd::paintEvent(QPaintEvent*)
 {
-    PaintWidgetWithDC(this, [&](CDC& dc, const CRect& r) { DrawFontSample(&dc, r, m_lf, m_clr, m_strSample); });
+    PaintWidgetWithDC(this,
+                      [&](CDC& dc, const CRect& r) { DrawFontSample(&dc, r, m_lf, m_clr, m_strSample); });
 }
 
 bool CFontStyleWnd::ChooseFont()

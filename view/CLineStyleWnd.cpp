@@ -18,9 +18,12 @@ struct StyleName {
     const char* english;
 };
 constexpr StyleName kStyles[] = {
-    {PS_SOLID, "实线", "Solid"},          {PS_DASH, "虚线", "Dash"},
-    {PS_DOT, "点线", "Dot"},              {PS_DASHDOT, "点划线", "Dash-dot"},
-    {PS_DASHDOTDOT, "双点划线", "Dash-dot-dot"}, {PS_NULL, "无", "None"},
+    {PS_SOLID, "实线", "Solid"},
+    {PS_DASH, "虚线", "Dash"},
+    {PS_DOT, "点线", "Dot"},
+    {PS_DASHDOT, "点划线", "Dash-dot"},
+    {PS_DASHDOTDOT, "双点划线", "Dash-dot-dot"},
+    {PS_NULL, "无", "None"},
 };
 
 QString Text(const char* chinese, const char* english)
@@ -85,7 +88,8 @@ QMenu* CLineStyleWnd::BuildMenu(QWidget* parent)
     QAction* colour = menu->addAction(Text("颜色...", "Colour..."));
     colour->setData(QStringLiteral("colour"));
     connect(colour, &QAction::triggered, this, [this] {
-        const QColor c = QColorDialog::getColor(ToQColor(m_pPen->color), this, Text("线的颜色", "Line Colour"));
+        const QColor c =
+            QColorDialog::getColor(ToQColor(m_pPen->color), this, Text("线的颜色", "Line Colour"));
         if (!c.isValid()) return;
         m_pPen->color = ToColorRef(c);
         update();

@@ -16,7 +16,8 @@ QFont LogFontToQFont(const LOGFONT& lf)
     QFont font(QString::fromStdString(SubstituteFace(GetFaceNameUtf8(lf))));
     const double points = lf.lfHeight == 0 ? kDefaultPoints : std::abs(lf.lfHeight) * 72.0 / 96.0;
     font.setPointSizeF(points);
-    font.setWeight(static_cast<QFont::Weight>(lf.lfWeight == 0 ? 400 : std::clamp<int>(lf.lfWeight, 1, 1000)));
+    font.setWeight(
+        static_cast<QFont::Weight>(lf.lfWeight == 0 ? 400 : std::clamp<int>(lf.lfWeight, 1, 1000)));
     font.setItalic(lf.lfItalic != 0);
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);

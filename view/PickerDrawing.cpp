@@ -17,7 +17,10 @@ constexpr COLORREF kGrey = 0x808080;
 void Frame(CDC* pDC, const CRect& r, COLORREF color)
 {
     CPenEx pen(pDC, color, 0);
-    const POINT pts[5] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1},
+    const POINT pts[5] = {{r.left, r.top},
+                          {r.right - 1, r.top},
+                          {r.right - 1, r.bottom - 1},
+                          {r.left, r.bottom - 1},
                           {r.left, r.top}};
     pDC->Polyline(pts, 5);
 }

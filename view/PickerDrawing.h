@@ -33,7 +33,7 @@ void DrawPegMarks(CDC* pDC, const CRect& bar, const CColorMap& map, int selected
 struct FillChoice {
     CWBrush::Style style = CWBrush::Style::Solid;
     int hatch = 0;
-    std::string symbol;  ///< for a symbol of the loaded set
+    std::string symbol; ///< for a symbol of the loaded set
 };
 /// The grid of the fill picker: none, solid, the six hatches, then every
 /// symbol of the set (none when set is empty or unknown).

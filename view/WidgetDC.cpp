@@ -12,7 +12,8 @@ void PaintWidgetWithDC(QWidget* widget, const CdcPainter& paint)
 {
     if (!widget || !paint) return;
     QPainter painter(widget);
-    auto device = std::make_shared<QtPainterBackend>(&painter, false, widget->logicalDpiX(), widget->logicalDpiY());
+    auto device =
+        std::make_shared<QtPainterBackend>(&painter, false, widget->logicalDpiX(), widget->logicalDpiY());
     CDC dc(device);
     paint(dc, CRect(0, 0, widget->width(), widget->height()));
 }

@@ -226,8 +226,8 @@ TEST_F(CurveDialogTest, PreviewDrawsThePickersPenAndTheTypedTitle)
         const CRect c = d.m_stPreview->ClientRect();
         const auto all = r.Briefs();
         ASSERT_GE(all.size(), 5u) << r.rec->Listing();
-        EXPECT_EQ(all[1], "line w=3 c=00FF00: 2," + std::to_string(c.bottom - 9) + " " + std::to_string(c.right - 2) +
-                              "," + std::to_string(c.bottom - 9));
+        EXPECT_EQ(all[1], "line w=3 c=00FF00: 2," + std::to_string(c.bottom - 9) + " " +
+                              std::to_string(c.right - 2) + "," + std::to_string(c.bottom - 9));
         EXPECT_EQ(all[4], "text \"Gamma\" at " + std::to_string(2 + (c.right - 4) / 2) + "," +
                               std::to_string(c.bottom - 11));
         Click(d.Controls().Control(IDCANCEL));

@@ -13,12 +13,19 @@ TEST(DataExchange, IntegersReadAsPercentDDoes)
     struct Case {
         const char* text;
         bool read;
-        int value;  // the value after reading into 77
+        int value; // the value after reading into 77
     };
     const Case cases[] = {
-        {"5", true, 5},          {"  12abc", true, 12},   {"-7", true, -7},     {"+3", true, 3},
-        {"abc", false, 77},      {"", false, 77},         {"-", false, 77},     {" x1", false, 77},
-        {"65541", true, 65541},  {"7.9", true, 7},
+        {"5", true, 5},
+        {"  12abc", true, 12},
+        {"-7", true, -7},
+        {"+3", true, 3},
+        {"abc", false, 77},
+        {"", false, 77},
+        {"-", false, 77},
+        {" x1", false, 77},
+        {"65541", true, 65541},
+        {"7.9", true, 7},
         // beyond the int range the low 32 bits stay, as the run-time's conversion keeps them
         {"99999999999", true, 1215752191},
     };
@@ -35,13 +42,13 @@ TEST(DataExchange, FloatsReadAsPercentFDoesAndTheWholeTextCheckRefusesTrailingCh
     struct Case {
         const char* text;
         bool scanned;
-        float scanValue;  // after scanning into 9
+        float scanValue; // after scanning into 9
         bool whole;
     };
     const Case cases[] = {
-        {"2.5", true, 2.5f, true},   {" 12 ", true, 12.0f, true}, {"12x", true, 12.0f, false},
+        {"2.5", true, 2.5f, true},   {" 12 ", true, 12.0f, true},    {"12x", true, 12.0f, false},
         {"1e", true, 1.0f, false},   {"1.5e3", true, 1500.0f, true}, {".5", true, 0.5f, true},
-        {"abc", false, 9.0f, false}, {"", false, 9.0f, false},   {"-", false, 9.0f, false},
+        {"abc", false, 9.0f, false}, {"", false, 9.0f, false},       {"-", false, 9.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -41,8 +41,8 @@ TEST(CurveScaleRounding, AutoScaleTakesTheFewestDigitsNoWiderThanTheData)
         float min, max, lo, hi;
     };
     const Case cases[] = {
-        {15.25f, 27.75f, 15.2f, 27.8f},  // one and two digits are wider than the data
-        {-19.0f, 10.0f, -10.0f, 10.0f},  // the rounded span 20 is below 29: it stands
+        {15.25f, 27.75f, 15.2f, 27.8f}, // one and two digits are wider than the data
+        {-19.0f, 10.0f, -10.0f, 10.0f}, // the rounded span 20 is below 29: it stands
         {137.2f, 137.2f, 137.0f, 138.0f},
     };
     for (const Case& c : cases) {
@@ -66,8 +66,10 @@ TEST(DialogEnabling, ScaleChoiceFillSwitchAndScalers)
         bool style, partner, radios, mapButton;
     };
     const FillCase fills[] = {
-        {0, 1, true, false, false, false}, {0, 0, false, false, false, true},
-        {1, 1, true, true, true, false},   {1, 0, false, true, true, true},
+        {0, 1, true, false, false, false},
+        {0, 0, false, false, false, true},
+        {1, 1, true, true, true, false},
+        {1, 0, false, true, true, true},
     };
     for (const FillCase& c : fills) {
         SCOPED_TRACE(testing::Message() << "fill " << c.fill << " pattern " << c.pattern);
@@ -100,7 +102,8 @@ TEST(DialogTemplates, DialogUnitsScaleEachEdgeWithTheFontsBaseUnits)
     // halves round away from zero
     EXPECT_EQ(DialogUnitsToPixels(1, 1, 1, 1, CSize(6, 12)), CRect(2, 2, 3, 3));
     for (DialogLanguage lang : {DialogLanguage::Chinese, DialogLanguage::English}) {
-        for (const DialogTemplate* t : {&TrackDialogTemplate(lang), &CurveDialogTemplate(lang), &DepthDialogTemplate(lang)}) {
+        for (const DialogTemplate* t :
+             {&TrackDialogTemplate(lang), &CurveDialogTemplate(lang), &DepthDialogTemplate(lang)}) {
             SCOPED_TRACE(t->caption);
             for (const ControlTemplate& c : t->controls) {
                 EXPECT_LE(c.x + c.cx, t->cx) << "control " << c.id << " reaches past the right edge";
@@ -206,10 +209,8 @@ TEST(CurvePreview, LineScaleEndsAndTitleAtTheirPlaces)
     Recorder r;
     DrawCurvePreview(&r.dc, CRect(0, 0, 153, 65), p);
     const std::vector<std::string> expected = {
-        "fill FFFFFF: 1,1 152,64",
-        "line w=2 c=0000FF style=1: 2,56 151,56",
-        "text \"0.5\" at 5,55",
-        "text \"150\" at 148,55",
+        "fill FFFFFF: 1,1 152,64", "line w=2 c=0000FF style=1: 2,56 151,56",
+        "text \"0.5\" at 5,55",    "text \"150\" at 148,55",
         "text \"GR\" at 76,54",
     };
     EXPECT_EQ(r.Briefs(), expected) << r.rec->Listing();
@@ -228,7 +229,7 @@ TEST(DepthSample, TicksEveryTenUnitsMajorEveryFiftyAndNumbersByScaler)
 {
     struct Case {
         int depth, time, loc;
-        std::vector<std::string> numbers;  // in order
+        std::vector<std::string> numbers; // in order
     };
     const Case cases[] = {
         {1, 0, 1, {"50", "100"}},
@@ -250,7 +251,9 @@ TEST(DepthSample, TicksEveryTenUnitsMajorEveryFiftyAndNumbersByScaler)
         // the two edges at a = 20 and b = 130, centre 75
         EXPECT_EQ(all[1], "line w=1 c=000000: 20,0 20,120");
         EXPECT_EQ(all[2], "line w=1 c=000000: 130,0 130,120");
-        const auto has = [&](const std::string& s) { return std::find(all.begin(), all.end(), s) != all.end(); };
+        const auto has = [&](const std::string& s) {
+            return std::find(all.begin(), all.end(), s) != all.end();
+        };
         if (c.loc == 2 && c.depth && c.time) {
             EXPECT_TRUE(has("line w=1 c=000000: 75,0 75,120")) << "the centre line";
             EXPECT_TRUE(has("line w=2 c=000000: 75,50 85,50"));
@@ -278,8 +281,8 @@ TEST(DepthSample, WithoutAScalerOrPlacementOnlyTheEdgesAreDrawn)
         SCOPED_TRACE(testing::Message() << depth << time << loc);
         Recorder r;
         DrawDepthSample(&r.dc, CRect(0, 0, 150, 120), depth, time, loc);
-        const std::vector<std::string> expected = {"fill FFFFFF: 0,0 150,120", "line w=1 c=000000: 20,0 20,120",
-                                                   "line w=1 c=000000: 130,0 130,120"};
+        const std::vector<std::string> expected = {
+            "fill FFFFFF: 0,0 150,120", "line w=1 c=000000: 20,0 20,120", "line w=1 c=000000: 130,0 130,120"};
         EXPECT_EQ(r.Briefs(), expected);
     }
 }

@@ -82,7 +82,8 @@ TEST_F(TrackDialogTest, OpensOnTheDefaultsWithTheLinearChoiceAndItsPreview)
             for (const DCRecord& rec : r.rec->Primitives()) {
                 if (rec.kind != DCRecord::Kind::Polyline) continue;
                 if (rec.pen.color == 0) ++black;
-                if (rec.pen.color == 0x008000 && rec.points[0].y == rec.points[1].y) green.push_back(rec.points[0].y);
+                if (rec.pen.color == 0x008000 && rec.points[0].y == rec.points[1].y)
+                    green.push_back(rec.points[0].y);
             }
             return std::pair{black, green};
         };
@@ -115,12 +116,12 @@ TEST_F(TrackDialogTest, TypedFieldsReachTheTrackAndTheManagerOnOk)
          [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid1, 1.0f); }},
         {"a number and then letters", IDC_GRID2, "2.5cm",
          [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid2, 2.5f); }},
-        {"count 0", IDC_SCALENUM, "0", [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 0); }},
+        {"count 0", IDC_SCALENUM, "0",
+         [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 0); }},
         {"count 2^16 + 5", IDC_SCALENUM, "65541",
          [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 5); }},
-        {"a bound", IDC_RIGHTSCALE, "1000", [](const CxLogDrawMgr&, const CxLogTrack& t) {
-             EXPECT_FLOAT_EQ(t.m_fLog10RightScale, 1000.0f);
-         }},
+        {"a bound", IDC_RIGHTSCALE, "1000",
+         [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_FLOAT_EQ(t.m_fLog10RightScale, 1000.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +181,8 @@ TEST_F(TrackDialogTest, DegenerateValuesAreAcceptedAndThePlotStillPaints)
         const char* text;
     };
     const Case cases[] = {
-        {IDC_SCALE, "0"}, {IDC_SCALE, "-5"}, {IDC_GRID1, "0"}, {IDC_GRID1, "1e-30"}, {IDC_GRID3, "1e-30"},
-        {IDC_SCALENUM, "0"},
+        {IDC_SCALE, "0"},     {IDC_SCALE, "-5"},    {IDC_GRID1, "0"},
+        {IDC_GRID1, "1e-30"}, {IDC_GRID3, "1e-30"}, {IDC_SCALENUM, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
