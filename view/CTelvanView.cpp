@@ -278,3 +278,20 @@ bool CTelvanView::LoadPlotFile(const char* path, std::string* error)
     Invalidate(FALSE);
     return true;
 }
+
+void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
+{
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    CPoint pt = point;
+    dc->GetAttribDC()->DPtoLP(&pt);
+    const bool repaint = WithPlot([&](auto& plot) {
+        if (!plot.OnLDClik(dc.get(), pt)) return false;
+        if (plot.IsUpdateViewSize()) {
+            SetViewSize();
+            plot.UpdateViewSize(false);
+        }
+        return true;
+    });
+    if (repaint) Invalidate(FALSE);
+}
