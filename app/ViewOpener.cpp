@@ -1,6 +1,7 @@
 #include "ViewOpener.h"
 
 #include "AutoLayout.h"
+#include "DepthRatio.h"
 #include "PlotFiles.h"
 #include "WellDocument.h"
 
@@ -113,6 +114,25 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
+// The --ratio of the options at the zoom the view is shown at, so that the
+// layout fits its depth grid to the scale of the paper; an output sets it
+// again for its own drawing.
+bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QString& error)
+{
+    if (!(options.print.ratio > 0)) return true;
+    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    if (!mgr) {
+        error = QStringLiteral("the plot has no depth scale for --ratio");
+        return false;
+    }
+    const std::string las = mgr->m_pLog ? mgr->m_pLog->GetHeader().indexUnit : std::string();
+    if (!RatioApplies(*mgr, las, notes, error)) return false;
+    mgr->m_fScale = static_cast<float>(StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), options.zoom / 100.0));
+    mgr->PositObjs();
+    view.PlotChanged();
+    return true;
+}
+
 // The layout of the options: with auto, tracks built from the log's curves
 // replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error)
@@ -164,7 +184,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         return false;
     }
     // the layout fits its depth grid to the scale, so the scale comes first
-    if (!ApplyScale(view, applied, error) || !ApplyLayout(view, applied, error)) {
+    if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
+        !ApplyLayout(view, applied, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
@@ -172,6 +193,20 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
+    return true;
+}
+
+bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error)
+{
+    if (mgr.IsDrawByTime()) {
+        error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
+        return false;
+    }
+    if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
+        notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
+                                            : QString("the depth unit '%1' is neither metres nor feet")
+                                                  .arg(QString::fromStdString(indexUnit))) +
+                             QStringLiteral("; the ratio takes it as metres");
     return true;
 }
 
