@@ -164,6 +164,10 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
         error = QString("the plot has no size (%1 x %2 pixels)").arg(total.cx).arg(total.cy);
         return false;
     }
+    if (m_mgr && m_settings.ratio > 0 && m_mgr->IsDrawByTime()) {
+        error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
+        return false;
+    }
     if (deviceDpi <= 0) {
         error = QStringLiteral("the page has no resolution to draw at");
         return false;

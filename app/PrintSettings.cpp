@@ -1,5 +1,7 @@
 #include "PrintSettings.h"
 
+#include "DepthRatio.h"
+
 bool ParsePaper(const QString& text, Paper& paper)
 {
     for (const Paper p : kPapers) {
@@ -57,4 +59,17 @@ bool ParseDpi(const QString& text, int& dpi)
     if (!ok || d < 1 || d > kMaxDpi) return false;
     dpi = d;
     return true;
+}
+
+bool ParseRatioEntry(const QString& text, double& n)
+{
+    const QString t = text.trimmed();
+    const std::string ratio = (t.contains(QLatin1Char(':')) ? t : QStringLiteral("1:") + t).toStdString();
+    return ParseRatio(ratio, n);
+}
+
+QString RatioChoiceText(double n)
+{
+    if (!(n > 0)) return QStringLiteral("plot's own scale");
+    return QString::fromStdString(RatioText(n));
 }

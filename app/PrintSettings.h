@@ -34,6 +34,12 @@ bool ParseHeading(const QString& text, HeadingChoice& heading);
 /// A whole number from 1 to kMaxDpi.
 bool ParseDpi(const QString& text, int& dpi);
 
+/// A ratio as typed in a dialog: "1:N", or N alone; false for anything
+/// that is not a positive N.
+bool ParseRatioEntry(const QString& text, double& n);
+/// "1:200", or "plot's own scale" for 0.
+QString RatioChoiceText(double n);
+
 /// The paper names offered, in order, continuous last.
 inline constexpr Paper kPapers[] = {Paper::A4, Paper::Letter, Paper::Legal, Paper::A3, Paper::Continuous};
 /// The ratios the menus offer.
