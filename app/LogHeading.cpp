@@ -1,7 +1,7 @@
 #include "LogHeading.h"
 
-#include "host/IniFont.h"
-#include "host/WellLogData.h"
+#include "host/draw/IniFont.h"
+#include "host/welllog/WellLogData.h"
 #include "platform/CDC.h"
 #include "platform/GdiObjects.h"
 

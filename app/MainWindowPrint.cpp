@@ -8,7 +8,7 @@
 #include "PrintOptionsPanel.h"
 #include "ViewOpener.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 

@@ -4,7 +4,7 @@
 #include "DepthRatio.h"
 #include "LogHeading.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 #include "platform/CDC.h"
