@@ -49,6 +49,7 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
     : QWidget(parent)
 {
     setWindowTitle(tr("Log"));
+    setObjectName(QStringLiteral("printOptions"));
     Rows rows(this, inARow);
     Rows* form = &rows;
     if (fields & Ratio) {
@@ -90,6 +91,11 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
         form->addRow(tr("&Resolution:"), m_dpi);
         connect(m_dpi, &QSpinBox::valueChanged, this, &PrintOptionsPanel::Changed);
     }
+}
+
+PrintOptionsPanel* PrintOptionsPanel::In(const QWidget& dialog)
+{
+    return dynamic_cast<PrintOptionsPanel*>(dialog.findChild<QWidget*>(QStringLiteral("printOptions")));
 }
 
 void PrintOptionsPanel::Changed()

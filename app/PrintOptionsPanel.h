@@ -24,6 +24,10 @@ public:
     explicit PrintOptionsPanel(int fields, bool withContinuous = false, bool inARow = false,
                                QWidget* parent = nullptr);
 
+    /// The panel among a dialog's children (it has no meta-object of its own
+    /// for findChild to tell it by); null when there is none.
+    static PrintOptionsPanel* In(const QWidget& dialog);
+
     void SetSettings(const PrintSettings& settings);
     /// The settings shown, over base for the fields the panel lacks; false
     /// with the cause when the typed ratio does not read.
