@@ -98,6 +98,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     m_document = std::move(document);
     m_notes = std::move(notes);
     m_options = options;
+    if (options.print.ratio > 0) m_printChoices.ratio = options.print.ratio;
     // the remarks are choices made for the user, worth a glance, not a box
     if (m_notes.remarks.isEmpty())
         statusBar()->clearMessage();

@@ -38,22 +38,6 @@ std::string IndexUnit(const CxLogDrawMgr& mgr)
     return mgr.m_pLog ? mgr.m_pLog->GetHeader().indexUnit : std::string();
 }
 
-QPageSize::PageSizeId PageSizeOf(Paper paper)
-{
-    switch (paper) {
-    case Paper::Letter:
-        return QPageSize::Letter;
-    case Paper::Legal:
-        return QPageSize::Legal;
-    case Paper::A3:
-        return QPageSize::A3;
-    case Paper::A4:
-    case Paper::Continuous:
-        break;
-    }
-    return QPageSize::A4;
-}
-
 // a stored scale and a ratio agree when they differ by less than the float
 // the scale is kept in can tell
 bool Matches(double ratio, double n)
@@ -163,7 +147,7 @@ void MainWindow::PreparePrinter(QPrinter& printer) const
 {
     if (m_view) printer.setDocName(ViewName(*m_view));
     if (m_printChoices.paper != Paper::Continuous)
-        printer.setPageSize(QPageSize(PageSizeOf(m_printChoices.paper)));
+        printer.setPageSize(QPageSize(PageSizeIdOf(m_printChoices.paper)));
     printer.setPageOrientation(m_printChoices.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
                                                                                         : QPageLayout::Portrait);
 }
@@ -204,7 +188,7 @@ void MainWindow::AskForPreview()
         if (!panel->Read(shown, s, error)) return;
         const bool paperChanged = s.paper != shown.paper;
         shown = s;
-        if (paperChanged) printer.setPageSize(QPageSize(PageSizeOf(shown.paper)));
+        if (paperChanged) printer.setPageSize(QPageSize(PageSizeIdOf(shown.paper)));
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
     });
     dialog.exec();

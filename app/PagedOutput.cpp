@@ -3,6 +3,7 @@
 #include "AutoLayout.h"
 #include "DepthRatio.h"
 #include "LogHeading.h"
+#include "RenderJob.h"
 
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
@@ -75,22 +76,6 @@ void Unplace(QPainter& painter)
     painter.setClipping(false);
     painter.setWindow(device);
     painter.setViewport(device);
-}
-
-QPageSize::PageSizeId PageSizeOf(Paper paper)
-{
-    switch (paper) {
-    case Paper::Letter:
-        return QPageSize::Letter;
-    case Paper::Legal:
-        return QPageSize::Legal;
-    case Paper::A3:
-        return QPageSize::A3;
-    case Paper::A4:
-    case Paper::Continuous:
-        break;
-    }
-    return QPageSize::A4;
 }
 
 QString Depth(double d)
@@ -346,7 +331,7 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
         const QPageLayout::Orientation o = m_settings.orientation == PaperOrientation::Landscape
                                                ? QPageLayout::Landscape
                                                : QPageLayout::Portrait;
-        pdf.setPageLayout(QPageLayout(QPageSize(PageSizeOf(m_settings.paper)), o, QMarginsF(10, 10, 10, 10),
+        pdf.setPageLayout(QPageLayout(QPageSize(PageSizeIdOf(m_settings.paper)), o, QMarginsF(10, 10, 10, 10),
                                       QPageLayout::Millimeter));
         const QRect paper = pdf.pageLayout().paintRectPixels(dpi);
         if (!Prepare(dpi, paper.width(), paper.height(), error)) return false;
@@ -441,7 +426,7 @@ bool PagedOutput::RenderImage(QImage& image, QString& error)
     const Layout& l = *m_layout;
     const int w = l.width;
     const qint64 h = qint64(l.heading) + l.bands + l.client;
-    if (w > kMaxImageSide || h > kMaxImageSide || qint64(w) * h > kMaxImagePixels) {
+    if (w > RenderJob::kMaxImageSide || h > RenderJob::kMaxImageSide || qint64(w) * h > RenderJob::kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels at %3 dpi); "
                         "show less with --start and --end, or take a smaller --dpi or ratio")
                     .arg(w)

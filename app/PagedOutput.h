@@ -62,9 +62,6 @@ public:
     QString RangeText(int page) const;
     QString PageText(int page) const;
 
-    static constexpr int kMaxImageSide = 32767;
-    static constexpr qint64 kMaxImagePixels = qint64(1) << 27;
-
 private:
     struct Layout;
     /// Measures the plot at deviceDpi, narrowed to pageWidth device pixels

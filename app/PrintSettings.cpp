@@ -30,6 +30,22 @@ QString PaperName(Paper paper)
     return QStringLiteral("continuous");
 }
 
+QPageSize::PageSizeId PageSizeIdOf(Paper paper)
+{
+    switch (paper) {
+    case Paper::Letter:
+        return QPageSize::Letter;
+    case Paper::Legal:
+        return QPageSize::Legal;
+    case Paper::A3:
+        return QPageSize::A3;
+    case Paper::A4:
+    case Paper::Continuous:
+        break;
+    }
+    return QPageSize::A4;
+}
+
 bool ParseOrientation(const QString& text, PaperOrientation& orientation)
 {
     if (text == QLatin1String("portrait"))

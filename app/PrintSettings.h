@@ -4,6 +4,7 @@
 /// the resolution of an image. The command line, the export, the print
 /// dialog and the print preview all fill one of these.
 
+#include <QPageSize>
 #include <QString>
 
 enum class Paper { Continuous, A4, Letter, Legal, A3 };
@@ -29,6 +30,8 @@ struct PrintSettings {
 /// case); false for another name.
 bool ParsePaper(const QString& text, Paper& paper);
 QString PaperName(Paper paper);
+/// The page size of a paper; A4 for continuous, which has none.
+QPageSize::PageSizeId PageSizeIdOf(Paper paper);
 bool ParseOrientation(const QString& text, PaperOrientation& orientation);
 bool ParseHeading(const QString& text, HeadingChoice& heading);
 /// A whole number from 1 to kMaxDpi.

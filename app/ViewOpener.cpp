@@ -114,9 +114,10 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
-// The --ratio of the options at the zoom the view is shown at, so that the
-// layout fits its depth grid to the scale of the paper; an output sets it
-// again for its own drawing.
+// The --ratio of the options. A render holds it at its zoom, so that the
+// layout fits its depth grid to the scale of the paper (the output sets it
+// again for its own drawing); a window holds it at actual size, as
+// View › Depth Scale does.
 bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QString& error)
 {
     if (!(options.print.ratio > 0)) return true;
@@ -127,7 +128,8 @@ bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QStri
     }
     const std::string las = mgr->m_pLog ? mgr->m_pLog->GetHeader().indexUnit : std::string();
     if (!RatioApplies(*mgr, las, notes, error)) return false;
-    mgr->m_fScale = static_cast<float>(StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), options.zoom / 100.0));
+    const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
+    mgr->m_fScale = static_cast<float>(StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification));
     mgr->PositObjs();
     view.PlotChanged();
     return true;
