@@ -21,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -166,6 +167,8 @@ void MainWindow::AskForPreview()
     }
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Preview"));
+    // room for a page and for the bar with the log's choices
+    if (const QScreen* s = screen()) dialog.resize((s->availableSize() * 0.85).expandedTo(QSize(1000, 700)));
     // the paper and the orientation buttons of the preview's own bar turn
     // the printer; the panel adds the paper by name, the ratio and the heading
     auto* panel = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize |

@@ -61,7 +61,9 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
             m_ratio->addItem(RatioChoiceText(n), n);
         m_ratio->setToolTip(tr("The depth scale on paper; type any 1:N"));
         form->addRow(tr("Depth &scale:"), m_ratio);
-        connect(m_ratio, &QComboBox::currentTextChanged, this, &PrintOptionsPanel::Changed);
+        // a ratio being typed counts once it is entered, not at every key
+        connect(m_ratio, &QComboBox::currentIndexChanged, this, &PrintOptionsPanel::Changed);
+        connect(m_ratio->lineEdit(), &QLineEdit::editingFinished, this, &PrintOptionsPanel::Changed);
     }
     if (fields & PaperSize) {
         m_paper = new QComboBox(this);

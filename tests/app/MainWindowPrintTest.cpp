@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -139,7 +140,10 @@ TEST_F(WindowPaper, ThePreviewShowsThePagesAndFollowsTheRatioChosenInIt)
         ASSERT_NE(panel->PaperBox(), nullptr);
         EXPECT_EQ(panel->RatioBox()->currentText(), QStringLiteral("1:200"));
         pagesAt200 = preview->pageCount();
+        // typed, then entered
         panel->RatioBox()->setCurrentText(QStringLiteral("1:1000"));
+        EXPECT_EQ(preview->pageCount(), pagesAt200) << "the preview waits for the ratio to be entered";
+        emit panel->RatioBox()->lineEdit()->editingFinished();
         pagesAt1000 = preview->pageCount();
         panel->PaperBox()->setCurrentText(QStringLiteral("A3"));
         dialog.reject();
