@@ -57,7 +57,9 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
     }
     OpenNotes notes;
     if (!RatioApplies(*mgr, IndexUnit(*mgr), notes, error)) return false;
-    const auto scale = static_cast<float>(StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*mgr))));
+    const double wanted = StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*mgr)));
+    if (!RatioHeightFits(*mgr, wanted, n, error)) return false;
+    const auto scale = static_cast<float>(wanted);
     if (scale != mgr->m_fScale) {
         mgr->m_fScale = scale;
         mgr->PositObjs();

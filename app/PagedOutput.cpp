@@ -4,6 +4,7 @@
 #include "DepthRatio.h"
 #include "LogHeading.h"
 #include "RenderJob.h"
+#include "ViewOpener.h"
 
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
@@ -118,18 +119,21 @@ PagedOutput::~PagedOutput()
     RestoreScale();
 }
 
-void PagedOutput::SetRatioScale(double magnification)
+bool PagedOutput::SetRatioScale(double magnification, QString& error)
 {
-    if (!m_mgr || !(m_settings.ratio > 0)) return;
+    if (!m_mgr || !(m_settings.ratio > 0)) return true;
     const CWellLog* log = m_mgr->m_pLog;
     const DepthUnit unit = DepthUnitOf(log ? log->GetHeader().indexUnit : std::string());
-    const auto scale = static_cast<float>(StoredScaleForRatio(m_settings.ratio, unit, magnification));
+    const double wanted = StoredScaleForRatio(m_settings.ratio, unit, magnification);
+    if (!RatioHeightFits(*m_mgr, wanted, m_settings.ratio, error)) return false;
+    const auto scale = static_cast<float>(wanted);
     if (!m_scaleSet) m_savedScale = m_mgr->m_fScale;
     m_scaleSet = true;
-    if (scale == m_mgr->m_fScale) return;
+    if (scale == m_mgr->m_fScale) return true;
     m_mgr->m_fScale = scale;
     m_mgr->PositObjs();
     m_view.PlotChanged();
+    return true;
 }
 
 void PagedOutput::RestoreScale()
@@ -180,7 +184,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
         constexpr int kLong = 100000;
         l.pixelsPerUnit = double(measure.Y(kLong) - measure.Y(0)) / kLong;
     }
-    SetRatioScale(l.pixelsPerUnit * kScreenDpi / deviceDpi);
+    if (!SetRatioScale(l.pixelsPerUnit * kScreenDpi / deviceDpi, error)) return false;
 
     const ViewDC measure(m_view, nullptr, l.plotDpi);
     const int marginBottom = (kMarginBottom * l.plotDpi + kScreenDpi - 1) / kScreenDpi;

@@ -72,7 +72,7 @@ private:
     void DrawPlotRows(QPainter& painter, int top, int bottom, int at) const;
     void DrawHeading(QPainter& painter) const;
     void DrawFooter(QPainter& painter, int index) const;
-    void SetRatioScale(double magnification);
+    bool SetRatioScale(double magnification, QString& error);
     void RestoreScale();
 
     CVornView& m_view;

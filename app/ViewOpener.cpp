@@ -13,6 +13,7 @@
 
 #include "plot/CxLogDrawMgr.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -129,7 +130,9 @@ bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QStri
     const std::string las = mgr->m_pLog ? mgr->m_pLog->GetHeader().indexUnit : std::string();
     if (!RatioApplies(*mgr, las, notes, error)) return false;
     const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
-    mgr->m_fScale = static_cast<float>(StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification));
+    const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
+    if (!RatioHeightFits(*mgr, scale, options.print.ratio, error)) return false;
+    mgr->m_fScale = static_cast<float>(scale);
     mgr->PositObjs();
     view.PlotChanged();
     return true;
@@ -210,6 +213,19 @@ bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNot
                                                   .arg(QString::fromStdString(indexUnit))) +
                              QStringLiteral("; the ratio takes it as metres");
     return true;
+}
+
+bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error)
+{
+    const double span = static_cast<double>(mgr.m_fEndPlotDepth) - mgr.m_fStartPlotDepth;
+    const double height = span * 1000.0 / scale;
+    if (std::isfinite(height) && height <= kMaxPlotHeight) return true;
+    error = QString("at %1 the depth window would be %2 units high, more than the %3 a plot can be; "
+                    "take a larger ratio or a shorter depth window")
+                .arg(QString::fromStdString(RatioText(n)))
+                .arg(height, 0, 'f', 0)
+                .arg(kMaxPlotHeight);
+    return false;
 }
 
 QString ViewName(CVornView& view)

@@ -44,5 +44,10 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 /// time; a depth in neither metres nor feet is taken as metres, remarked.
 bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error);
 
+/// Whether the depth window fits the plot at a stored scale: no taller
+/// than kMaxPlotHeight logical units, which is what a page or an image can
+/// hold; false with the cause, naming the ratio n.
+bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error);
+
 /// The view's name as text.
 QString ViewName(CVornView& view);

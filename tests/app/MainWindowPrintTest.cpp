@@ -98,6 +98,12 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     EXPECT_EQ(menu->actions().constLast()->text(), QStringLiteral("&Custom (1:750)…"));
     EXPECT_TRUE(menu->actions().constLast()->isChecked());
 
+    // a ratio the plot cannot be drawn at leaves it as it was
+    const float kept = mgr->m_fScale;
+    EXPECT_FALSE(window.SetDepthRatio(0.001, error));
+    EXPECT_TRUE(error.contains(QLatin1String("more than the 1000000 a plot can be"))) << error.toStdString();
+    EXPECT_EQ(mgr->m_fScale, kept);
+
     // a plot drawn by time has no depth to put on paper
     mgr->m_dwFlags &= ~1u;
     EXPECT_FALSE(window.SetDepthRatio(200, error));

@@ -286,6 +286,16 @@ TEST_F(PaperOutput, BadValuesGetOneLineAndTheUsage)
         EXPECT_EQ(run.ErrLines().constFirst().toStdString(), c.line);
         EXPECT_FALSE(QFile::exists(Path("x.pdf")));
     }
+    // a ratio that would make the plot taller than any page run can hold
+    const RunResult tall = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.pdf"),
+                                      QStringLiteral("--ratio"), QStringLiteral("1:0.1"), QStringLiteral("--paper"),
+                                      QStringLiteral("A4")});
+    EXPECT_EQ(tall.exitCode, 1) << tall;
+    ASSERT_EQ(tall.ErrLines().size(), 1) << tall;
+    EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("at 1:0.1 the depth window would be"))) << tall;
+    EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("more than the 1000000 a plot can be"))) << tall;
+    EXPECT_FALSE(QFile::exists(Path("x.pdf")));
+
     const RunResult png =
         RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.png"), QStringLiteral("--paper"),
                    QStringLiteral("A4")});
