@@ -93,7 +93,6 @@ bool WantsHeading(HeadingChoice choice, OutputKind kind)
 }
 
 struct PagedOutput::Layout {
-    int deviceDpi = kScreenDpi;
     int plotDpi = kScreenDpi; ///< what the drawing is told, lower when narrowed to the page
     int width = 0;            ///< device pixels, margin included
     int bands = 0;
@@ -163,7 +162,6 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
     }
     auto layout = std::make_unique<Layout>();
     Layout& l = *layout;
-    l.deviceDpi = deviceDpi;
     l.plotDpi = deviceDpi;
 
     // the plot's width on this device, before any narrowing
@@ -260,7 +258,7 @@ QString PagedOutput::PageText(int page) const
     return QString("page %1 of %2").arg(page + 1).arg(m_plan.pages.size());
 }
 
-void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at) const
+void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at, int page) const
 {
     if (bottom <= top) return;
     PlaceAt(painter, at);
@@ -269,6 +267,7 @@ void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at) c
     // SetPage moved the rows to the device's origin; the viewport puts them at 'at'
     CDC dc(backend);
     CPrintInfo info;
+    info.m_nCurPage = page + 1;
     m_view.OnPrepareDC(&dc, &info);
     CRect drawn(0, top, m_layout->width, bottom);
     dc.DPtoLP(&drawn);
@@ -322,9 +321,9 @@ void PagedOutput::DrawPage(QPainter& painter, int index) const
         DrawHeading(painter);
         y += l.heading;
     }
-    DrawPlotRows(painter, 0, l.bands, y);
+    DrawPlotRows(painter, 0, l.bands, y, index);
     y += l.bands;
-    DrawPlotRows(painter, l.bands + s.clientTop, l.bands + s.clientBottom, y);
+    DrawPlotRows(painter, l.bands + s.clientTop, l.bands + s.clientBottom, y, index);
     if (m_plan.footed) DrawFooter(painter, index);
 }
 

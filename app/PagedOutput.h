@@ -69,7 +69,8 @@ private:
     /// its pages pageHeight high (0: one page).
     bool Prepare(int deviceDpi, int pageWidth, int pageHeight, QString& error);
     void DrawPage(QPainter& painter, int index) const;
-    void DrawPlotRows(QPainter& painter, int top, int bottom, int at) const;
+    /// Draws the plot's device rows [top, bottom) at row 'at' of the page.
+    void DrawPlotRows(QPainter& painter, int top, int bottom, int at, int page) const;
     void DrawHeading(QPainter& painter) const;
     void DrawFooter(QPainter& painter, int index) const;
     bool SetRatioScale(double magnification, QString& error);

@@ -8,14 +8,12 @@
 #include "host/archive/CFile.h"
 #include "host/archive/AtomicFile.h"
 #include "platform/CDC.h"
-#include "platform/CPrintInfo.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>

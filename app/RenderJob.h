@@ -4,15 +4,11 @@
 #include "CommandLine.h"
 #include "PrintSettings.h"
 
-#include "platform/CRect.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class CVornView;
-class QPaintDevice;
-class QPainter;
 class QPrinter;
 
 /// Draws an opened plot view into a PNG, SVG or PDF file without a window.
