@@ -16,7 +16,8 @@ std::string Upper(const std::string& s)
 {
     std::string u;
     for (const char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
 }
 

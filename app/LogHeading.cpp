@@ -90,7 +90,7 @@ std::string Fitted(CDC& dc, const std::string& text, int width)
     return {};
 }
 
-constexpr int kNarrow = 420;   // below this width the pairs go one to a line
+constexpr int kNarrow = 420; // below this width the pairs go one to a line
 constexpr int kPad = 4;
 constexpr COLORREF kLabelFill = 0x00F0F0F0;
 constexpr COLORREF kLabelText = 0x00505050;
@@ -147,7 +147,8 @@ int LogHeading::Height() const
 {
     if (m_content.Empty()) return 0;
     const int cols = Columns();
-    const int lines = static_cast<int>((m_content.rows.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
+    const int lines =
+        static_cast<int>((m_content.rows.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
     return (m_content.title.empty() ? 0 : kTitleHeight) + lines * kRowHeight + 1 + kGap;
 }
 
@@ -169,7 +170,8 @@ void LogHeading::Draw(CDC& dc, POINT origin) const
         CFont* old = dc.SelectObject(&font);
         dc.SetTextColor(0);
         dc.SetTextAlign(TA_CENTER | TA_TOP);
-        dc.TextOut(frame.left + m_width / 2, y + 4, Fitted(dc, m_content.title, m_width - 2 * kPad).c_str(), -1);
+        dc.TextOut(frame.left + m_width / 2, y + 4, Fitted(dc, m_content.title, m_width - 2 * kPad).c_str(),
+                   -1);
         dc.SetTextAlign(TA_LEFT | TA_TOP);
         dc.SelectObject(old);
         y += kTitleHeight;
@@ -185,7 +187,9 @@ void LogHeading::Draw(CDC& dc, POINT origin) const
     const int cell = m_width / cols;
     int labelWidth = 0;
     for (const HeadingRow& row : m_content.rows)
-        labelWidth = std::max(labelWidth, static_cast<int>(dc.GetTextExtent(row.label.c_str(), static_cast<int>(row.label.size())).cx));
+        labelWidth = std::max(
+            labelWidth,
+            static_cast<int>(dc.GetTextExtent(row.label.c_str(), static_cast<int>(row.label.size())).cx));
     labelWidth = std::min(labelWidth + 2 * kPad, cell / 2);
 
     for (size_t i = 0; i < m_content.rows.size(); ++i) {
@@ -198,7 +202,8 @@ void LogHeading::Draw(CDC& dc, POINT origin) const
         dc.SetTextColor(kLabelText);
         dc.TextOut(left + kPad, top + 2, Fitted(dc, row.label, labelWidth - 2 * kPad).c_str(), -1);
         dc.SetTextColor(0);
-        dc.TextOut(left + labelWidth + kPad, top + 2, Fitted(dc, row.value, right - left - labelWidth - 2 * kPad).c_str(), -1);
+        dc.TextOut(left + labelWidth + kPad, top + 2,
+                   Fitted(dc, row.value, right - left - labelWidth - 2 * kPad).c_str(), -1);
         // the rule under the row, and the cell's dividers
         dc.MoveTo(left, top + kRowHeight);
         dc.LineTo(right, top + kRowHeight);

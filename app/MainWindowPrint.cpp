@@ -129,10 +129,9 @@ void MainWindow::AskForCustomRatio()
     if (!m_view) return;
     const double now = DepthRatio();
     bool ok = false;
-    const QString text = QInputDialog::getText(this, tr("Depth Scale"), tr("Depth scale on paper (1:N):"),
-                                               QLineEdit::Normal,
-                                               now > 0 ? RatioChoiceText(std::round(now)) : QStringLiteral("1:200"),
-                                               &ok);
+    const QString text =
+        QInputDialog::getText(this, tr("Depth Scale"), tr("Depth scale on paper (1:N):"), QLineEdit::Normal,
+                              now > 0 ? RatioChoiceText(std::round(now)) : QStringLiteral("1:200"), &ok);
     if (!ok) {
         UpdateDepthScaleMenu();
         return;
@@ -151,8 +150,9 @@ void MainWindow::PreparePrinter(QPrinter& printer) const
     if (m_view) printer.setDocName(ViewName(*m_view));
     if (m_printChoices.paper != Paper::Continuous)
         printer.setPageSize(QPageSize(PageSizeIdOf(m_printChoices.paper)));
-    printer.setPageOrientation(m_printChoices.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
-                                                                                        : QPageLayout::Portrait);
+    printer.setPageOrientation(m_printChoices.orientation == PaperOrientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
 }
 
 void MainWindow::AskForPreview()
@@ -173,9 +173,8 @@ void MainWindow::AskForPreview()
     if (const QScreen* s = screen()) dialog.resize((s->availableSize() * 0.85).expandedTo(QSize(1000, 700)));
     // the paper and the orientation buttons of the preview's own bar turn
     // the printer; the panel adds the paper by name, the ratio and the heading
-    auto* panel = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize |
-                                            PrintOptionsPanel::Heading,
-                                        false, true);
+    auto* panel = new PrintOptionsPanel(
+        PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize | PrintOptionsPanel::Heading, false, true);
     panel->SetSettings(shown);
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
@@ -197,8 +196,9 @@ void MainWindow::AskForPreview()
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
     });
     dialog.exec();
-    shown.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? PaperOrientation::Landscape
-                                                                                    : PaperOrientation::Portrait;
+    shown.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                            ? PaperOrientation::Landscape
+                            : PaperOrientation::Portrait;
     m_printChoices.ratio = shown.ratio;
     m_printChoices.heading = shown.heading;
     m_printChoices.orientation = shown.orientation;

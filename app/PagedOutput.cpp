@@ -7,11 +7,11 @@
 #include "ViewOpener.h"
 
 #include "host/welllog/CWellLog.h"
-#include "plot/CxLogDrawMgr.h"
-#include "plot/CxLogTrack.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 #include "platform/GdiObjects.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
@@ -101,8 +101,8 @@ struct PagedOutput::Layout {
     int footer = 0;
     int pageHeight = 0; ///< 0 for one page of the whole plot
     double pixelsPerUnit = 1;
-    CRect plot;          ///< the manager's rectangle, logical units
-    int clientTop = 0;   ///< logical units
+    CRect plot;        ///< the manager's rectangle, logical units
+    int clientTop = 0; ///< logical units
     HeadingContent headingContent;
     QString unit;
 };
@@ -356,8 +356,8 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
         }
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         // exact: a size near a standard paper would otherwise snap to it
-        pdf.setPageSize(QPageSize(QSizeF(double(m_layout->width) / dpi, double(pageHeight) / dpi), QPageSize::Inch,
-                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(QSizeF(double(m_layout->width) / dpi, double(pageHeight) / dpi),
+                                  QPageSize::Inch, QString(), QPageSize::ExactMatch));
     }
     QPainter painter;
     if (!painter.begin(&pdf)) {
@@ -429,7 +429,8 @@ bool PagedOutput::RenderImage(QImage& image, QString& error)
     const Layout& l = *m_layout;
     const int w = l.width;
     const qint64 h = qint64(l.heading) + l.bands + l.client;
-    if (w > RenderJob::kMaxImageSide || h > RenderJob::kMaxImageSide || qint64(w) * h > RenderJob::kMaxImagePixels) {
+    if (w > RenderJob::kMaxImageSide || h > RenderJob::kMaxImageSide ||
+        qint64(w) * h > RenderJob::kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels at %3 dpi); "
                         "show less with --start and --end, or take a smaller --dpi or ratio")
                     .arg(w)

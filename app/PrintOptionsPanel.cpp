@@ -7,10 +7,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QVBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -118,8 +118,9 @@ void Choose(QComboBox* box, int value)
 
 void PrintOptionsPanel::SetSettings(const PrintSettings& s)
 {
-    const QSignalBlocker blocks[] = {QSignalBlocker(m_ratio), QSignalBlocker(m_paper), QSignalBlocker(m_orientation),
-                                     QSignalBlocker(m_heading), QSignalBlocker(m_dpi)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(m_ratio), QSignalBlocker(m_paper),
+                                     QSignalBlocker(m_orientation), QSignalBlocker(m_heading),
+                                     QSignalBlocker(m_dpi)};
     if (m_ratio) {
         const int at = m_ratio->findText(RatioChoiceText(s.ratio));
         if (at >= 0)
@@ -130,7 +131,8 @@ void PrintOptionsPanel::SetSettings(const PrintSettings& s)
     Choose(m_paper, static_cast<int>(s.paper));
     Choose(m_orientation, static_cast<int>(s.orientation));
     // the panel offers no default: the output's own choice is shown
-    Choose(m_heading, static_cast<int>(s.heading == HeadingChoice::None ? HeadingChoice::None : HeadingChoice::Full));
+    Choose(m_heading,
+           static_cast<int>(s.heading == HeadingChoice::None ? HeadingChoice::None : HeadingChoice::Full));
     if (m_dpi) m_dpi->setValue(s.dpi);
 }
 
@@ -153,7 +155,8 @@ bool PrintOptionsPanel::Read(const PrintSettings& base, PrintSettings& s, QStrin
     return true;
 }
 
-bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base, PrintSettings& settings)
+bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base,
+                       PrintSettings& settings)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool png = suffix == QLatin1String("png");
@@ -164,7 +167,8 @@ bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings
 
     PrintSettings start = base;
     // an image has no heading unless it is asked for; the paper is the PDF's
-    if (start.heading == HeadingChoice::Default) start.heading = png ? HeadingChoice::None : HeadingChoice::Full;
+    if (start.heading == HeadingChoice::Default)
+        start.heading = png ? HeadingChoice::None : HeadingChoice::Full;
     if (!pdf) start.paper = Paper::Continuous;
 
     QDialog dialog(parent);

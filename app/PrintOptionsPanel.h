@@ -55,4 +55,5 @@ private:
 /// Asks for the settings of an export to path, its extension telling which
 /// fields apply (paper only for PDF, resolution only for PNG), starting from
 /// base; false when the user cancels.
-bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base, PrintSettings& settings);
+bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base,
+                       PrintSettings& settings);

@@ -8,23 +8,25 @@
 namespace {
 
 struct RatioCase {
-    const char* unit;   ///< as a LAS header writes it
+    const char* unit; ///< as a LAS header writes it
     DepthUnit expected;
     double n;
-    double paperPerHundred;  ///< paper for 100 units of depth: mm in metres, inches in feet
-    double storedScale;      ///< depth units per 1000 logical units at 96 to the inch
+    double paperPerHundred; ///< paper for 100 units of depth: mm in metres, inches in feet
+    double storedScale;     ///< depth units per 1000 logical units at 96 to the inch
 };
 
 // The field's own figures: 1:200 is 5 mm to the metre, 1:240 is 5 in to
 // 100 ft, 1:600 is 2 in to 100 ft; 132.29 is the help's 1:500 in metres.
+// clang-format off
 const RatioCase kRatios[] = {
-    {"M", DepthUnit::Metres, 200, 500.0, 52.916667},
-    {"m", DepthUnit::Metres, 500, 200.0, 132.291667},
+    {"M",      DepthUnit::Metres, 200,  500.0, 52.916667},
+    {"m",      DepthUnit::Metres, 500,  200.0, 132.291667},
     {"METRES", DepthUnit::Metres, 1000, 100.0, 264.583333},
-    {"F", DepthUnit::Feet, 240, 5.0, 208.333333},
-    {"FT", DepthUnit::Feet, 600, 2.0, 520.833333},
-    {"feet", DepthUnit::Feet, 1200, 1.0, 1041.666667},
+    {"F",      DepthUnit::Feet,   240,  5.0,   208.333333},
+    {"FT",     DepthUnit::Feet,   600,  2.0,   520.833333},
+    {"feet",   DepthUnit::Feet,   1200, 1.0,   1041.666667},
 };
+// clang-format on
 
 TEST(DepthRatio, TheFieldsRatiosGiveTheirPaperLengthAndStoredScale)
 {
@@ -53,9 +55,9 @@ TEST(DepthRatio, OnlyOneToAPositiveNReads)
         bool ok;
         double n;
     } cases[] = {
-        {"1:200", true, 200}, {"1:240", true, 240},   {"1:2.5", true, 2.5}, {"1:10000000", true, 1e7},
-        {"1:0", false, 0},    {"200", false, 0},      {"1:-200", false, 0}, {"2:200", false, 0},
-        {"1:", false, 0},     {"1:200x", false, 0},   {"1:nan", false, 0},  {"1:inf", false, 0},
+        {"1:200", true, 200}, {"1:240", true, 240},     {"1:2.5", true, 2.5}, {"1:10000000", true, 1e7},
+        {"1:0", false, 0},    {"200", false, 0},        {"1:-200", false, 0}, {"2:200", false, 0},
+        {"1:", false, 0},     {"1:200x", false, 0},     {"1:nan", false, 0},  {"1:inf", false, 0},
         {"1:+5", false, 0},   {"1:10000001", false, 0}, {"", false, 0},
     };
     for (const auto& c : cases) {

@@ -37,10 +37,10 @@ WellLogHeader FullHeader()
     h.start = 1500;
     h.stop = 2000.0244;
     h.wellItems = {Item("STAT", "", "Northshire"), Item("CTRY", "", "Elbonia"), Item("EKB", "M", "31.40")};
-    h.parameters = {Item("BHT", "DEGC", "78.0"), Item("BS", "IN", "8.500"),   Item("MUD", "", "KCl polymer"),
-                    Item("DFD", "G/C3", "1.18"), Item("RM", "OHMM", "0.550"), Item("RMT", "DEGC", "22.0"),
-                    Item("RMF", "OHMM", "0.420"), Item("EGL", "M", "24.80"),  Item("PDAT", "", "GL"),
-                    Item("LMF", "", "KB"),       Item("EDF", "M", " ")};
+    h.parameters = {Item("BHT", "DEGC", "78.0"),  Item("BS", "IN", "8.500"),   Item("MUD", "", "KCl polymer"),
+                    Item("DFD", "G/C3", "1.18"),  Item("RM", "OHMM", "0.550"), Item("RMT", "DEGC", "22.0"),
+                    Item("RMF", "OHMM", "0.420"), Item("EGL", "M", "24.80"),   Item("PDAT", "", "GL"),
+                    Item("LMF", "", "KB"),        Item("EDF", "M", " ")};
     return h;
 }
 
@@ -63,11 +63,25 @@ TEST(LogHeading, ShowsWhatTheHeaderHoldsInTheOrderAHeadingReadsAndNothingEmpty)
 {
     const HeadingContent full = HeadingOf(FullHeader());
     EXPECT_EQ(full.title, "KESTREL-1");
-    const std::vector<std::string> expected = {
-        "Company",      "Field",        "Location",        "Province / state", "Country",
-        "Service company", "Date",      "UWI",             "Elevation KB",     "Elevation GL",
-        "Permanent datum", "Log measured from", "Index",   "Bit size",         "Mud type",
-        "Mud density",  "Mud resistivity", "Mud filtrate resistivity", "Bottom-hole temperature"};
+    const std::vector<std::string> expected = {"Company",
+                                               "Field",
+                                               "Location",
+                                               "Province / state",
+                                               "Country",
+                                               "Service company",
+                                               "Date",
+                                               "UWI",
+                                               "Elevation KB",
+                                               "Elevation GL",
+                                               "Permanent datum",
+                                               "Log measured from",
+                                               "Index",
+                                               "Bit size",
+                                               "Mud type",
+                                               "Mud density",
+                                               "Mud resistivity",
+                                               "Mud filtrate resistivity",
+                                               "Bottom-hole temperature"};
     EXPECT_EQ(Labels(full), expected) << "EDF is blank, API and the rest absent";
     EXPECT_EQ(ValueOf(full, "Province / state"), "Northshire");
     EXPECT_EQ(ValueOf(full, "Elevation KB"), "31.40 M");
@@ -116,16 +130,20 @@ TEST(LogHeading, IsABorderedTableAcrossThePlotsWidth)
         EXPECT_EQ(texts.front(), "KESTREL-1");
         for (const HeadingRow& row : content.rows)
             EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                                   [&](const std::string& t) { return t == row.label || t.rfind(row.label.substr(0, 3), 0) == 0; }),
+                                   [&](const std::string& t) {
+                                       return t == row.label || t.rfind(row.label.substr(0, 3), 0) == 0;
+                                   }),
                       texts.end())
                 << row.label;
         // the frame is drawn last, round the table's rectangle
         ASSERT_GE(lines2.size(), 4u);
         const int bottom = 20 + height - LogHeading::kGap;
-        const std::vector<POINT> frame = {lines2[lines2.size() - 4].points[0], lines2[lines2.size() - 4].points[1],
-                                          lines2[lines2.size() - 3].points[1], lines2[lines2.size() - 2].points[1],
-                                          lines2[lines2.size() - 1].points[1]};
-        const std::vector<POINT> expected = {{10, 20}, {10 + c.width, 20}, {10 + c.width, bottom}, {10, bottom}, {10, 20}};
+        const std::vector<POINT> frame = {
+            lines2[lines2.size() - 4].points[0], lines2[lines2.size() - 4].points[1],
+            lines2[lines2.size() - 3].points[1], lines2[lines2.size() - 2].points[1],
+            lines2[lines2.size() - 1].points[1]};
+        const std::vector<POINT> expected = {
+            {10, 20}, {10 + c.width, 20}, {10 + c.width, bottom}, {10, bottom}, {10, 20}};
         for (size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(frame[i].x, expected[i].x) << rec->Listing();
             EXPECT_EQ(frame[i].y, expected[i].y);

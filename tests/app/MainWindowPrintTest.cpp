@@ -54,8 +54,7 @@ protected:
     }
 
     // Runs check on the first modal dialog of type T once it is up.
-    template <class T>
-    void WhenShown(std::function<void(T&)> check)
+    template <class T> void WhenShown(std::function<void(T&)> check)
     {
         QTimer::singleShot(0, [check] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -82,7 +81,7 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     EXPECT_EQ(items, (QStringList{"1:200", "1:240", "1:500", "1:600", "1:1000", "&Custom…"}));
 
     const float before = mgr->m_fScale;
-    menu->actions()[2]->trigger();  // 1:500
+    menu->actions()[2]->trigger(); // 1:500
     EXPECT_NEAR(mgr->m_fScale, 132.291667, 1e-4) << "metres: 1:500 at 96 units to the inch";
     EXPECT_NE(mgr->m_fScale, before);
     EXPECT_TRUE(mgr->IsModified());
@@ -178,7 +177,9 @@ TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
         bool paper;
         bool dpi;
         const char* heading;
-    } cases[] = {{"log.pdf", true, false, "Full"}, {"log.png", false, true, "None"}, {"log.svg", false, false, "Full"}};
+    } cases[] = {{"log.pdf", true, false, "Full"},
+                 {"log.png", false, true, "None"},
+                 {"log.svg", false, false, "Full"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         WhenShown<QDialog>([&](QDialog& dialog) {
@@ -191,7 +192,8 @@ TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         PrintSettings settings;
-        ASSERT_TRUE(AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings));
+        ASSERT_TRUE(
+            AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings));
         EXPECT_EQ(settings.ratio, 240);
     }
     // a ratio that does not read keeps the dialog open with the cause
@@ -212,7 +214,8 @@ TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
         dialog.reject();
     });
     PrintSettings settings;
-    EXPECT_FALSE(AskExportSettings(&window, dir.filePath(QStringLiteral("x.pdf")), PrintSettings(), settings));
+    EXPECT_FALSE(
+        AskExportSettings(&window, dir.filePath(QStringLiteral("x.pdf")), PrintSettings(), settings));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ struct PlanCase {
     const char* name;
     PageInput input;
     size_t pages;
-    int firstBottom;  ///< the client rows page 1 shows
+    int firstBottom; ///< the client rows page 1 shows
 };
 
 // the page: 1000 rows; bands 150 and footer 50 on every page, heading 200 on the first
@@ -43,8 +43,7 @@ TEST(PagePlan, PagesAbutSoThatNoDepthIsShownTwiceOrMissed)
             EXPECT_EQ(page.clientTop, before.clientBottom) << "page " << i + 1;
             EXPECT_FALSE(page.heading);
             // what a page holds never passes its paper
-            const int used = c.input.bands + c.input.footer +
-                             (page.clientBottom - page.clientTop);
+            const int used = c.input.bands + c.input.footer + (page.clientBottom - page.clientTop);
             EXPECT_LE(used, c.input.pageHeight);
             EXPECT_GT(page.clientBottom, page.clientTop);
         }

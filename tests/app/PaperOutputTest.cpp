@@ -37,14 +37,15 @@ QByteArray RampLas(const char* unit, double start, double stop, double step)
     const int rows = static_cast<int>(std::lround((stop - start) / step));
     for (int i = 0; i <= rows; ++i) {
         const double d = start + i * step;
-        las += QByteArray::number(d, 'f', 3) + " " + QByteArray::number(60 + 40 * std::sin(d / 7), 'f', 2) + "\n";
+        las += QByteArray::number(d, 'f', 3) + " " + QByteArray::number(60 + 40 * std::sin(d / 7), 'f', 2) +
+               "\n";
     }
     return las;
 }
 
 struct PdfInfo {
     int pages = 0;
-    double width = 0;  ///< points, of page 1
+    double width = 0; ///< points, of page 1
     double height = 0;
 };
 
@@ -57,7 +58,8 @@ bool ReadPdfInfo(const QString& path, PdfInfo& info)
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const auto pages = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(out);
-    const auto size = QRegularExpression(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")).match(out);
+    const auto size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")).match(out);
     if (!pages.hasMatch() || !size.hasMatch()) return false;
     info.pages = pages.captured(1).toInt();
     info.width = size.captured(1).toDouble();
@@ -84,7 +86,8 @@ protected:
     ::testing::AssertionResult Render(const QString& log, const QString& out, const QStringList& extra,
                                       RunResult* result = nullptr)
     {
-        const RunResult run = RunTelvan(QStringList{QStringLiteral("render"), log, QStringLiteral("-o"), out} + extra);
+        const RunResult run =
+            RunTelvan(QStringList{QStringLiteral("render"), log, QStringLiteral("-o"), out} + extra);
         if (result) *result = run;
         if (!run.finished || run.exitCode != 0) return ::testing::AssertionFailure() << run;
         return ::testing::AssertionSuccess();
@@ -103,23 +106,24 @@ TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
         const QString* log;
         const char* ratio;
         double top, shortEnd, longEnd;
-        double perInch;  ///< depth units to an inch of paper
+        double perInch; ///< depth units to an inch of paper
     };
     const Case cases[] = {
         {"metres_200", &metres, "1:200", 1000, 1050, 1100, 200 * 0.0254},
         {"metres_500", &metres, "1:500", 1000, 1100, 1300, 500 * 0.0254},
-        {"feet_240", &feet, "1:240", 3000, 3100, 3300, 20.0},   // 5 in to 100 ft
-        {"feet_600", &feet, "1:600", 3000, 3200, 3700, 50.0},   // 2 in to 100 ft
+        {"feet_240", &feet, "1:240", 3000, 3100, 3300, 20.0}, // 5 in to 100 ft
+        {"feet_600", &feet, "1:600", 3000, 3200, 3700, 50.0}, // 2 in to 100 ft
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PdfInfo shorter, longer;
         for (const auto& [end, info] : {std::pair{c.shortEnd, &shorter}, std::pair{c.longEnd, &longer}}) {
             const QString out = Path(c.name) + QString::number(end) + QStringLiteral(".pdf");
-            ASSERT_TRUE(Render(*c.log, out,
-                               {QStringLiteral("--ratio"), QLatin1String(c.ratio), QStringLiteral("--heading"),
-                                QStringLiteral("none"), QStringLiteral("--start"), QString::number(c.top),
-                                QStringLiteral("--end"), QString::number(end)}));
+            ASSERT_TRUE(
+                Render(*c.log, out,
+                       {QStringLiteral("--ratio"), QLatin1String(c.ratio), QStringLiteral("--heading"),
+                        QStringLiteral("none"), QStringLiteral("--start"), QString::number(c.top),
+                        QStringLiteral("--end"), QString::number(end)}));
             if (!ReadPdfInfo(out, *info)) GTEST_SKIP() << "no pdfinfo to read the page size";
         }
         // the same bands over a longer log: the page grows by the depth added, at the ratio
@@ -135,8 +139,9 @@ TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
 TEST_F(PaperOutput, PagesRepeatTheirHeadersAndRunOnInDepthWithAFooter)
 {
     const QString a4 = Path("a4.pdf");
-    ASSERT_TRUE(Render(ExamplePath(), a4, {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
-                                          QStringLiteral("A4")}));
+    ASSERT_TRUE(Render(ExamplePath(), a4,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
+                        QStringLiteral("A4")}));
     PdfInfo info;
     if (!ReadPdfInfo(a4, info)) GTEST_SKIP() << "no pdfinfo";
     EXPECT_NEAR(info.width, 595.3, 0.5);
@@ -165,9 +170,9 @@ TEST_F(PaperOutput, PagesRepeatTheirHeadersAndRunOnInDepthWithAFooter)
     EXPECT_DOUBLE_EQ(before, 2000.02);
 
     const QString land = Path("land.pdf");
-    ASSERT_TRUE(Render(ExamplePath(), land, {QStringLiteral("--ratio"), QStringLiteral("1:500"), QStringLiteral("--paper"),
-                                            QStringLiteral("A4"), QStringLiteral("--orientation"),
-                                            QStringLiteral("landscape")}));
+    ASSERT_TRUE(Render(ExamplePath(), land,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:500"), QStringLiteral("--paper"),
+                        QStringLiteral("A4"), QStringLiteral("--orientation"), QStringLiteral("landscape")}));
     PdfInfo wide;
     ASSERT_TRUE(ReadPdfInfo(land, wide));
     EXPECT_NEAR(wide.width, 841.9, 0.5);
@@ -195,8 +200,9 @@ int ClientTop(const Options& options)
 TEST_F(PaperOutput, EveryPageCarriesTheTitleAndHeaderBandsOfTheFirst)
 {
     const QString pdf = Path("bands.pdf");
-    ASSERT_TRUE(Render(ExamplePath(), pdf, {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
-                                           QStringLiteral("Letter"), QStringLiteral("--heading"), QStringLiteral("none")}));
+    ASSERT_TRUE(Render(ExamplePath(), pdf,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
+                        QStringLiteral("Letter"), QStringLiteral("--heading"), QStringLiteral("none")}));
     const QImage first = RasterisePdf(pdf, dir.path(), 50, 1);
     if (first.isNull()) GTEST_SKIP() << "no pdftoppm";
     Options options;
@@ -218,7 +224,8 @@ TEST_F(PaperOutput, EveryPageCarriesTheTitleAndHeaderBandsOfTheFirst)
         for (int y = 0; y <= bottom; ++y)
             for (int x = 0; x < first.width(); ++x)
                 diff += std::abs(qGray(first.pixel(x, y)) - qGray(other.pixel(x, y)));
-        EXPECT_LT(double(diff) / (first.width() * (bottom + 1)), 0.5) << "page " << page << " has other headers";
+        EXPECT_LT(double(diff) / (first.width() * (bottom + 1)), 0.5)
+            << "page " << page << " has other headers";
     }
 }
 
@@ -228,7 +235,8 @@ TEST_F(PaperOutput, AContinuousPdfPastTheReadersLimitIsCutIntoPages)
     RunResult run;
     // 500 m at 1:100 is 5 m of paper, 14,173 pt, with the bands and heading past 14,400
     ASSERT_TRUE(Render(ExamplePath(), pdf, {QStringLiteral("--ratio"), QStringLiteral("1:100")}, &run));
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QLatin1String("more than the 14400 pt a PDF page can be")))
+    EXPECT_TRUE(
+        QString::fromUtf8(run.err).contains(QLatin1String("more than the 14400 pt a PDF page can be")))
         << run;
     PdfInfo info;
     if (!ReadPdfInfo(pdf, info)) GTEST_SKIP() << "no pdfinfo";
@@ -247,8 +255,9 @@ TEST_F(PaperOutput, APngIsTaggedWithItsDpiAndDrawnAtIt)
     const QString at96 = Path("at96.png");
     const QString at300 = Path("at300.png");
     ASSERT_TRUE(Render(ExamplePath(), at96, {QStringLiteral("--ratio"), QStringLiteral("1:1000")}));
-    ASSERT_TRUE(Render(ExamplePath(), at300, {QStringLiteral("--ratio"), QStringLiteral("1:1000"), QStringLiteral("--dpi"),
-                                             QStringLiteral("300")}));
+    ASSERT_TRUE(Render(ExamplePath(), at300,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:1000"), QStringLiteral("--dpi"),
+                        QStringLiteral("300")}));
     const QImage low(at96), high(at300);
     ASSERT_FALSE(low.isNull());
     ASSERT_FALSE(high.isNull());
@@ -272,35 +281,38 @@ TEST_F(PaperOutput, BadValuesGetOneLineAndTheUsage)
          "telvan: --ratio: '200' is not a depth ratio 1:N with N a positive number up to 10000000"},
         {{QStringLiteral("--paper"), QStringLiteral("B9")},
          "telvan: --paper: 'B9' is not A4, Letter, Legal, A3 or continuous"},
-        {{QStringLiteral("--dpi"), QStringLiteral("0")}, "telvan: --dpi: '0' is not a whole number from 1 to 2400"},
-        {{QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--scale"), QStringLiteral("50")},
+        {{QStringLiteral("--dpi"), QStringLiteral("0")},
+         "telvan: --dpi: '0' is not a whole number from 1 to 2400"},
+        {{QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--scale"),
+          QStringLiteral("50")},
          "telvan: --ratio and --scale do not go together"},
         {{QStringLiteral("--orientation"), QStringLiteral("landscape")},
          "telvan: --orientation needs a --paper of A4, Letter, Legal or A3"},
     };
     for (const auto& c : cases) {
-        const RunResult run =
-            RunTelvan(QStringList{QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.pdf")} + c.args);
+        const RunResult run = RunTelvan(
+            QStringList{QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.pdf")} +
+            c.args);
         EXPECT_EQ(run.exitCode, 2) << run;
         ASSERT_FALSE(run.ErrLines().isEmpty()) << run;
         EXPECT_EQ(run.ErrLines().constFirst().toStdString(), c.line);
         EXPECT_FALSE(QFile::exists(Path("x.pdf")));
     }
     // a ratio that would make the plot taller than any page run can hold
-    const RunResult tall = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.pdf"),
-                                      QStringLiteral("--ratio"), QStringLiteral("1:0.1"), QStringLiteral("--paper"),
-                                      QStringLiteral("A4")});
+    const RunResult tall = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"),
+                                      Path("x.pdf"), QStringLiteral("--ratio"), QStringLiteral("1:0.1"),
+                                      QStringLiteral("--paper"), QStringLiteral("A4")});
     EXPECT_EQ(tall.exitCode, 1) << tall;
     ASSERT_EQ(tall.ErrLines().size(), 1) << tall;
     EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("at 1:0.1 the depth window would be"))) << tall;
     EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("more than the 1000000 a plot can be"))) << tall;
     EXPECT_FALSE(QFile::exists(Path("x.pdf")));
 
-    const RunResult png =
-        RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.png"), QStringLiteral("--paper"),
-                   QStringLiteral("A4")});
+    const RunResult png = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"),
+                                     Path("x.png"), QStringLiteral("--paper"), QStringLiteral("A4")});
     EXPECT_EQ(png.exitCode, 2) << png;
-    EXPECT_EQ(png.ErrLines().value(0).toStdString(), "telvan: --paper is for PDF output; PNG and SVG are one continuous drawing");
+    EXPECT_EQ(png.ErrLines().value(0).toStdString(),
+              "telvan: --paper is for PDF output; PNG and SVG are one continuous drawing");
 }
 
 } // namespace
