@@ -1,8 +1,10 @@
+#include "app/CommandLine.h"
 #include "app/DepthRatio.h"
 #include "app/PrintSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -78,6 +80,50 @@ TEST(DepthRatio, OnlyOneToAPositiveNReads)
     EXPECT_EQ(n, 240);
     EXPECT_FALSE(ParseRatioEntry(QStringLiteral("0"), n));
     EXPECT_FALSE(ParseRatioEntry(QStringLiteral("plot's own scale"), n));
+}
+
+} // namespace
+
+namespace {
+
+QStringList Args(std::initializer_list<const char*> words)
+{
+    QStringList args{QStringLiteral("telvan")};
+    for (const char* w : words)
+        args << QString::fromUtf8(w);
+    return args;
+}
+
+TEST(PaperOptions, TheCommandLineCarriesThemToTheRender)
+{
+    ParseResult r = ParseCommandLine(Args({"render", "w.las", "-o", "w.pdf", "--ratio", "1:240", "--paper", "letter",
+                                           "--orientation", "landscape", "--heading", "none"}));
+    ASSERT_EQ(r.status, ParseResult::Status::Run) << r.message.toStdString();
+    EXPECT_EQ(r.options.print.ratio, 240);
+    EXPECT_EQ(r.options.print.paper, Paper::Letter);
+    EXPECT_EQ(r.options.print.orientation, PaperOrientation::Landscape);
+    EXPECT_EQ(r.options.print.heading, HeadingChoice::None);
+    EXPECT_EQ(r.options.print.dpi, kDefaultDpi);
+
+    r = ParseCommandLine(Args({"render", "w.las", "-o", "w.png", "--dpi", "300"}));
+    ASSERT_EQ(r.status, ParseResult::Status::Run) << r.message.toStdString();
+    EXPECT_EQ(r.options.print.dpi, 300);
+    EXPECT_EQ(r.options.print.heading, HeadingChoice::Default);
+    EXPECT_EQ(r.options.print.paper, Paper::Continuous);
+
+    // the window takes a ratio, not the paper of a file
+    r = ParseCommandLine(Args({"view", "w.las", "--ratio", "1:500"}));
+    ASSERT_EQ(r.status, ParseResult::Status::Run) << r.message.toStdString();
+    EXPECT_EQ(r.options.print.ratio, 500);
+    r = ParseCommandLine(Args({"view", "w.las", "--paper", "A4"}));
+    EXPECT_EQ(r.status, ParseResult::Status::UsageError);
+    EXPECT_EQ(r.message.toStdString(), "--paper is only for 'render'");
+    r = ParseCommandLine(Args({"render", "w.las", "-o", "w.svg", "--dpi", "300"}));
+    EXPECT_EQ(r.message.toStdString(), "--dpi is for PNG output; PDF and SVG keep their own resolution");
+    r = ParseCommandLine(Args({"render", "w.las", "-o", "w.png", "--ratio", "1:200", "--height", "500"}));
+    EXPECT_EQ(r.message.toStdString(), "--ratio and --height do not go together");
+    r = ParseCommandLine(Args({"info", "w.las", "--ratio", "1:200"}));
+    EXPECT_EQ(r.message.toStdString(), "--ratio is not for 'info'");
 }
 
 } // namespace
