@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kGrab = 6; // half extent of a corner handle, and the inset of the inside one
 constexpr COLORREF kDragColor = RGB(255, 0, 0);
+// what a drag leaves at least, so that the edge can be grabbed again
+constexpr int kMinTrackWidth = 10;
+constexpr int kMinHeadStripe = 8;
 
 bool IsTrackEdge(int handle)
 {
@@ -38,6 +41,16 @@ void MoveHandle(CRect& r, int handle, int nx, int ny, int width, int height)
     if (handle == 4 || handle == 5 || handle == 6) r.bottom = ny;
 }
 
+// The drag itself sets no limit; what it leaves keeps the edge it moved at
+// least the minimum from the edge that stayed.
+void KeepGrabbable(CRect& r, int handle)
+{
+    if (handle == 3 && r.Width() < kMinTrackWidth) r.right = r.left + kMinTrackWidth;
+    if (handle == 7 && r.Width() < kMinTrackWidth) r.left = r.right - kMinTrackWidth;
+    if (handle == 5 && r.Height() < kMinHeadStripe) r.bottom = r.top + kMinHeadStripe;
+    if (handle == 1 && r.Height() < kMinHeadStripe) r.top = r.bottom - kMinHeadStripe;
+}
+
 } // namespace
 
 // ---- mouse ----
@@ -46,6 +59,7 @@ bool CxLogDrawMgr::OnLDown(CDC* pDC, CPoint pt)
 {
     auto drag = [&](int handle, CRect& head) {
         if (TrackHandle(handle, head, pt, pDC)) {
+            KeepGrabbable(head, handle);
             PositObjs();
             m_bUpdateViewSize = true;
         }

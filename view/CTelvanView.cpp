@@ -4,6 +4,7 @@
 #include "host/CMemDC.h"
 #include "host/CWellLog.h"
 #include "host/PathFunctions.h"
+#include "res/ModuleMenu.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
@@ -140,27 +141,39 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     struct Entry {
         UINT id;
         void (CTelvanView::*onCommand)();
-        void (CTelvanView::*onUpdate)(CCmdUI*);
+        void (CTelvanView::*onUpdate)(CCmdUI*); ///< null: always enabled
     };
     // the view's message map
     static constexpr Entry kMap[] = {
+        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj},
+        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack},
+        {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack},
         {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
         {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
         {ID_VIEW_ZOOM, &CTelvanView::OnZoom, &CTelvanView::OnUpdateZoom},
+        {ID_EDIT_UNDO, &CTelvanView::OnEditUndo, &CTelvanView::OnUpdateEditUndo},
+        {ID_EDIT_REDO, &CTelvanView::OnEditRedo, &CTelvanView::OnUpdateEditRedo},
+        {ID_TVN_NEW_CURVE, &CTelvanView::OntvnNewCurve, &CTelvanView::OnUpdatetvnNewCurve},
+        {ID_TVN_NEW_DEPTH, &CTelvanView::OntvnNewDepth, &CTelvanView::OnUpdatetvnNewDepth},
+        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr},
     };
 
     const auto entry =
         std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
     if (entry != std::end(kMap)) {
         if (nCode == CN_COMMAND && !pExtra) {
-            // with handler information asked for, only say that a handler exists
-            if (!pInfo) (this->*entry->onCommand)();
+            // With handler information asked for, only say that a handler
+            // exists. While a change is under way (a drag, a dialog) no
+            // other command may change the plot under it.
+            if (!pInfo && m_nEditDepth == 0) (this->*entry->onCommand)();
             return TRUE;
         }
         if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
             auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
             pCmdUI->m_bContinueRouting = false;
-            (this->*entry->onUpdate)(pCmdUI);
+            if (entry->onUpdate) (this->*entry->onUpdate)(pCmdUI);
+            if (m_nEditDepth > 0) pCmdUI->Enable(FALSE);
             if (!pCmdUI->m_bContinueRouting) return TRUE;
         }
     }
@@ -209,19 +222,5 @@ bool CTelvanView::SetDepthWindow(double start, double end)
 void CTelvanView::PlotChanged()
 {
     SetViewSize();
-    Invalidate(FALSE);
-}
-
-void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
-{
-    auto dc = GetClientDC();
-    OnPrepareDC(dc.get());
-    CPoint pt = point;
-    dc->GetAttribDC()->DPtoLP(&pt);
-    if (!m_drawMgr.OnLDown(dc.get(), pt)) return;
-    if (m_drawMgr.IsUpdateViewSize()) {
-        SetViewSize();
-        m_drawMgr.UpdateViewSize(false);
-    }
     Invalidate(FALSE);
 }
