@@ -30,6 +30,8 @@ constexpr int kKeepScrollAbove = 100;
 CTelvanView::CTelvanView()
 {
     m_strName = LoadModuleString(IDS_WELLLOG);
+    // the title and header bands stay in view while the log scrolls
+    SetFreezeTop(true);
 }
 
 CTelvanView::~CTelvanView() = default;
