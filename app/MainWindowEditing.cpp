@@ -51,7 +51,7 @@ void MainWindow::BuildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     AddCommand(edit, tr("&Undo"), {QKeySequence::Undo}, ID_EDIT_UNDO);
-    AddCommand(edit, tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo},
+    AddCommand(edit, tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                ID_EDIT_REDO);
     edit->addSeparator();
     AddCommand(edit, tr("Add &Track…"), {}, ID_TVN_NEW_TRACK);
@@ -104,10 +104,9 @@ void MainWindow::UpdateTitle()
         return;
     }
     // the mark is written out rather than left to the platform's "[*]",
-    // so that every window manager shows it
+    // so that the title reads the same everywhere
     const bool modified = m_view->IsModified();
     setWindowTitle(ViewName(*m_view) + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" — telvan"));
-    setWindowModified(modified);
 }
 
 void MainWindow::ShowReadout(const QString& text)

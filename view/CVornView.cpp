@@ -621,6 +621,10 @@ void CVornView::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
     // what client DCs drew was at the old place
     ClearOverlay();
+    // the pointer now stands over another place of the drawing
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->underMouse() && viewport()->rect().contains(pointer))
+        OnMouseMove(0, CPoint(pointer.x(), pointer.y()));
     // the paint is double-buffered, so a full repaint is as cheap as a move
     viewport()->update();
 }
