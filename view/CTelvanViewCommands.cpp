@@ -3,9 +3,8 @@
 // the one path every change to the plot takes, which records it for undo.
 #include "CTelvanView.h"
 
-#include "host/CArchiveException.h"
-#include "host/CWellLog.h"
-#include "host/PathFunctions.h"
+#include "host/welllog/CWellLog.h"
+#include "host/tree/PathFunctions.h"
 #include "persist/PlotFile.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"

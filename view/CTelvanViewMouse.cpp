@@ -3,7 +3,7 @@
 // the rubber band of a span readout, and the zoom about the pointer.
 #include "CTelvanView.h"
 
-#include "host/CPenEx.h"
+#include "host/draw/CPenEx.h"
 #include "res/ModuleMenu.h"
 #include "res/ModuleStrings.h"
 

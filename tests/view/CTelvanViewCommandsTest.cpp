@@ -3,7 +3,7 @@
 // checked against the plot's stored form.
 #include "ViewFixture.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "res/ModuleMenu.h"
 #include "view/HostCommands.h"
 

@@ -4,7 +4,7 @@
 // header band.
 #include "ViewFixture.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "res/ModuleMenu.h"
 #include "res/ModuleStrings.h"
 #include "view/HostCommands.h"
