@@ -125,6 +125,8 @@ void MainWindow::ShowReadout(const QString& text)
         layout->addWidget(copy);
         m_readoutDock->setWidget(panel);
         addDockWidget(Qt::RightDockWidgetArea, m_readoutDock);
+        // a column of short lines: it need not take the plot's room
+        resizeDocks({m_readoutDock}, {180}, Qt::Horizontal);
     }
     m_readout->setPlainText(text);
     m_readoutDock->show();
