@@ -21,11 +21,34 @@ namespace {
 
 using MouseTest = ViewTest;
 
-TEST_F(MouseTest, TheHeaderBandsOfTheFirstTrackAreWhereTheLayoutPutsThem)
+TEST_F(MouseTest, OnlyThePressesInTheSelectedTracksSideBandsStartADrag)
 {
     BuildPlot();
-    EXPECT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
-    EXPECT_EQ(Track(1)->m_rcHead, CRect(160, 30, 310, 70));
+    ASSERT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
+    ASSERT_EQ(Track(1)->m_rcHead, CRect(160, 30, 310, 70));
+    Press({85, 30});
+    ASSERT_EQ(view.m_drawMgr.GetSelTrack(), Track(0));
+    struct Case {
+        QPoint press;
+        bool drags;
+    };
+    // the right-edge band covers x 154 to 165 and y 36 to 63; (158, 32) is the corner
+    const Case cases[] = {{{154, 36}, true}, {{165, 63}, true}, {{158, 32}, false}, {{158, 64}, false},
+                          {{153, 50}, false}};
+    for (const Case& c : cases) {
+        // a release 10 to the right ends a drag if one starts, and is
+        // harmless if none does
+        PostRelease(c.press + QPoint(10, 0));
+        PressForDrag(c.press);
+        QApplication::processEvents();
+        EXPECT_EQ(Track(0)->m_rcHead.Width(), c.drags ? 160 : 150) << c.press.x() << "," << c.press.y();
+        if (c.drags) view.SendCommand(ID_EDIT_UNDO);
+        // a miss may have selected the curve, whose top edge is the track's
+        // top band: clear first, then select the track again
+        Press({500, 300});
+        Press({85, 30});
+        ASSERT_EQ(view.m_drawMgr.GetSelTrack(), Track(0));
+    }
 }
 
 TEST_F(MouseTest, DraggingTheRightEdgeWidensTheTrackAndMovesTheNextOne)

@@ -130,11 +130,16 @@ protected:
     {
         QApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     }
-    /// A left press at a point, which runs any drag it starts to its end.
+    /// A left click at a point. A drag it should not have started is ended
+    /// by an Escape queued for it (so that a fault fails the test rather
+    /// than hanging it); otherwise the Escape reaches the view, which
+    /// ignores it.
     void Press(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
+        PostKey(Qt::Key_Escape);
         QTest::mousePress(view.viewport(), Qt::LeftButton, mods, at);
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, mods, at);
+        QApplication::processEvents();
     }
     /// A press whose drag reads the queued input; the release is among it.
     void PressForDrag(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
