@@ -26,7 +26,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id)
+QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                                unsigned id)
 {
     QAction* action = menu->addAction(text);
     action->setShortcuts(keys);
@@ -51,7 +52,8 @@ void MainWindow::BuildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     AddCommand(edit, tr("&Undo"), {QKeySequence::Undo}, ID_EDIT_UNDO);
-    AddCommand(edit, tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+    AddCommand(edit, tr("&Redo"),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                ID_EDIT_REDO);
     edit->addSeparator();
     AddCommand(edit, tr("Add &Track…"), {}, ID_TVN_NEW_TRACK);
@@ -106,7 +108,8 @@ void MainWindow::UpdateTitle()
     // the mark is written out rather than left to the platform's "[*]",
     // so that the title reads the same everywhere
     const bool modified = m_view->IsModified();
-    setWindowTitle(ViewName(*m_view) + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" — telvan"));
+    setWindowTitle(ViewName(*m_view) + (modified ? QStringLiteral("*") : QString()) +
+                   QStringLiteral(" — telvan"));
 }
 
 void MainWindow::ShowReadout(const QString& text)
@@ -148,9 +151,9 @@ bool MainWindow::SavePlotAs(const QString& path, QString& error)
         error = tr("%1: there is no plot to save").arg(path);
         return false;
     }
-    const PlotForm form =
-        QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0 ? PlotForm::Xml
-                                                                                            : PlotForm::Binary;
+    const PlotForm form = QFileInfo(path).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+                              ? PlotForm::Xml
+                              : PlotForm::Binary;
     if (m_document && RenderJob::SameFile(path, m_document->Path())) {
         error = tr("%1: will not write over the well log being shown").arg(path);
         return false;
@@ -168,8 +171,8 @@ bool MainWindow::AskForSavePlot()
         const QFileInfo log(m_document->Path());
         start = log.absoluteDir().filePath(log.completeBaseName() + QStringLiteral(".xml"));
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Plot"), start,
-                                                      tr("Plot, XML (*.xml);;Plot, binary (*.tplt *.plt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Plot"), start, tr("Plot, XML (*.xml);;Plot, binary (*.tplt *.plt);;All files (*)"));
     if (path.isEmpty()) return false;
     QString error;
     if (!SavePlotAs(path, error)) {
@@ -195,9 +198,8 @@ bool MainWindow::ApplyTemplateFile(const QString& path, QString& error)
     options.height = 0;
     options.zoom = 100;
     OpenNotes notes;
-    const bool applied = m_view->EditPlot("Apply Template", [&] {
-        return ApplyViewOptions(*m_view, options, m_files, notes, error);
-    });
+    const bool applied = m_view->EditPlot(
+        "Apply Template", [&] { return ApplyViewOptions(*m_view, options, m_files, notes, error); });
     if (!applied) return false;
     if (!notes.remarks.isEmpty()) statusBar()->showMessage(notes.remarks.join(QStringLiteral("; ")));
     return true;
@@ -207,8 +209,8 @@ void MainWindow::AskForTemplate()
 {
     if (!m_view) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Apply Template"), start,
-                                                      tr("Templates and plots (*.tplt *.xml *.plt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Apply Template"), start, tr("Templates and plots (*.tplt *.xml *.plt);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
     if (!ApplyTemplateFile(path, error)) QMessageBox::warning(this, tr("Apply Template"), error);

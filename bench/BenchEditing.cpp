@@ -31,7 +31,8 @@ void Build30Tracks(CxLogDrawMgr& mgr)
     for (int t = 0; t < 30; ++t) {
         CxLogTrack* track = mgr.NewTrack(nullptr);
         for (const char* name : names) {
-            auto* curve = dynamic_cast<CxLogCurve*>(track->CreateFileA(name, nullptr, CxLogCurve::classCxLogCurve));
+            auto* curve =
+                dynamic_cast<CxLogCurve*>(track->CreateFileA(name, nullptr, CxLogCurve::classCxLogCurve));
             curve->m_strAlias = name;
             curve->m_bFill = t % 3 == 0;
         }
@@ -58,7 +59,8 @@ void SnapshotRestore(benchmark::State& state)
     CxLogDrawMgr mgr;
     Build30Tracks(mgr);
     const PlotSnapshot s = TakePlotSnapshot(mgr);
-    for (auto _ : state) RestorePlotSnapshot(mgr, s);
+    for (auto _ : state)
+        RestorePlotSnapshot(mgr, s);
 }
 
 void EditStepOverhead(benchmark::State& state)

@@ -29,7 +29,10 @@ public:
     CRect Bounds() const override { return m_bounds; }
     void SetClip(const RECT*) override {}
     void Polyline(const POINT*, int n, const DevPen&, const DevAttrs&) override { points += n; }
-    void Polygon(const POINT*, int n, const DevPen&, const DevBrush&, const DevAttrs&) override { points += n; }
+    void Polygon(const POINT*, int n, const DevPen&, const DevBrush&, const DevAttrs&) override
+    {
+        points += n;
+    }
     void Rectangle(const RECT&, const DevPen&, const DevBrush&, const DevAttrs&) override {}
     void FillRect(const RECT&, const DevBrush&, const DevAttrs&) override {}
     void Text(const POINT&, UINT, std::string_view, const DevFont&, const DevAttrs&) override {}
@@ -37,10 +40,16 @@ public:
     {
         return {static_cast<int>(s.size() * 6), static_cast<int>(std::abs(f.height))};
     }
-    DevTextMetrics Metrics(const DevFont& f) override { return {0.8 * f.height, 0.2 * f.height, f.height, 6}; }
+    DevTextMetrics Metrics(const DevFont& f) override
+    {
+        return {0.8 * f.height, 0.2 * f.height, f.height, 6};
+    }
     // a memory surface of the size asked for, as a painting backend makes:
     // its bounds are the clip of what is drawn on it
-    std::shared_ptr<DCBackend> CreateCompatible(int w, int h) override { return std::make_shared<NullBackend>(w, h); }
+    std::shared_ptr<DCBackend> CreateCompatible(int w, int h) override
+    {
+        return std::make_shared<NullBackend>(w, h);
+    }
     void Blit(const RECT&, DCBackend&, const RECT&, DWORD) override {}
     long long points = 0;
 
@@ -110,6 +119,5 @@ inline void Repaint(CDC& dc, CxLogDrawMgr& mgr, int y, int rows)
     mgr.DrawClient(&dc);
     dc.RestoreDC(level);
 }
-
 
 } // namespace bench

@@ -3,8 +3,8 @@
 // the one path every change to the plot takes, which records it for undo.
 #include "CTelvanView.h"
 
-#include "host/welllog/CWellLog.h"
 #include "host/tree/PathFunctions.h"
+#include "host/welllog/CWellLog.h"
 #include "persist/PlotFile.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
@@ -67,7 +67,8 @@ bool CTelvanView::EditPlot(const char* what, const std::function<bool()>& change
     PlotSnapshot after = TakePlotSnapshot(m_drawMgr);
     if (!after.SameForm(before)) {
         m_currentForm = after.bytes;
-        m_undoMgr.Add(std::make_unique<PlotEditStep>(*this, what ? what : "", std::move(before), std::move(after)));
+        m_undoMgr.Add(
+            std::make_unique<PlotEditStep>(*this, what ? what : "", std::move(before), std::move(after)));
     }
     m_drawMgr.SetModified(IsModified());
     NotifyStateChanged();

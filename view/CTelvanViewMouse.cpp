@@ -77,7 +77,8 @@ void CTelvanView::OnRButtonDown(UINT /*flags*/, CPoint point)
 void CTelvanView::ShowContextMenu()
 {
     std::vector<PopupItem> items;
-    for (const ModuleMenuItem& item : LoadModuleMenu(IDR_WELLLOG_MENU)) items.push_back({item.id, item.text});
+    for (const ModuleMenuItem& item : LoadModuleMenu(IDR_WELLLOG_MENU))
+        items.push_back({item.id, item.text});
     TrackPopupMenu(items, GetCursorPos());
 }
 
@@ -89,7 +90,8 @@ CString CTelvanView::ReadoutAt(CPoint logical)
     if (!m_drawMgr.GetClientRect(client) || !client.PtInRect(logical)) return {};
     const double at = m_drawMgr.HToDepth(logical.y - client.top);
     CString text;
-    text.Format("%s %.2f", LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
+    text.Format("%s %.2f",
+                LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
                 at);
     CString values;
     CPoint pt = logical;
@@ -150,7 +152,8 @@ void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
     if (!m_drawMgr.GetValueAt(pt, text, dc)) return;
     // one value a line, so that it copies into a table
     CString lines;
-    for (const char* p = text; *p; ++p) lines += *p == ' ' ? '\n' : *p;
+    for (const char* p = text; *p; ++p)
+        lines += *p == ' ' ? '\n' : *p;
     m_strSpanReadout = lines;
     ShowReadoutPanel(lines);
 }

@@ -94,20 +94,34 @@ protected:
 
 TEST_F(WindowEditing, TheEditMenuFollowsTheViewsStateRules)
 {
-    const char* items[] = {"&Undo", "&Redo", "Add &Track…", "Add &Curve…", "Add De&pth Track…", "&Delete",
-                           "Save as &Default Template", "Save as &Project Default Template", "&Whole Log"};
-    for (const char* item : items) EXPECT_FALSE(EnabledOnShow(item)) << item << " without a view";
+    const char* items[] = {"&Undo",
+                           "&Redo",
+                           "Add &Track…",
+                           "Add &Curve…",
+                           "Add De&pth Track…",
+                           "&Delete",
+                           "Save as &Default Template",
+                           "Save as &Project Default Template",
+                           "&Whole Log"};
+    for (const char* item : items)
+        EXPECT_FALSE(EnabledOnShow(item)) << item << " without a view";
 
     Open();
     struct Case {
         const char* item;
         bool enabled;
     };
-    const Case opened[] = {{"&Undo", false},       {"&Redo", false},  {"Add &Track…", true},
-                           {"Add &Curve…", false}, {"Add De&pth Track…", false},
-                           {"&Delete", false},     {"Save as &Default Template", true},
-                           {"Save as &Project Default Template", true}, {"&Whole Log", true}};
-    for (const Case& c : opened) EXPECT_EQ(EnabledOnShow(c.item), c.enabled) << c.item;
+    const Case opened[] = {{"&Undo", false},
+                           {"&Redo", false},
+                           {"Add &Track…", true},
+                           {"Add &Curve…", false},
+                           {"Add De&pth Track…", false},
+                           {"&Delete", false},
+                           {"Save as &Default Template", true},
+                           {"Save as &Project Default Template", true},
+                           {"&Whole Log", true}};
+    for (const Case& c : opened)
+        EXPECT_EQ(EnabledOnShow(c.item), c.enabled) << c.item;
 
     Retitle("Changed");
     EXPECT_TRUE(Action("&Undo")->isEnabled()) << "the state follows a change without opening the menu";
@@ -124,11 +138,15 @@ TEST_F(WindowEditing, CommandsHaveTheirStandardKeys)
         QKeySequence key;
     };
     const Case cases[] = {
-        {"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},        {"&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        {"Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},  {"Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        {"&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)}, {"&Delete", QKeySequence(QKeySequence::Delete)},
+        {"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"&Delete", QKeySequence(QKeySequence::Delete)},
     };
-    for (const Case& c : cases) EXPECT_TRUE(Action(c.item)->shortcuts().contains(c.key)) << c.item;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Action(c.item)->shortcuts().contains(c.key)) << c.item;
 }
 
 TEST_F(WindowEditing, TheTitleMarksUnsavedChangesUntilThePlotIsSavedOrUndone)

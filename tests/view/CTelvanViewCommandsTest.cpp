@@ -132,12 +132,15 @@ TEST_F(CommandsTest, CommandStatesFollowTheSelectionAndTheHistory)
         {ID_EDIT_UNDO, false, false},       {ID_EDIT_REDO, false, false},
         {ID_VIEW_WHOLELOG, true, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Enabled(view, c.id), c.none) << c.id << " with nothing selected";
+    for (const Case& c : cases)
+        EXPECT_EQ(Enabled(view, c.id), c.none) << c.id << " with nothing selected";
     Press({85, 30});
-    for (const Case& c : cases) EXPECT_EQ(Enabled(view, c.id), c.selected) << c.id << " with a track selected";
+    for (const Case& c : cases)
+        EXPECT_EQ(Enabled(view, c.id), c.selected) << c.id << " with a track selected";
     Press({85, 50});
     ASSERT_NE(view.m_drawMgr.GetSelCurve(), nullptr);
-    for (const Case& c : cases) EXPECT_EQ(Enabled(view, c.id), c.selected) << c.id << " with a curve selected";
+    for (const Case& c : cases)
+        EXPECT_EQ(Enabled(view, c.id), c.selected) << c.id << " with a curve selected";
 
     ASSERT_TRUE(view.SendCommand(ID_TVN_DELETE_TRACK));
     EXPECT_TRUE(Enabled(view, ID_EDIT_UNDO));
@@ -211,10 +214,10 @@ class UndoTest : public ViewTest, public ::testing::WithParamInterface<ChangeCas
 public:
     // the protected helpers, for the case table
     using ViewTest::Form;
-    using ViewTest::Press;
-    using ViewTest::PressForDrag;
     using ViewTest::PostMove;
     using ViewTest::PostRelease;
+    using ViewTest::Press;
+    using ViewTest::PressForDrag;
     using ViewTest::view;
 };
 
@@ -251,7 +254,9 @@ TEST_P(UndoTest, UndoRestoresTheStoredFormAndTheSelectionAndRedoReplaysIt)
 
 const ChangeCase kChanges[] = {
     {"Resize",
-     [](ViewTest& t) { static_cast<UndoTest&>(t).Press({85, 30}); },
+     [](ViewTest& t) {
+         static_cast<UndoTest&>(t).Press({85, 30});
+     },
      [](ViewTest& t) {
          auto& u = static_cast<UndoTest&>(t);
          u.PostMove({178, 50});
@@ -259,22 +264,30 @@ const ChangeCase kChanges[] = {
          u.PressForDrag({158, 50});
      }},
     {"Properties",
-     [](ViewTest& t) { static_cast<UndoTest&>(t).Press({85, 50}); },
+     [](ViewTest& t) {
+         static_cast<UndoTest&>(t).Press({85, 50});
+     },
      [](ViewTest& t) {
          QTest::mouseDClick(static_cast<UndoTest&>(t).view.viewport(), Qt::LeftButton, {}, QPoint(85, 50));
      }},
-    {"Add Track", [](ViewTest&) {}, [](ViewTest& t) { static_cast<UndoTest&>(t).view.SendCommand(ID_TVN_NEW_TRACK); }},
+    {"Add Track", [](ViewTest&) {},
+     [](ViewTest& t) { static_cast<UndoTest&>(t).view.SendCommand(ID_TVN_NEW_TRACK); }},
     {"Add Curve",
-     [](ViewTest& t) { static_cast<UndoTest&>(t).Press({85, 30}); },
+     [](ViewTest& t) {
+         static_cast<UndoTest&>(t).Press({85, 30});
+     },
      [](ViewTest& t) { static_cast<UndoTest&>(t).view.SendCommand(ID_TVN_NEW_CURVE); }},
     {"Add Depth Track",
-     [](ViewTest& t) { static_cast<UndoTest&>(t).Press({235, 30}); },
+     [](ViewTest& t) {
+         static_cast<UndoTest&>(t).Press({235, 30});
+     },
      [](ViewTest& t) { static_cast<UndoTest&>(t).view.SendCommand(ID_TVN_NEW_DEPTH); }},
     {"Delete",
-     [](ViewTest& t) { static_cast<UndoTest&>(t).Press({235, 30}); },
+     [](ViewTest& t) {
+         static_cast<UndoTest&>(t).Press({235, 30});
+     },
      [](ViewTest& t) { static_cast<UndoTest&>(t).view.SendCommand(ID_TVN_DELETE_TRACK); }},
-    {"Apply Template",
-     [](ViewTest&) {},
+    {"Apply Template", [](ViewTest&) {},
      [](ViewTest& t) {
          // what the window's Apply Template does: the host reads a plot into the node
          CTelvanView& v = static_cast<UndoTest&>(t).view;
@@ -310,7 +323,8 @@ TEST_F(CommandsTest, AHundredStepsAreKeptAndANewChangeDropsWhatCouldBeRedone)
         forms.push_back(Form());
     }
     EXPECT_EQ(view.m_undoMgr.UndoCount(), 100);
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
     EXPECT_EQ(Form(), forms[20]);
     EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO));
 

@@ -33,8 +33,8 @@ TEST_F(MouseTest, OnlyThePressesInTheSelectedTracksSideBandsStartADrag)
         bool drags;
     };
     // the right-edge band covers x 154 to 165 and y 36 to 63; (158, 32) is the corner
-    const Case cases[] = {{{154, 36}, true}, {{165, 63}, true}, {{158, 32}, false}, {{158, 64}, false},
-                          {{153, 50}, false}};
+    const Case cases[] = {
+        {{154, 36}, true}, {{165, 63}, true}, {{158, 32}, false}, {{158, 64}, false}, {{153, 50}, false}};
     for (const Case& c : cases) {
         // a release 10 to the right ends a drag if one starts, and is
         // harmless if none does
@@ -95,8 +95,8 @@ TEST_F(MouseTest, EscapeOrTheRightButtonStopTheDragWhereItIs)
         if (escape) {
             PostKey(Qt::Key_Escape);
         } else {
-            QApplication::postEvent(view.viewport(),
-                                    Mouse(QEvent::MouseButtonPress, {220, 50}, Qt::RightButton, Qt::RightButton));
+            QApplication::postEvent(view.viewport(), Mouse(QEvent::MouseButtonPress, {220, 50},
+                                                           Qt::RightButton, Qt::RightButton));
         }
         PressForDrag({158, 50});
         EXPECT_EQ(Track(0)->m_rcHead.Width(), 182);
@@ -215,8 +215,9 @@ TEST_F(MouseTest, ARightClickShowsTheMenuWithItsStatesAndSendsTheChoice)
     };
 
     const Seen none = rightClick({500, 300}, 0);
-    const std::vector<std::string> texts = {"增加道绘图...", "增加曲线绘图...", "增加深度绘图...", "-",
-                                            "删除绘图...",   "-",              "保存缺省模板...", "保存工程缺省模板..."};
+    const std::vector<std::string> texts = {
+        "增加道绘图...",   "增加曲线绘图...",    "增加深度绘图...", "-", "删除绘图...", "-",
+        "保存缺省模板...", "保存工程缺省模板..."};
     EXPECT_EQ(none.texts, texts);
     EXPECT_EQ(none.enabled, (std::vector<bool>{true, false, false, true, false, true, true, true}));
 
@@ -232,10 +233,11 @@ TEST_F(MouseTest, TheMenuIsShownInEnglishWithTheTranslation)
     const std::vector<ModuleMenuItem> items = LoadModuleMenu(IDR_WELLLOG_MENU);
     RemoveModuleTranslator();
     std::vector<std::string> texts;
-    for (const ModuleMenuItem& item : items) texts.push_back(item.text.c_str());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Add Track...", "Add Curve...", "Add Depth Track...", "",
-                                               "Delete...", "", "Save Default Template...",
-                                               "Save Project Default Template..."}));
+    for (const ModuleMenuItem& item : items)
+        texts.push_back(item.text.c_str());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Add Track...", "Add Curve...", "Add Depth Track...", "", "Delete...",
+                                        "", "Save Default Template...", "Save Project Default Template..."}));
     EXPECT_TRUE(LoadModuleMenu(4711).empty());
 }
 

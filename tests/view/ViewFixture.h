@@ -96,7 +96,8 @@ protected:
         for (const char* name : {"GR", "RHOB"}) {
             CxLogTrack* track = mgr.NewTrack(nullptr);
             ASSERT_NE(track, nullptr);
-            auto* curve = dynamic_cast<CxLogCurve*>(track->CreateFileA(name, nullptr, CxLogCurve::classCxLogCurve));
+            auto* curve =
+                dynamic_cast<CxLogCurve*>(track->CreateFileA(name, nullptr, CxLogCurve::classCxLogCurve));
             ASSERT_NE(curve, nullptr);
             curve->SetHeadHeight(40);
         }
@@ -114,7 +115,8 @@ protected:
     QMouseEvent* Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                        Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        return new QMouseEvent(type, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)), button, buttons, mods);
+        return new QMouseEvent(type, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)), button, buttons,
+                               mods);
     }
     /// Input that a drag started by the next press will read, queued.
     void PostMove(QPoint at)
@@ -144,7 +146,8 @@ protected:
     /// A press whose drag reads the queued input; the release is among it.
     void PressForDrag(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        std::unique_ptr<QMouseEvent> press(Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods));
+        std::unique_ptr<QMouseEvent> press(
+            Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods));
         QApplication::sendEvent(view.viewport(), press.get());
     }
     void MoveTo(QPoint at)
