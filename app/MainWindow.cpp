@@ -51,6 +51,8 @@ void MainWindow::BuildMenus()
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddFileEditingItems(file, m_export);
+    BuildEditMenu();
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     const struct {
@@ -72,6 +74,7 @@ void MainWindow::BuildMenus()
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
         m_commands.push_back({action, id});
     }
+    AddViewEditingItems(view);
     connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
     BuildDepthScaleMenu(view);
 
@@ -104,8 +107,8 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(m_notes.remarks.join(QStringLiteral("; ")));
-    setWindowTitle(ViewName(*m_view) + QStringLiteral(" — telvan"));
     setWindowFilePath(m_document->Path());
+    ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
     return true;
@@ -128,6 +131,7 @@ QSize MainWindow::FittingSize() const
 
 void MainWindow::AskForFile()
 {
+    if (!MaybeSave()) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
                                                       tr("LAS well logs (*.las *.LAS);;All files (*)"));
@@ -246,6 +250,9 @@ void MainWindow::UpdateCommandStates()
     if (m_print) m_print->setEnabled(m_view != nullptr);
     if (m_preview) m_preview->setEnabled(m_view != nullptr);
     if (m_depthScale) m_depthScale->setEnabled(m_view != nullptr);
+    if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);
+    if (m_applyTemplate) m_applyTemplate->setEnabled(m_view != nullptr);
+    if (m_freeze) m_freeze->setEnabled(m_view != nullptr);
 }
 
 void MainWindow::ShowAbout()

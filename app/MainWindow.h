@@ -15,6 +15,9 @@
 class CVornView;
 class QAction;
 class QMenu;
+class QCloseEvent;
+class QDockWidget;
+class QPlainTextEdit;
 class QPrinter;
 class WellDocument;
 
@@ -67,6 +70,25 @@ public:
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
+    // Editing (MainWindowEditing.cpp).
+    /// Writes the plot shown to path, XML for a .xml name and binary
+    /// otherwise; the plot then counts as saved. False with the cause,
+    /// and path keeps what it held.
+    bool SavePlotAs(const QString& path, QString& error);
+    /// Applies a template (or plot file) to the plot shown as --template
+    /// does, as one step that can be undone. False with the cause, and the
+    /// plot as it was.
+    bool ApplyTemplateFile(const QString& path, QString& error);
+    /// When the plot has changes, asks whether to save them first; false
+    /// when the user cancels (or the save fails).
+    bool MaybeSave();
+    /// The text of the readout panel, and whether it is shown.
+    QString ReadoutText() const;
+    bool ReadoutShown() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct CommandAction {
         QAction* action;
@@ -89,6 +111,19 @@ private:
     void UpdateCommandStates();
     void ShowAbout();
 
+    // Editing (MainWindowEditing.cpp).
+    void AddFileEditingItems(QMenu* file, QAction* before);
+    void BuildEditMenu();
+    void AddViewEditingItems(QMenu* view);
+    /// Hooks the view's status line, readout panel, state and errors into
+    /// the window.
+    void ConnectView();
+    void UpdateTitle();
+    void ShowReadout(const QString& text);
+    bool AskForSavePlot();
+    void AskForTemplate();
+    QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
+
     PlotFiles m_files;
     OpenNotes m_notes;
     Options m_options; ///< those the shown document was opened with
@@ -101,4 +136,9 @@ private:
     PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
     QMenu* m_depthScale = nullptr;
     std::vector<std::pair<QAction*, double>> m_ratioActions;
+    QAction* m_savePlot = nullptr;
+    QAction* m_applyTemplate = nullptr;
+    QAction* m_freeze = nullptr;
+    QDockWidget* m_readoutDock = nullptr;
+    QPlainTextEdit* m_readout = nullptr;
 };

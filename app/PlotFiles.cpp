@@ -25,7 +25,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_loadIntoView(Resolve<TelvanLoadPlotIntoViewFn>(library, kTelvanLoadPlotIntoViewSymbol)),
       m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
-      m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol))
+      m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
+      m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol))
 {
 }
 
@@ -87,4 +88,14 @@ QString PlotFiles::DefaultTemplatePath() const
 {
     const char* path = m_defaultTemplatePath ? m_defaultTemplatePath() : nullptr;
     return path ? QFile::decodeName(path) : QString();
+}
+
+bool PlotFiles::SavePlot(CVDFile* plot, const QString& path, PlotForm form, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_savePlot), kTelvanSavePlotFileSymbol, error)) return false;
+    std::string cause;
+    const int stored = form == PlotForm::Xml ? TelvanPlotXml : TelvanPlotBinary;
+    if (m_savePlot(plot, Native(path).constData(), stored, &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
 }

@@ -35,6 +35,9 @@ public:
     bool Describe(const QString& path, QString& text, QString& error) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
     QString DefaultTemplatePath() const;
+    /// Writes a view's plot node to path in form (XML, otherwise binary),
+    /// atomically: a failed save keeps what path held.
+    bool SavePlot(CVDFile* plot, const QString& path, PlotForm form, QString& error) const;
 
 private:
     bool Have(const void* entry, const char* symbol, QString& error) const;
@@ -45,4 +48,5 @@ private:
     TelvanConvertPlotFileFn m_convert = nullptr;
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
+    TelvanSavePlotFileFn m_savePlot = nullptr;
 };

@@ -239,6 +239,7 @@ bool CxLogDrawMgr2::OnLDown(CDC* pDC, CPoint pt)
         const int handle = GetHandle(head, pt);
         if (plotmgr::IsCurveEdge(handle)) {
             if (TrackHandle(handle, head, pt, pDC)) {
+                plotmgr::KeepGrabbable(head, handle);
                 PositObjs();
                 m_bUpdateViewSize = true;
             }

@@ -8,6 +8,7 @@
 
 using plotmgr::IsCurveEdge;
 using plotmgr::IsTrackEdge;
+using plotmgr::KeepGrabbable;
 
 // ---- mouse ----
 
@@ -15,6 +16,7 @@ bool CxLogDrawMgr::OnLDown(CDC* pDC, CPoint pt)
 {
     auto drag = [&](int handle, CRect& head) {
         if (TrackHandle(handle, head, pt, pDC)) {
+            KeepGrabbable(head, handle);
             PositObjs();
             m_bUpdateViewSize = true;
         }

@@ -66,6 +66,18 @@ inline bool IsCurveEdge(int handle)
 {
     return handle == 1 || handle == 5;
 }
+/// What a drag leaves at least, so that the edge can be grabbed again: the
+/// drag itself sets no limit, but afterwards the edge it moved stays at
+/// least a track width or a header stripe from the edge that stayed.
+constexpr int kMinTrackWidth = 10;
+constexpr int kMinHeadStripe = 8;
+inline void KeepGrabbable(CRect& r, int handle)
+{
+    if (handle == 3 && r.Width() < kMinTrackWidth) r.right = r.left + kMinTrackWidth;
+    if (handle == 7 && r.Width() < kMinTrackWidth) r.left = r.right - kMinTrackWidth;
+    if (handle == 5 && r.Height() < kMinHeadStripe) r.bottom = r.top + kMinHeadStripe;
+    if (handle == 1 && r.Height() < kMinHeadStripe) r.top = r.bottom - kMinHeadStripe;
+}
 
 /// The rubber band of a value readout: while the left button of pDC's
 /// window is down, a rectangle dragged from pt, normalised; pt becomes its

@@ -23,6 +23,8 @@ constexpr ModuleString kStrings[] = {
     {IDS_WELLLOG, QT_TRANSLATE_NOOP("TelvanModule", "测井曲线")},
     // the Chinese name runs the well's name and the label together
     {IDS_VIEWNAME, QT_TRANSLATE_NOOP("TelvanModule", "%1%2")},
+    {IDS_READOUT_DEPTH, QT_TRANSLATE_NOOP("TelvanModule", "深度")},
+    {IDS_READOUT_TIME, QT_TRANSLATE_NOOP("TelvanModule", "时间")},
 };
 
 QString Translated(unsigned id)

@@ -2,9 +2,10 @@
 #include "HostCommands.h"
 
 #include "host/draw/CMemDC.h"
-#include "host/welllog/CWellLog.h"
 #include "host/tree/PathFunctions.h"
 #include "persist/PlotFile.h"
+#include "host/welllog/CWellLog.h"
+#include "res/ModuleMenu.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr int kKeepScrollAbove = 100;
 CTelvanView::CTelvanView()
 {
     m_strName = LoadModuleString(IDS_WELLLOG);
+    // the title and header bands stay in view while the log scrolls
+    SetFreezeTop(true);
 }
 
 CTelvanView::~CTelvanView() = default;
@@ -149,27 +152,42 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     struct Entry {
         UINT id;
         void (CTelvanView::*onCommand)();
-        void (CTelvanView::*onUpdate)(CCmdUI*);
+        void (CTelvanView::*onUpdate)(CCmdUI*); ///< null: always enabled
+        bool tracksOnly = false; ///< edits the plot of tracks, not a curve set
     };
     // the view's message map
     static constexpr Entry kMap[] = {
+        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr, true},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj, true},
+        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack, true},
+        {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack, true},
         {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
         {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
         {ID_VIEW_ZOOM, &CTelvanView::OnZoom, &CTelvanView::OnUpdateZoom},
+        {ID_EDIT_UNDO, &CTelvanView::OnEditUndo, &CTelvanView::OnUpdateEditUndo, true},
+        {ID_EDIT_REDO, &CTelvanView::OnEditRedo, &CTelvanView::OnUpdateEditRedo, true},
+        {ID_TVN_NEW_CURVE, &CTelvanView::OntvnNewCurve, &CTelvanView::OnUpdatetvnNewCurve, true},
+        {ID_TVN_NEW_DEPTH, &CTelvanView::OntvnNewDepth, &CTelvanView::OnUpdatetvnNewDepth, true},
+        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr, true},
     };
 
     const auto entry =
         std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
-    if (entry != std::end(kMap)) {
+    // a curve set shown in the plot's place answers its own commands: the
+    // hidden plot of tracks must not change under it
+    if (entry != std::end(kMap) && !(entry->tracksOnly && m_pCurveSet)) {
         if (nCode == CN_COMMAND && !pExtra) {
-            // with handler information asked for, only say that a handler exists
-            if (!pInfo) (this->*entry->onCommand)();
+            // With handler information asked for, only say that a handler
+            // exists. While a change is under way (a drag, a dialog) no
+            // other command may change the plot under it.
+            if (!pInfo && m_nEditDepth == 0) (this->*entry->onCommand)();
             return TRUE;
         }
         if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
             auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
             pCmdUI->m_bContinueRouting = false;
-            (this->*entry->onUpdate)(pCmdUI);
+            if (entry->onUpdate) (this->*entry->onUpdate)(pCmdUI);
+            if (m_nEditDepth > 0) pCmdUI->Enable(FALSE);
             if (!pCmdUI->m_bContinueRouting) return TRUE;
         }
     }
@@ -223,22 +241,6 @@ void CTelvanView::PlotChanged()
     Invalidate(FALSE);
 }
 
-void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
-{
-    auto dc = GetClientDC();
-    OnPrepareDC(dc.get());
-    CPoint pt = point;
-    dc->GetAttribDC()->DPtoLP(&pt);
-    const bool repaint = WithPlot([&](auto& plot) {
-        if (!plot.OnLDown(dc.get(), pt)) return false;
-        if (plot.IsUpdateViewSize()) {
-            SetViewSize();
-            plot.UpdateViewSize(false);
-        }
-        return true;
-    });
-    if (repaint) Invalidate(FALSE);
-}
 
 CVDFile* CTelvanView::GetPlotNode()
 {
@@ -277,21 +279,4 @@ bool CTelvanView::LoadPlotFile(const char* path, std::string* error)
     SetViewSize();
     Invalidate(FALSE);
     return true;
-}
-
-void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
-{
-    auto dc = GetClientDC();
-    OnPrepareDC(dc.get());
-    CPoint pt = point;
-    dc->GetAttribDC()->DPtoLP(&pt);
-    const bool repaint = WithPlot([&](auto& plot) {
-        if (!plot.OnLDClik(dc.get(), pt)) return false;
-        if (plot.IsUpdateViewSize()) {
-            SetViewSize();
-            plot.UpdateViewSize(false);
-        }
-        return true;
-    });
-    if (repaint) Invalidate(FALSE);
 }

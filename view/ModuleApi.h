@@ -48,6 +48,10 @@ TELVAN_MODULE_API bool TelvanDescribePlotFile(const char* path, std::string* tex
 /// The template a new plot view reads when it opens; empty when the
 /// plug-in's folder cannot be found.
 TELVAN_MODULE_API const char* TelvanDefaultTemplatePath();
+
+/// Writes plot, which must be a plot manager, to path in form (binary or
+/// XML), atomically: on failure path is as it was.
+TELVAN_MODULE_API bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, std::string* error);
 }
 
 using TelvanModuleInitFn = decltype(&TelvanModuleInit);
@@ -56,6 +60,7 @@ using TelvanLoadPlotIntoViewFn = decltype(&TelvanLoadPlotIntoView);
 using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
+using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
@@ -63,3 +68,4 @@ inline constexpr const char* kTelvanLoadPlotIntoViewSymbol = "TelvanLoadPlotInto
 inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFile";
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
+inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";

@@ -123,3 +123,15 @@ extern "C" const char* TelvanDefaultTemplatePath()
         return "";
     }
 }
+
+extern "C" bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    if (form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(path) + ": no stored form " + std::to_string(form));
+    return Guarded(path, error, [&] {
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) return Fail(error, std::string(path) + ": there is no plot to save");
+        return SavePlotFile(*mgr, path, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, error);
+    });
+}
