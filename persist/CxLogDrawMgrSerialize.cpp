@@ -1,5 +1,6 @@
 // The manager's stored forms, binary and XML, and its template operations.
 #include "FreshRead.h"
+#include "StoredRect.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
@@ -73,6 +74,7 @@ void SerializeBinary(CxLogDrawMgr& m, CArchive& ar, CxLogDrawMgr& place)
     ar >> path;
     AttachStored(m, place, path);
     ar >> m.m_rect;
+    CheckStoredRect(ar, "plot rect", m.m_rect, false);
     if (m.GetReadVersion() >= kTitleVersion)
         ar >> m.m_strTitle >> m.m_nTitleHeight >> m.m_lfTitle >> m.m_clrTitle;
     ar >> m.m_fScale >> m.m_fGrid1 >> m.m_fGrid2 >> m.m_fGrid3 >> m.m_fStartPlotDepth >> m.m_fEndPlotDepth;
@@ -111,6 +113,7 @@ void SerializeXml(CxLogDrawMgr& m, CXmlArchive& ar, CxLogDrawMgr& place)
     if (ar >> CXmlVar("log", path)) AttachStored(m, place, path);
     // written "rect"; the archive's lookup ignores case, so this finds it
     ar >> CXmlVar("Rect", m.m_rect);
+    CheckStoredRect(ar, "plot rect", m.m_rect, false);
     CXmlArchive title(ar, "title");
     title > CXmlVar("name", m.m_strTitle);
     title > CXmlVar("height", m.m_nTitleHeight);
