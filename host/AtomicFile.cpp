@@ -115,7 +115,7 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
     case Kind::Dangling:
         return Fail(error, named + ": cannot write: it is a symbolic link to a file that does not exist");
     case Kind::Folder:
-        return Fail(error, named + ": cannot write: it is a folder");
+        return Fail(error, Reason(named, "write", EISDIR));
     case Kind::InPlace:
         return WriteInPlace(named, writer, error);
     case Kind::New:

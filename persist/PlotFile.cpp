@@ -62,7 +62,10 @@ void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr& into,
     // the binary form starts with its class name ("CxLogDrawMgr") after a
     // length byte; text such as a well log would otherwise be read as the
     // name of a class that does not exist
-    if (bytes.size() >= 2 && (static_cast<unsigned char>(bytes[0]) < 2 || bytes[1] != 'C'))
+    // (a length of 255 or more is written with a longer prefix, which the
+    // archive checks itself)
+    const auto first = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() >= 2 && first != 0xFF && (first < 2 || bytes[1] != 'C'))
         throw CArchiveException(CArchiveException::badClass, name ? name : "", 0,
                                 LooksLikeText(bytes) ? "not a plot file: it holds text"
                                                      : "not a plot file: it starts with no class name");
