@@ -3,7 +3,7 @@
 // hand each track its share without rescanning the curves before it.
 #include "app/AutoLayout.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 
 #include <benchmark/benchmark.h>

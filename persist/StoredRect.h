@@ -1,7 +1,7 @@
 #pragma once
 /// @file StoredRect.h
 
-#include "host/CArchiveException.h"
+#include "host/archive/CArchiveException.h"
 
 #include "platform/WinTypes.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/RenderJob.h"
 
-#include "host/AtomicFile.h"
-#include "host/CFile.h"
+#include "host/archive/AtomicFile.h"
+#include "host/archive/CFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 
 #include "plot/CxLogDrawMgr.h"
 
-#include "host/CArchiveException.h"
-#include "host/CWellLog.h"
+#include "host/archive/CArchiveException.h"
+#include "host/welllog/CWellLog.h"
 
 #include "tests/fuzz/DrawAsView.h"
 

@@ -5,9 +5,9 @@
 #include "DrawAsView.h"
 
 #include "app/AutoLayout.h"
-#include "host/CWellLog.h"
-#include "host/LasReader.h"
-#include "host/LogNull.h"
+#include "host/welllog/CWellLog.h"
+#include "host/welllog/las/LasReader.h"
+#include "host/welllog/LogNull.h"
 #include "plot/CxLogDrawMgr.h"
 
 #include <cstddef>

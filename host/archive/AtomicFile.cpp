@@ -1,0 +1,156 @@
+#include "AtomicFile.h"
+
+#include "CFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool Fail(std::string* error, const std::string& message)
+{
+    if (error) *error = message;
+    return false;
+}
+
+std::string Reason(const std::string& path, const char* what, int err)
+{
+    return path + ": cannot " + what + ": " + std::strerror(err);
+}
+
+/// "path: not saved: cause", the cause without a second copy of the name.
+std::string NotSaved(const std::string& path, std::string cause)
+{
+    const std::string prefix = path + ": ";
+    if (cause.starts_with(prefix)) cause.erase(0, prefix.size());
+    return prefix + "not saved: " + cause;
+}
+
+/// The permissions a newly created file would get (mkstemp gives 0600).
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // the rename is durable once the folder is; a failure here loses nothing
+    ::fsync(fd);
+    ::close(fd);
+}
+
+/// Where the bytes of path live: a symbolic link is followed, so that saving
+/// through it replaces the file it points to instead of the link.
+std::string FinalTarget(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec || resolved.empty() ? path : resolved.string();
+}
+
+enum class Kind { New, Regular, InPlace, Dangling, Folder };
+
+/// What a save to path has to do. A regular file reached through links is
+/// replaced only when the resolved name leads to that same file: a link
+/// such as /dev/stdout resolves to something like "pipe:[1234]", or to a
+/// file since deleted, and renaming over either would miss the stream.
+Kind KindOf(const std::string& path, std::string& target)
+{
+    target = path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        struct stat link {};
+        return errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) ? Kind::Dangling
+                                                                                             : Kind::New;
+    }
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (!S_ISREG(st.st_mode)) return Kind::InPlace;
+    target = FinalTarget(path);
+    struct stat resolved {};
+    if (target != path &&
+        (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != st.st_dev || resolved.st_ino != st.st_ino))
+        return Kind::InPlace;
+    return Kind::Regular;
+}
+
+/// The writer's bytes streamed into what is at path, which is opened as it
+/// stands: nothing is created, renamed or removed.
+bool WriteInPlace(const std::string& path, const std::function<void(CFile&)>& writer, std::string* error)
+{
+    CFile file;
+    try {
+        std::string openError;
+        if (!file.Open(path.c_str(), CFile::modeWrite, &openError)) throw std::runtime_error(openError);
+        writer(file);
+        file.Close();
+    } catch (const std::exception& e) {
+        file.Abort();
+        return Fail(error, NotSaved(path, e.what()));
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& writer, std::string* error)
+{
+    const std::string named = path ? path : "";
+    if (named.empty()) return Fail(error, "no file name given");
+    std::string target;
+    switch (KindOf(named, target)) {
+    case Kind::Dangling:
+        return Fail(error, named + ": cannot write: it is a symbolic link to a file that does not exist");
+    case Kind::Folder:
+        return Fail(error, Reason(named, "write", EISDIR));
+    case Kind::InPlace:
+        return WriteInPlace(named, writer, error);
+    case Kind::New:
+    case Kind::Regular:
+        break;
+    }
+    // a file replaced keeps its permissions; a new one gets the usual ones
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
+                                                                                   : NewFileMode();
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return Fail(error, Reason(named, "write", errno));
+    ::fchmod(fd, mode);
+    ::close(fd);
+
+    CFile file;
+    try {
+        if (!file.Open(temp.c_str(), CFile::modeWrite | CFile::modeCreate))
+            throw std::runtime_error(Reason(named, "write", errno));
+        // the new file beside path is only ours; what fails is the save of path
+        file.SetFilePath(named.c_str());
+        writer(file);
+        file.Flush();
+        file.Close();
+    } catch (const std::exception& e) {
+        file.Abort();
+        ::unlink(temp.c_str());
+        return Fail(error, NotSaved(named, e.what()));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return Fail(error, Reason(named, "replace", err));
+    }
+    SyncFolder(target);
+    return true;
+}
