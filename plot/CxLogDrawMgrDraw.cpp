@@ -4,6 +4,8 @@
 #include "CxLogCurve.h"
 #include "CxLogTrack.h"
 
+#include "platform/IntRange.h"
+
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
 #include "host/welllog/CWellLog.h"
@@ -66,8 +68,9 @@ void CxLogDrawMgr::DrawHead(CDC* pDC)
         CRect band = m_rect;
         int h = m_nTitleHeight;
         // the band reaches down to the headers when they start lower
-        if (CxLogTrack* firstTrack = GetTrack(0)) h = std::max(h, firstTrack->m_rcHead.top - m_rect.top);
-        band.bottom = band.top + h;
+        if (CxLogTrack* firstTrack = GetTrack(0))
+            h = std::max(h, ClampToInt(static_cast<long long>(firstTrack->m_rcHead.top) - m_rect.top));
+        band.bottom = ClampToInt(static_cast<long long>(band.top) + h);
 
         CPenEx pen(pDC, kTitleFrame, 2);
         CFontEx font(pDC, m_lfTitle);
