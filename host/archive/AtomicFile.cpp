@@ -62,7 +62,7 @@ std::string FinalTarget(const std::string& path)
     return ec || resolved.empty() ? path : resolved.string();
 }
 
-enum class Kind { New, Regular, InPlace, Dangling, Folder };
+enum class Kind { New, Regular, InPlace, RegularInPlace, Dangling, Folder };
 
 /// What a save to path has to do. A regular file reached through links is
 /// replaced only when the resolved name leads to that same file: a link
@@ -83,18 +83,21 @@ Kind KindOf(const std::string& path, std::string& target)
     struct stat resolved {};
     if (target != path &&
         (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != st.st_dev || resolved.st_ino != st.st_ino))
-        return Kind::InPlace;
+        return Kind::RegularInPlace;
     return Kind::Regular;
 }
 
 /// The writer's bytes streamed into what is at path, which is opened as it
-/// stands: nothing is created, renamed or removed.
-bool WriteInPlace(const std::string& path, const std::function<void(CFile&)>& writer, std::string* error)
+/// stands: nothing is renamed or removed. A regular file so reached is
+/// emptied first, so that none of its old bytes are left after the new.
+bool WriteInPlace(const std::string& path, bool regular, const std::function<void(CFile&)>& writer,
+                  std::string* error)
 {
     CFile file;
     try {
         std::string openError;
-        if (!file.Open(path.c_str(), CFile::modeWrite, &openError)) throw std::runtime_error(openError);
+        const UINT flags = regular ? CFile::modeWrite | CFile::modeCreate : CFile::modeWrite;
+        if (!file.Open(path.c_str(), flags, &openError)) throw std::runtime_error(openError);
         writer(file);
         file.Close();
     } catch (const std::exception& e) {
@@ -111,13 +114,15 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
     const std::string named = path ? path : "";
     if (named.empty()) return Fail(error, "no file name given");
     std::string target;
-    switch (KindOf(named, target)) {
+    const Kind kind = KindOf(named, target);
+    switch (kind) {
     case Kind::Dangling:
         return Fail(error, named + ": cannot write: it is a symbolic link to a file that does not exist");
     case Kind::Folder:
         return Fail(error, Reason(named, "write", EISDIR));
     case Kind::InPlace:
-        return WriteInPlace(named, writer, error);
+    case Kind::RegularInPlace:
+        return WriteInPlace(named, kind == Kind::RegularInPlace, writer, error);
     case Kind::New:
     case Kind::Regular:
         break;
