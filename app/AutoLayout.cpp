@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 
 // Only virtual functions, public fields and the host library are used on
 // the plot's objects below: the program does not link the plug-in.
@@ -122,16 +123,18 @@ std::string Key(const std::string& mnemonic)
     return Upper(mnemonic.substr(0, mnemonic.find(':')));
 }
 
-bool OneOf(const std::string& key, std::initializer_list<const char*> names)
-{
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return key == n; });
-}
-
 const Family* FamilyOf(const std::string& key)
 {
-    for (const Family& f : kFamilies)
-        if (OneOf(key, f.mnemonics)) return &f;
-    return nullptr;
+    // looked up, not searched: it is asked once or more for every curve
+    static const std::unordered_map<std::string, const Family*> byMnemonic = [] {
+        std::unordered_map<std::string, const Family*> map;
+        for (const Family& f : kFamilies)
+            for (const char* m : f.mnemonics)
+                map.emplace(m, &f); // the first family to list a mnemonic keeps it
+        return map;
+    }();
+    const auto it = byMnemonic.find(key);
+    return it == byMnemonic.end() ? nullptr : it->second;
 }
 
 bool Contains(const std::string& text, const char* part)
@@ -282,10 +285,15 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
     std::vector<bool> placed(static_cast<size_t>(log.GetColumnCount()), false);
     std::vector<int> used(std::size(kFamilies), 0);
 
+    // each column's family, told once: a log may have a great many columns
+    std::vector<const Family*> familyOf(placed.size());
+    for (int c = 0; c < log.GetColumnCount(); ++c)
+        familyOf[static_cast<size_t>(c)] = FamilyOf(Key(log.GetColumnName(c)));
+
     // the families in their order, each with its columns in file order
     for (size_t f = 0; f < std::size(kFamilies); ++f) {
         for (int c = 0; c < log.GetColumnCount(); ++c) {
-            if (placed[static_cast<size_t>(c)] || FamilyOf(Key(log.GetColumnName(c))) != &kFamilies[f]) continue;
+            if (placed[static_cast<size_t>(c)] || familyOf[static_cast<size_t>(c)] != &kFamilies[f]) continue;
             CurvePlan plan = PlanOf(log, c, kFamilies[f]);
             // a second curve of one family is told apart by its dashes
             if (used[f]++ > 0) plan.pen.style = plan.pen.style == kSolid ? kDash : kSolid;
@@ -347,12 +355,15 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
         track->m_nValueScaleNum = kValueLines;
         return track;
     };
+    // each kind's plans in order, so that a track takes its share without
+    // scanning the plans before it: a log of many curves stays linear
+    std::vector<const CurvePlan*> byTrack[4];
+    for (const CurvePlan& p : plans)
+        byTrack[static_cast<size_t>(p.track)].push_back(&p);
     auto addCurves = [&](CxLogTrack* track, LayoutTrack which, size_t from, size_t limit) {
-        size_t placed = 0;
-        size_t seen = 0;
-        for (const CurvePlan& p : plans) {
-            if (p.track != which || seen++ < from) continue;
-            if (placed == limit) break;
+        const std::vector<const CurvePlan*>& mine = byTrack[static_cast<size_t>(which)];
+        for (size_t i = from, placed = 0; i < mine.size() && placed < limit; ++i) {
+            const CurvePlan& p = *mine[i];
             CxLogCurve* curve = NewCurve(track, p.name.c_str(), "CxLogCurve");
             if (!curve) continue;
             curve->m_fLeft = p.left;

@@ -289,6 +289,8 @@ ParseResult ParseCommandLine(const QStringList& args)
             return Failure(
                 Status::FileError,
                 QString("%1: unknown format '%2' (use png, svg or pdf)").arg(o.output, parser.value(format)));
+    } else if (o.output == QLatin1String("-")) {
+        return Failure(Status::UsageError, "-o - writes to standard output and needs --format png, svg or pdf");
     } else {
         const QString suffix = QFileInfo(o.output).suffix();
         if (suffix.isEmpty())
@@ -307,6 +309,12 @@ ParseResult ParseCommandLine(const QStringList& args)
         return Failure(Status::UsageError, "--orientation needs a --paper of A4, Letter, Legal or A3");
     if (parser.isSet(dpi) && o.format != OutputFormat::Png)
         return Failure(Status::UsageError, "--dpi is for PNG output; PDF and SVG keep their own resolution");
+    if (o.format == OutputFormat::Png && o.height > kMaxImageHeight)
+        return Failure(Status::UsageError,
+                       QString("--height: %1 is taller than a PNG can be (at most %2 pixels); "
+                               "write a PDF or SVG for a taller log")
+                           .arg(o.height)
+                           .arg(kMaxImageHeight));
     r.status = Status::Run;
     return r;
 }
@@ -346,7 +354,9 @@ QString HelpText()
                "  template show FILE print the tree of a plot or template file, one node a line\n"
                "\n"
                "Options:\n"
-               "  -o, --output OUT   the file that render writes; its extension gives the format\n"
+               "  -o, --output OUT   the file that render writes; its extension gives the format.\n"
+               "                     - writes to standard output (with --format). A pipe or a\n"
+               "                     device is written in place; a file is replaced whole\n"
                "      --format FMT   png, svg or pdf, whatever the extension of OUT\n"
                "      --template FILE\n"
                "                     the tracks and curves of a plot or template file (binary or\n"
@@ -365,7 +375,9 @@ QString HelpText()
                "      --scale S      render only: S depth units to 1000 units of height, at\n"
                "                     96 units to the inch (132.3 is 1:500 in metres)\n"
                "      --height PX    render only: the scale that makes the depth window PX\n"
-               "                     units high; not with --scale\n"
+               "                     units high, from 1 to 1000000; not with --scale. A PNG is\n"
+               "                     at most 32767 pixels a side, so PX goes up to 32767 for\n"
+               "                     PNG: a taller log is written as PDF or SVG\n"
                "      --ratio 1:N    the depth scale as paper ratio, true on paper and on a PNG\n"
                "                     printed at its --dpi: in metres 1 m of log is 1000/N mm\n"
                "                     (1:200 is 5 mm to the metre), in feet 1:240 is 5 in to\n"

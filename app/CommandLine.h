@@ -20,6 +20,8 @@ enum class PlotForm { Other, Binary, Xml };
 
 /// The largest --height, in logical units.
 inline constexpr int kMaxPlotHeight = 1000000;
+/// The tallest PNG, in pixels: a taller log is written as PDF or SVG.
+inline constexpr int kMaxImageHeight = 32767;
 
 /// What the user asked for, with every value checked.
 struct Options {

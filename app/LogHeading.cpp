@@ -78,7 +78,12 @@ LOGFONT HeadingFont(int height, bool bold)
 std::string Fitted(CDC& dc, const std::string& text, int width)
 {
     if (dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx <= width) return text;
-    std::string cut = text;
+    // never more than the DC draws of a text, so that a header value of
+    // megabytes is cut in a bounded number of steps
+    size_t keep = std::min(text.size(), CDC::kMaxDrawnText);
+    while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+        --keep;
+    std::string cut = text.substr(0, keep);
     while (!cut.empty()) {
         // back to the start of a UTF-8 character
         do

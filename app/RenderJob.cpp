@@ -10,6 +10,7 @@
 #include "platform/CDC.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,9 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -37,7 +41,29 @@ bool PlotSize(CVornView& view, CSize& total, QString& error)
         error = QString("the plot has no size (%1 x %2 pixels)").arg(total.cx).arg(total.cy);
         return false;
     }
+    if (total.cx > RenderJob::kMaxPlotSide || total.cy > RenderJob::kMaxPlotSide) {
+        error = QString("the plot is too large to draw (%1 x %2 pixels; at most %3 a side); show less with "
+                        "--start and --end, or take a larger --scale")
+                    .arg(total.cx)
+                    .arg(total.cy)
+                    .arg(RenderJob::kMaxPlotSide);
+        return false;
+    }
     return true;
+}
+
+// The view's name as the document's title: printable, and no longer than
+// a drawn text, since it comes from the well's header.
+QString DocumentTitle(CVornView& view)
+{
+    QString title = QtPainterBackend::PrintableText(QString::fromUtf8(view.GetName()));
+    constexpr qsizetype kMaxTitle = 256;
+    if (title.size() > kMaxTitle) {
+        title.truncate(kMaxTitle - 1);
+        if (title.back().isHighSurrogate()) title.chop(1);
+        title += QChar(0x2026);
+    }
+    return title;
 }
 
 } // namespace
@@ -49,7 +75,20 @@ bool RenderJob::WriteTo(const QString& path, QString& error)
         error = path + QStringLiteral(": ") + error;
         return false;
     }
+    if (path == QLatin1String("-")) return WriteToStandardOutput(bytes, error);
     return WriteAtomically(path, bytes, error);
+}
+
+bool RenderJob::WriteToStandardOutput(const QByteArray& bytes, QString& error)
+{
+    // a pipe that closes early must not pass for a whole image
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+            static_cast<size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0) {
+        error = QStringLiteral("cannot write to standard output: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 bool RenderJob::Render(QByteArray& bytes, QString& error)
@@ -77,7 +116,8 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
     const int h = total.cy;
     if (w > kMaxImageSide || h > kMaxImageSide || qint64(w) * h > kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels); "
-                        "show less with --start and --end, fit it with --height, or take a smaller --zoom")
+                        "show less with --start and --end, fit it with --height, take a smaller --zoom, "
+                        "or write a PDF or SVG")
                     .arg(w)
                     .arg(h);
         return false;
@@ -136,7 +176,8 @@ bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setTitle(QString::fromUtf8(m_view.GetName()));
+    // the generator writes its title into the markup as it stands
+    svg.setTitle(DocumentTitle(m_view).toHtmlEscaped());
     svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
     // the size, the view box and the drawing, heading and all
     return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(svg, error);
@@ -150,10 +191,44 @@ bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfDpi);
-    pdf.setTitle(QString::fromUtf8(m_view.GetName()));
+    pdf.setTitle(DocumentTitle(m_view));
     pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
     // the paper (or one page of the plot's size), the pages and their drawing
-    return PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(pdf, m_remarks, error);
+    if (!PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(pdf, m_remarks, error)) return false;
+    if (const std::optional<qint64> epoch = SourceDateEpoch()) StampPdfCreationDate(bytes, *epoch);
+    return true;
+}
+
+std::optional<qint64> RenderJob::SourceDateEpoch()
+{
+    const QByteArray text = qgetenv("SOURCE_DATE_EPOCH");
+    if (text.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qint64 epoch = text.toLongLong(&ok);
+    // the date must be one a PDF can write: four digits of year, from 1970
+    if (!ok || epoch < 0 || epoch > 253402300799LL) return std::nullopt;
+    return epoch;
+}
+
+bool RenderJob::StampPdfCreationDate(QByteArray& pdf, qint64 epoch)
+{
+    // Qt's writer takes the clock and lets no date be set. It writes the
+    // date once, in the uncompressed information dictionary, as
+    // "(D:YYYYMMDDHHmmSSZ)"; the stamp has the same length, so the offsets
+    // of the cross-reference table stay right.
+    static const QByteArray key = QByteArrayLiteral("/CreationDate (D:");
+    const qsizetype at = pdf.indexOf(key);
+    if (at < 0) return false;
+    const qsizetype digits = at + key.size();
+    constexpr qsizetype kDigits = 14;
+    if (digits + kDigits + 2 > pdf.size() || pdf.mid(digits + kDigits, 2) != QByteArrayLiteral("Z)")) return false;
+    for (qsizetype i = digits; i < digits + kDigits; ++i)
+        if (pdf[i] < '0' || pdf[i] > '9') return false;
+    const QByteArray stamp =
+        QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    if (stamp.size() != kDigits) return false;
+    pdf.replace(digits, kDigits, stamp);
+    return true;
 }
 
 bool RenderJob::WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)

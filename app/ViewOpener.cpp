@@ -177,12 +177,11 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
             applied.layout = Layout::None;
         else
             notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the automatic layout");
-    } else if (options.layout == Layout::None && namesNone && CurvesInTheLog(view.GetPlotNode()) > 0) {
-        // the plot would show the template's empty scales and none of the data
-        notes.remarks << plotFile +
-                             QStringLiteral(": names none of the log's curves; --layout auto lays the plot "
-                                            "out from them");
     }
+    // the plot would show the template's empty scales and none of the data;
+    // said only once the rest has worked, so that it never comes before an
+    // error as if it were the cause
+    const bool suggestAuto = options.layout == Layout::None && namesNone && CurvesInTheLog(view.GetPlotNode()) > 0;
 
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
         error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
@@ -198,6 +197,9 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
+    if (suggestAuto)
+        notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
+                                                   "the plot out from them");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "view/CVornView.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QTimer>
 
 #include <cerrno>
@@ -43,10 +44,13 @@ int PrintResult(const QByteArray& text)
     return 0;
 }
 
-void PrintNotes(const OpenNotes& notes)
+// Remarks are advice on a plot that was made: a run that fails shows its
+// warnings and its error only.
+void PrintNotes(const OpenNotes& notes, bool withRemarks = true)
 {
     for (const QString& w : notes.warnings)
         Print(stderr, QStringLiteral("telvan: warning: ") + w + QLatin1Char('\n'));
+    if (!withRemarks) return;
     for (const QString& r : notes.remarks)
         Print(stderr, QStringLiteral("telvan: ") + r + QLatin1Char('\n'));
 }
@@ -88,9 +92,11 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
 
 int Render(const Options& options)
 {
-    if (RenderJob::SameFile(options.output, options.input))
+    // "-" is standard output, never a file of that name
+    const bool toFile = options.output != QLatin1String("-");
+    if (toFile && RenderJob::SameFile(options.output, options.input))
         return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
-    if (RenderJob::SameFile(options.output, options.templatePath))
+    if (toFile && RenderJob::SameFile(options.output, options.templatePath))
         return Fail(options.output + QStringLiteral(": will not write over the template being read"));
     PluginLoader plugin;
     QString error;
@@ -99,10 +105,16 @@ int Render(const Options& options)
     OpenNotes notes;
     std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
     const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
-    PrintNotes(notes);
-    if (!ready) return Fail(error);
+    if (!ready) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
     RenderJob job(*view, options.format, options.print);
-    if (!job.WriteTo(options.output, error)) return Fail(error);
+    if (!job.WriteTo(options.output, error)) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
+    PrintNotes(notes);
     for (const QString& r : job.Remarks())
         Print(stderr, QStringLiteral("telvan: ") + options.output + QStringLiteral(": ") + r + QLatin1Char('\n'));
     return 0;
@@ -159,6 +171,9 @@ int ShowTemplate(const Options& options)
 
 int main(int argc, char* argv[])
 {
+    // A reproducible build asks for the same bytes from the same input: the
+    // PDF writer keeps its fonts in hashes, whose order follows the seed.
+    if (RenderJob::SourceDateEpoch()) QHashSeed::setDeterministicGlobalSeed();
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -8,6 +8,8 @@
 #include "host/drawarchive/DrawingArchive.h"
 #include "host/welllog/LogNull.h"
 
+#include "StoredRect.h"
+
 namespace {
 
 constexpr DWORD kFillBit = 1u;
@@ -25,7 +27,11 @@ bool CxLogCurve::Serialize(CArchive& ar)
         ar << static_cast<DWORD>(m_bPattern ? 1u : 0u) << m_colorMap;
         return true;
     }
-    ar >> m_rcHead >> m_rcClient >> m_strAlias >> m_strUnit >> m_strFillCurve;
+    ar >> m_rcHead;
+    CheckStoredRect(ar, "header rect", m_rcHead, true);
+    ar >> m_rcClient;
+    CheckStoredRect(ar, "client rect", m_rcClient, false);
+    ar >> m_strAlias >> m_strUnit >> m_strFillCurve;
     ar >> m_fRight >> m_fLeft >> m_fNullData;
     DWORD flags = 0;
     ar >> flags;
@@ -74,7 +80,9 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
     }
     CXmlArchive header(ar, "header");
     header > CXmlVar("rect", m_rcHead);
+    CheckStoredRect(header, "header rect", m_rcHead, true);
     header > CXmlVar("client", m_rcClient);
+    CheckStoredRect(header, "header client", m_rcClient, false);
     header > CXmlVar("alias", m_strAlias);
     header > CXmlVar("unit", m_strUnit);
     header > CXmlVar("fontColor", m_clrHead);

@@ -2,6 +2,7 @@
 // operations. The track-based manager and the curve set write the same
 // record; only the disk of members differs ("tracks" or "CurveSet").
 #include "FreshRead.h"
+#include "StoredRect.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
@@ -105,6 +106,7 @@ template <class Mgr> void SerializeBinary(Mgr& m, CArchive& ar, Mgr& place)
     ar >> path;
     AttachStored(m, place, path);
     ar >> m.m_rect;
+    CheckStoredRect(ar, "plot rect", m.m_rect, false);
     if (m.GetReadVersion() >= kTitleVersion)
         ar >> m.m_strTitle >> m.m_nTitleHeight >> m.m_lfTitle >> m.m_clrTitle;
     ar >> m.m_fScale >> m.m_fGrid1 >> m.m_fGrid2 >> m.m_fGrid3 >> m.m_fStartPlotDepth >> m.m_fEndPlotDepth;
@@ -143,6 +145,7 @@ template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
     if (ar >> CXmlVar("log", path)) AttachStored(m, place, path);
     // written "rect"; the archive's lookup ignores case, so this finds it
     ar >> CXmlVar("Rect", m.m_rect);
+    CheckStoredRect(ar, "plot rect", m.m_rect, false);
     CXmlArchive title(ar, "title");
     title > CXmlVar("name", m.m_strTitle);
     title > CXmlVar("height", m.m_nTitleHeight);

@@ -4,6 +4,8 @@
 #include "host/archive/CArchive.h"
 #include "host/archive/CXmlArchive.h"
 
+#include "StoredRect.h"
+
 namespace {
 
 BYTE Byte(bool b)
@@ -27,7 +29,11 @@ bool CxLogTrack::Serialize(CArchive& ar)
         ar << Flag(m_bDrawHead) << Flag(m_bDrawBound) << Flag(m_bDrawGrid);
         return true;
     }
-    ar >> m_rcHead >> m_rcClient >> m_nValueScaleNum;
+    ar >> m_rcHead;
+    CheckStoredRect(ar, "header rect", m_rcHead, true);
+    ar >> m_rcClient;
+    CheckStoredRect(ar, "client rect", m_rcClient, false);
+    ar >> m_nValueScaleNum;
     BYTE bytes[6];
     ar.ReadExact(bytes, sizeof bytes);
     m_bDrawLogScale = bytes[0] != 0;
@@ -63,9 +69,11 @@ bool CxLogTrack::Serialize(CXmlArchive& ar)
     }
     CXmlArchive header(ar, "header");
     header > CXmlVar("rect", m_rcHead);
+    CheckStoredRect(header, "header rect", m_rcHead, true);
     header > CXmlVar("drawHead", m_bDrawHead);
     CXmlArchive client(ar, "client");
     client > CXmlVar("rect", m_rcClient);
+    CheckStoredRect(client, "client rect", m_rcClient, false);
     client > CXmlVar("valueScaleNum", m_nValueScaleNum);
     client > CXmlVar("Log10LeftScale", m_fLog10LeftScale);
     client > CXmlVar("Log10RightScale", m_fLog10RightScale);

@@ -7,11 +7,20 @@
 #include "plot/CxLogDrawMgr2.h"
 
 #include "host/archive/CArchive.h"
+#include "host/archive/CFileException.h"
 #include "host/archive/CMemFile.h"
 #include "host/archive/CXmlArchive.h"
 #include "host/archive/NodeArchive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +28,17 @@ bool Fail(std::string* error, const std::string& message)
 {
     if (error) *error = message;
     return false;
+}
+
+// Printable text, line ends and tabs in the first bytes.
+bool LooksLikeText(std::string_view bytes)
+{
+    const std::string_view head = bytes.substr(0, 256);
+    for (const char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\n' && c != '\r' && c != '\t') return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -42,6 +62,16 @@ template <class Mgr> void ReadPlotInto(std::string_view bytes, PlotFileFormat fo
         ReadIntoFresh(into, [&](Mgr& fresh) { ar >> fresh; });
         return;
     }
+    // the binary form starts with its class name ("CxLogDrawMgr") after a
+    // length byte; text such as a well log would otherwise be read as the
+    // name of a class that does not exist
+    // (a length of 255 or more is written with a longer prefix, which the
+    // archive checks itself)
+    const auto first = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() >= 2 && first != 0xFF && (first < 2 || bytes[1] != 'C'))
+        throw CArchiveException(CArchiveException::badClass, name ? name : "", 0,
+                                LooksLikeText(bytes) ? "not a plot file: it holds text"
+                                                     : "not a plot file: it starts with no class name");
     CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), name);
     CArchive ar(&file, CArchive::load);
     ReadIntoFresh(into, [&](Mgr& fresh) {
@@ -171,10 +201,30 @@ std::string WriteAnyPlot(CVDFile& plot, PlotFileFormat format, const char* name)
 
 std::string ReadPlotFileBytes(const char* path)
 {
-    CFile file(path, CFile::modeRead);
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-    file.Close();
+    const std::string name = path ? path : "";
+    // without blocking, so that a pipe or a device given as a plot file is
+    // refused rather than waited on for ever
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw CFileException(name, "open", errno);
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw CFileException(name, "read", errno);
+    if (S_ISDIR(st.st_mode)) throw CFileException(name, "open", EISDIR);
+    if (!S_ISREG(st.st_mode)) throw std::runtime_error(name + ": cannot read: not a regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxPlotFileBytes)
+        throw std::runtime_error(name + ": not a plot file: " + std::to_string(st.st_size) +
+                                 " bytes, more than a plot can hold (" + std::to_string(kMaxPlotFileBytes) +
+                                 ")");
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw CFileException(name, "read", errno);
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 

@@ -38,8 +38,14 @@ std::unique_ptr<CVDFile> ReadAnyPlot(std::string_view bytes, PlotFileFormat form
 /// CxLogDrawMgr2.
 std::string WriteAnyPlot(CVDFile& plot, PlotFileFormat format, const char* name = "");
 
+/// The largest plot file read: far beyond any plot, and a bound on how
+/// many nodes a damaged one can make the reader build.
+inline constexpr unsigned long long kMaxPlotFileBytes = 256ull << 20;
+
 /// The bytes of a file, read whole. Raises CFileException when it cannot be
-/// read.
+/// read, and std::runtime_error, naming the file, for what is not a regular
+/// file (a pipe, a device: never waited on) or is larger than
+/// kMaxPlotFileBytes.
 std::string ReadPlotFileBytes(const char* path);
 /// Reads a plot file of either form into into. False, with into as it was
 /// and the reason in *error, when the file cannot be read or is damaged.

@@ -2,7 +2,9 @@
 
 #include "FontSubstitution.h"
 #include "GdiDescribe.h"
+#include "IntRange.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +13,42 @@ namespace d = gdi_describe;
 
 namespace {
 
-/// a * b / c rounded half away from zero, in 64 bits so extents never overflow.
-LONG MulDivRound(long long a, long long b, long long c)
+/// a * b / c rounded half away from zero. The arguments are 64-bit coordinates
+/// and extents, so the product is taken in 128 bits and the quotient pinned
+/// to 64: no input overflows.
+long long MulDivRound64(long long a, long long b, long long c)
 {
     if (c == 0) return 0;
-    const long long num = a * b;
+    const __int128 num = static_cast<__int128>(a) * b;
     const bool negative = (num < 0) != (c < 0);
-    const long long an = std::llabs(num);
-    const long long ac = std::llabs(c);
-    const long long q = (2 * an + ac) / (2 * ac);
-    return static_cast<LONG>(negative ? -q : q);
+    const __int128 an = num < 0 ? -num : num;
+    const __int128 ac = c < 0 ? -static_cast<__int128>(c) : c;
+    const __int128 q = (2 * an + ac) / (2 * ac);
+    const __int128 limit = LLONG_MAX;
+    const long long pinned = static_cast<long long>(q > limit ? limit : q);
+    return negative ? -pinned : pinned;
+}
+
+/// The same, pinned to the range of a coordinate: a far-off point stays far
+/// off on the same side instead of wrapping round.
+LONG MulDivRound(long long a, long long b, long long c)
+{
+    return ClampToInt(MulDivRound64(a, b, c));
+}
+
+/// The text as drawn: one longer than kMaxDrawnText bytes is cut at a
+/// character boundary and ends in an ellipsis.
+std::string_view DrawnText(std::string_view utf8, std::string& storage)
+{
+    if (utf8.size() <= CDC::kMaxDrawnText) return utf8;
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    size_t cut = CDC::kMaxDrawnText - kEllipsis.size();
+    // back to the first byte of a character, never into its continuation bytes
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    storage.assign(utf8.substr(0, cut));
+    storage += kEllipsis;
+    return storage;
 }
 
 LOGFONT MakeLogFont(const char* face, LONG height)
@@ -269,11 +297,11 @@ void CDC::LPtoDP(POINT* pts, int n) const
     for (int i = 0; i < n; ++i) {
         POINT& p = pts[i];
         if (s.mapMode == MM_TEXT) {
-            p.x = p.x - s.winOrg.x + s.vpOrg.x;
-            p.y = p.y - s.winOrg.y + s.vpOrg.y;
+            p.x = ClampToInt(static_cast<long long>(p.x) - s.winOrg.x + s.vpOrg.x);
+            p.y = ClampToInt(static_cast<long long>(p.y) - s.winOrg.y + s.vpOrg.y);
         } else {
-            p.x = MulDivRound(static_cast<long long>(p.x) - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x;
-            p.y = MulDivRound(static_cast<long long>(p.y) - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y;
+            p.x = ClampToInt(MulDivRound64(static_cast<long long>(p.x) - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x);
+            p.y = ClampToInt(MulDivRound64(static_cast<long long>(p.y) - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y);
         }
     }
 }
@@ -285,11 +313,11 @@ void CDC::DPtoLP(POINT* pts, int n) const
     for (int i = 0; i < n; ++i) {
         POINT& p = pts[i];
         if (s.mapMode == MM_TEXT) {
-            p.x = p.x - s.vpOrg.x + s.winOrg.x;
-            p.y = p.y - s.vpOrg.y + s.winOrg.y;
+            p.x = ClampToInt(static_cast<long long>(p.x) - s.vpOrg.x + s.winOrg.x);
+            p.y = ClampToInt(static_cast<long long>(p.y) - s.vpOrg.y + s.winOrg.y);
         } else {
-            p.x = MulDivRound(static_cast<long long>(p.x) - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) + s.winOrg.x;
-            p.y = MulDivRound(static_cast<long long>(p.y) - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) + s.winOrg.y;
+            p.x = ClampToInt(MulDivRound64(static_cast<long long>(p.x) - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) + s.winOrg.x);
+            p.y = ClampToInt(MulDivRound64(static_cast<long long>(p.y) - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) + s.winOrg.y);
         }
     }
 }
@@ -594,7 +622,8 @@ void CDC::FillRect(const RECT* r, CBrush* brush)
 BOOL CDC::TextOut(int x, int y, const char* text, int n)
 {
     if (!text) return FALSE;
-    const std::string_view utf8(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n));
+    std::string cut;
+    const std::string_view utf8 = DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
     const UINT align = m_state.textAlign;
     const bool updateCp = (align & TA_UPDATECP) != 0;
     POINT ref = updateCp ? POINT(m_state.curPos) : POINT{x, y};
@@ -623,7 +652,8 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 CSize CDC::GetTextExtent(const char* text, int n) const
 {
     if (!text || !m_backend) return {0, 0};
-    const std::string_view utf8(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n));
+    std::string cut;
+    const std::string_view utf8 = DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
     CSize size = m_backend->TextExtent(utf8, ResolveFont());
     DPtoLP(&size);
     return size;

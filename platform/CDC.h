@@ -132,6 +132,10 @@ public:
     void FillRect(const RECT* r, CBrush* brush);
 
     // Text.
+    /// The longest text drawn or measured, in bytes of UTF-8: anything longer
+    /// is cut there and ends in an ellipsis, so that a megabyte of header
+    /// never reaches the text engine.
+    static constexpr size_t kMaxDrawnText = 1024;
     BOOL TextOut(int x, int y, const char* text, int n);
     BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const char* text, int n) const;

@@ -13,6 +13,7 @@
 #include "platform/CDC.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
+#include "platform/IntRange.h"
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 
@@ -56,7 +57,7 @@ public:
     void SelectThis();
     void SetWidth(int w);
     void SetHeadHeight(int h);
-    int GetHeadHeight() const { return m_rcHead.bottom - m_rcHead.top; }
+    int GetHeadHeight() const { return ClampToInt(static_cast<long long>(m_rcHead.bottom) - m_rcHead.top); }
 
     // Mapping of depth to y and of values to x.
     int DepthToY(double depth) const;

@@ -113,30 +113,36 @@ void CxLogDrawMgr::PositObjs()
             for (int i = 0; i < count; ++i) {
                 CxLogTrack* track = GetTrack(i);
                 if (!track) continue;
-                const float scaled = static_cast<float>(track->GetWidth()) * ratio;
-                track->m_rcHead.right = track->m_rcHead.left + static_cast<int>(scaled);
+                const double scaled = static_cast<double>(track->GetWidth()) * ratio;
+                track->m_rcHead.right = ClampToInt(track->m_rcHead.left + static_cast<long long>(TruncToInt(scaled, 0)));
             }
         } else {
             const int each = m_nPlotWidth / count;
             for (int i = 0; i < count; ++i)
-                if (CxLogTrack* track = GetTrack(i)) track->m_rcHead.right = track->m_rcHead.left + each;
+                if (CxLogTrack* track = GetTrack(i))
+                    track->m_rcHead.right = ClampToInt(static_cast<long long>(track->m_rcHead.left) + each);
         }
     }
 
-    const int headTop = m_rect.top + m_nTitleHeight;
-    const int headBottom = headTop + headHeight;
-    int x = m_rect.left;
+    // in 64 bits, pinned to the int range: no stored width or height, and no
+    // number of tracks, can make the layout wrap round
+    const int headTop = ClampToInt(static_cast<long long>(m_rect.top) + m_nTitleHeight);
+    const int headBottom = ClampToInt(static_cast<long long>(headTop) + headHeight);
+    long long x = m_rect.left;
     for (int i = 0; i < count; ++i) {
         CxLogTrack* track = GetTrack(i);
         if (!track) continue;
         const int w = track->GetWidth();
-        track->m_rcHead.SetRect(x, headTop, x + w, headBottom);
+        const int left = ClampToInt(x);
+        const int right = ClampToInt(x + w);
+        track->m_rcHead.SetRect(left, headTop, right, headBottom);
         // a tiny scale maps the depth window to more units than an int holds
-        track->m_rcClient.SetRect(x, headBottom + 1, x + w, ClampToInt(headBottom + 1 + clientHeight));
+        track->m_rcClient.SetRect(left, ClampToInt(headBottom + 1LL), right,
+                                  ClampToInt(headBottom + 1LL + clientHeight));
         track->m_pMgr = this;
         track->PositObjs(false);
         x += track->GetWidth();
-        m_rect.right = x;
+        m_rect.right = ClampToInt(x);
         m_rect.bottom = track->m_rcClient.bottom;
     }
 }

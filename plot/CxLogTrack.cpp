@@ -3,6 +3,8 @@
 // in CxLogTrackDraw.cpp.
 #include "CxLogTrack.h"
 
+#include "platform/IntRange.h"
+
 #include "CxLogCurve.h"
 #include "CxLogDrawMgr.h"
 #include "PropertyEditor.h"
@@ -90,7 +92,8 @@ void CxLogTrack::SetWidth(int width)
 int CxLogTrack::PositObjs(bool measure)
 {
     if (measure) {
-        int sum = 0;
+        // in 64 bits: stored stripes may be of any height
+        long long sum = 0;
         CxLogCurve* prev = nullptr;
         for (int i = 0; i < GetCurveCount(); ++i) {
             CxLogCurve* curve = GetCurve(i);
@@ -101,16 +104,16 @@ int CxLogTrack::PositObjs(bool measure)
             prev = curve;
             sum += curve->GetHeadHeight();
         }
-        return std::max(sum, kMinHeadHeight);
+        return ClampToInt(std::max<long long>(sum, kMinHeadHeight));
     }
 
     // stripes stack upwards: the first curve sits right above the client area
-    int y = m_rcHead.bottom;
+    long long y = m_rcHead.bottom;
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurve(i);
         if (!curve) continue;
         const int h = curve->GetHeadHeight();
-        curve->m_rcHead.SetRect(m_rcHead.left, y - h, m_rcHead.right, y);
+        curve->m_rcHead.SetRect(m_rcHead.left, ClampToInt(y - h), m_rcHead.right, ClampToInt(y));
         y -= h;
         curve->m_rcClient = m_rcClient;
         curve->m_pMgr = m_pMgr;

@@ -7,6 +7,7 @@
 #include "platform/CDC.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
+#include "platform/IntRange.h"
 #include "platform/CString.h"
 
 class CxLogDrawMgr;
@@ -55,7 +56,7 @@ public:
     void DrawGridScale(CDC* pDC);
     void DrawGridDepth(CDC* pDC);
 
-    int GetWidth() const { return m_rcHead.right - m_rcHead.left; }
+    int GetWidth() const { return ClampToInt(static_cast<long long>(m_rcHead.right) - m_rcHead.left); }
     int GetCurveCount() const { return GetFileCount(); }
     /// The i-th child as a curve, or null.
     CxLogCurve* GetCurve(int i) const;

@@ -116,8 +116,8 @@ void DrawTitleBand(CDC* pDC, const CRect& plot, int titleHeight, const int* firs
     CRect band = plot;
     int h = titleHeight;
     // the band reaches down to the headers when they start lower
-    if (firstHeadTop) h = std::max(h, *firstHeadTop - plot.top);
-    band.bottom = band.top + h;
+    if (firstHeadTop) h = std::max(h, ClampToInt(static_cast<long long>(*firstHeadTop) - plot.top));
+    band.bottom = ClampToInt(static_cast<long long>(band.top) + h);
 
     CPenEx pen(pDC, kTitleFrame, 2);
     CFontEx selected(pDC, font);

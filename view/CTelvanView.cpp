@@ -6,6 +6,7 @@
 #include "persist/PlotFile.h"
 #include "host/welllog/CWellLog.h"
 #include "res/ModuleMenu.h"
+#include "platform/IntRange.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
@@ -133,9 +134,10 @@ void CTelvanView::SetViewSize()
     // The prepared DC carries the scroll offset; the total must not shrink by
     // it, or a scrolled view would lose the far end of the plot.
     const CPoint scrolled = GetScrollPosition();
-    plot.OffsetRect(scrolled.x, scrolled.y);
-
-    const CSize total(plot.right + kMarginX, plot.bottom + kMarginY);
+    // in 64 bits: a plot far longer than a device can hold is pinned to the
+    // largest size, which the renderers refuse, rather than wrapping round
+    const CSize total(ClampToInt(static_cast<long long>(plot.right) + scrolled.x + kMarginX),
+                      ClampToInt(static_cast<long long>(plot.bottom) + scrolled.y + kMarginY));
     const CSize current = GetTotalSize();
     if (total == current) return;
     if (current.cx > kKeepScrollAbove && current.cy > kKeepScrollAbove) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <QPolygon>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -26,7 +27,21 @@ QColor ToQColor(COLORREF c)
 
 QString ToQString(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QtPainterBackend::PrintableText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+// Far above any legible text, and small enough that the font engine is
+// never asked for glyphs of a size taken from a damaged file.
+constexpr int kMaxFontPixels = 4096;
+
+/// A font family as the SVG and PDF writers put it into their output:
+/// printable, and without the quotes and brackets of their markup, which a
+/// face name read from a plot file could otherwise break out of.
+QString FontFamily(const std::string& face)
+{
+    QString family = QtPainterBackend::PrintableText(QString::fromStdString(face));
+    family.remove(QRegularExpression(QStringLiteral("[\"'<>&;]")));
+    return family;
 }
 
 QPolygon ToPolygon(const POINT* pts, int n)
@@ -182,13 +197,25 @@ std::string FontKey(const DevFont& f)
 
 } // namespace
 
+QString QtPainterBackend::PrintableText(const QString& text)
+{
+    // Controls, and the two non-characters, are not allowed in XML at all,
+    // escaped or not: an ESC in a header would leave the SVG unreadable.
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0xFFFE || u == 0xFFFF) c = QChar(0xFFFD);
+    }
+    return out;
+}
+
 const QtPainterBackend::Cache::FontEntry& QtPainterBackend::Cache::Font(const DevFont& f)
 {
     const std::string key = FontKey(f);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (fonts.size() >= kMaxCachedFonts) fonts.clear();
 
-    QFont font(QString::fromStdString(f.resolvedFace.empty() ? f.face : f.resolvedFace));
+    QFont font(FontFamily(f.resolvedFace.empty() ? f.face : f.resolvedFace));
     font.setWeight(
         static_cast<QFont::Weight>(std::clamp(f.weight == FW_DONTCARE ? FW_NORMAL : f.weight, 100, 900)));
     font.setItalic(f.italic);
@@ -199,16 +226,17 @@ const QtPainterBackend::Cache::FontEntry& QtPainterBackend::Cache::Font(const De
     int pixels = kDefaultPixelSize;
     if (f.height < 0) {
         // a negative height is the em height
-        pixels = std::max(1, static_cast<int>(std::lround(-f.height)));
+        pixels = static_cast<int>(std::clamp<double>(std::round(-f.height), 1, kMaxFontPixels));
     } else if (f.height > 0) {
         // a positive height is the cell height: ascent plus descent
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.height))));
+        const double height = std::min<double>(f.height, kMaxFontPixels);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
         const QFontMetricsF probe(font);
         const double cell = probe.ascent() + probe.descent();
-        pixels = cell > 0 ? std::max(1, static_cast<int>(std::lround(f.height * f.height / cell)))
-                          : std::max(1, static_cast<int>(std::lround(f.height)));
+        pixels = cell > 0 ? std::max(1, static_cast<int>(std::lround(height * height / cell)))
+                          : std::max(1, static_cast<int>(std::lround(height)));
     }
-    font.setPixelSize(pixels);
+    font.setPixelSize(std::min(pixels, kMaxFontPixels));
     if (f.width > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)

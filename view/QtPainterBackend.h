@@ -4,6 +4,7 @@
 #include "platform/DCBackend.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     /// from the device's origin: one page of a plot longer than the paper.
     /// The bounds become the band, and no clip reaches outside it.
     void SetPage(const CRect& band);
+
+    /// Text as it may reach any device, SVG and PDF included: control
+    /// characters (and U+FFFE, U+FFFF), which XML cannot hold even escaped,
+    /// become U+FFFD.
+    static QString PrintableText(const QString& text);
 
     /// The image of an image surface; null for other devices.
     const QImage* Image() const { return m_image.get(); }

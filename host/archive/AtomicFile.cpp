@@ -25,6 +25,14 @@ std::string Reason(const std::string& path, const char* what, int err)
     return path + ": cannot " + what + ": " + std::strerror(err);
 }
 
+/// "path: not saved: cause", the cause without a second copy of the name.
+std::string NotSaved(const std::string& path, std::string cause)
+{
+    const std::string prefix = path + ": ";
+    if (cause.starts_with(prefix)) cause.erase(0, prefix.size());
+    return prefix + "not saved: " + cause;
+}
+
 /// The permissions a newly created file would get (mkstemp gives 0600).
 mode_t NewFileMode()
 {
@@ -54,13 +62,71 @@ std::string FinalTarget(const std::string& path)
     return ec || resolved.empty() ? path : resolved.string();
 }
 
+enum class Kind { New, Regular, InPlace, RegularInPlace, Dangling, Folder };
+
+/// What a save to path has to do. A regular file reached through links is
+/// replaced only when the resolved name leads to that same file: a link
+/// such as /dev/stdout resolves to something like "pipe:[1234]", or to a
+/// file since deleted, and renaming over either would miss the stream.
+Kind KindOf(const std::string& path, std::string& target)
+{
+    target = path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        struct stat link {};
+        return errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) ? Kind::Dangling
+                                                                                             : Kind::New;
+    }
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    if (!S_ISREG(st.st_mode)) return Kind::InPlace;
+    target = FinalTarget(path);
+    struct stat resolved {};
+    if (target != path &&
+        (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != st.st_dev || resolved.st_ino != st.st_ino))
+        return Kind::RegularInPlace;
+    return Kind::Regular;
+}
+
+/// The writer's bytes streamed into what is at path, which is opened as it
+/// stands: nothing is renamed or removed. A regular file so reached is
+/// emptied first, so that none of its old bytes are left after the new.
+bool WriteInPlace(const std::string& path, bool regular, const std::function<void(CFile&)>& writer,
+                  std::string* error)
+{
+    CFile file;
+    try {
+        std::string openError;
+        const UINT flags = regular ? CFile::modeWrite | CFile::modeCreate : CFile::modeWrite;
+        if (!file.Open(path.c_str(), flags, &openError)) throw std::runtime_error(openError);
+        writer(file);
+        file.Close();
+    } catch (const std::exception& e) {
+        file.Abort();
+        return Fail(error, NotSaved(path, e.what()));
+    }
+    return true;
+}
+
 } // namespace
 
 bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& writer, std::string* error)
 {
     const std::string named = path ? path : "";
     if (named.empty()) return Fail(error, "no file name given");
-    const std::string target = FinalTarget(named);
+    std::string target;
+    const Kind kind = KindOf(named, target);
+    switch (kind) {
+    case Kind::Dangling:
+        return Fail(error, named + ": cannot write: it is a symbolic link to a file that does not exist");
+    case Kind::Folder:
+        return Fail(error, Reason(named, "write", EISDIR));
+    case Kind::InPlace:
+    case Kind::RegularInPlace:
+        return WriteInPlace(named, kind == Kind::RegularInPlace, writer, error);
+    case Kind::New:
+    case Kind::Regular:
+        break;
+    }
     // a file replaced keeps its permissions; a new one gets the usual ones
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
@@ -73,16 +139,17 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
 
     CFile file;
     try {
-        std::string openError;
-        if (!file.Open(temp.c_str(), CFile::modeWrite | CFile::modeCreate, &openError))
-            throw std::runtime_error(openError);
+        if (!file.Open(temp.c_str(), CFile::modeWrite | CFile::modeCreate))
+            throw std::runtime_error(Reason(named, "write", errno));
+        // the new file beside path is only ours; what fails is the save of path
+        file.SetFilePath(named.c_str());
         writer(file);
         file.Flush();
         file.Close();
     } catch (const std::exception& e) {
         file.Abort();
         ::unlink(temp.c_str());
-        return Fail(error, named + ": not saved: " + e.what());
+        return Fail(error, NotSaved(named, e.what()));
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;

@@ -10,4 +10,10 @@ class CFile;
 /// which is flushed to the disk and then renamed over path. When writer
 /// throws, or any step fails, the new file is removed, whatever was at path
 /// stays as it was, and the result is false with the reason in *error.
+///
+/// A path that is a symbolic link replaces the file the link leads to. A
+/// path that exists and is not a regular file (a pipe, a terminal, a
+/// device such as /dev/stdout) cannot be replaced without destroying it, so
+/// it is opened and written in place instead, as a stream. A link that
+/// leads nowhere is refused: what it was meant to reach is not known.
 bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& writer, std::string* error);

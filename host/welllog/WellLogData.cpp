@@ -1,5 +1,7 @@
 #include "WellLogData.h"
 
+#include "ControlText.h"
+
 std::string LoadMessage::Format() const
 {
     std::string out = file;
@@ -9,5 +11,6 @@ std::string LoadMessage::Format() const
     }
     out += ": ";
     out += text;
-    return out;
+    // a message quotes the file's own text, control characters and all
+    return EscapeControls(out);
 }

@@ -1,5 +1,6 @@
 #include "WellLogInfo.h"
 
+#include "ControlText.h"
 #include "NumberText.h"
 #include "LogNull.h"
 
@@ -107,5 +108,6 @@ std::string FormatWellLogInfo(const CWellLog& log)
     out += "Warnings          " + std::to_string(warnings.size()) + "\n";
     for (const LoadMessage& w : warnings)
         out += "  " + w.Format() + "\n";
-    return out;
+    // header values are the file's: shown, never obeyed by the terminal
+    return EscapeControls(out, '\n');
 }

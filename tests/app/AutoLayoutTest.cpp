@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,48 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
     ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     EXPECT_NEAR(Track(0)->m_rcClient.Height(), 2000, 1);
     EXPECT_EQ(view->GetTotalSize().cy, Track(0)->m_rcClient.bottom + 30) << "sized with its margin";
+}
+
+// 200,000 curves: three to each "other" track, in file order, the last
+// track taking what is left. (The time this takes, about half a second, is
+// followed by bench/BenchAutoLayout.)
+TEST(AutoLayoutBuild, AVeryWideLogIsLaidOutWhole)
+{
+    constexpr int kCurves = 200000;
+    CWellLog log;
+    WellLogData data;
+    data.header.indexMnemonic = "DEPT";
+    for (int c = 0; c < kCurves; ++c)
+        data.columns.push_back({"Q" + std::to_string(c), "", ""});
+    for (int r = 0; r < 2; ++r) {
+        for (float v : {0.0f, 1000.0f + static_cast<float>(r), 0.0f})
+            data.table.push_back(v);
+        for (int c = 0; c < kCurves; ++c)
+            data.table.push_back(static_cast<float>(c % 7 + r));
+    }
+    data.rowCount = 2;
+    log.SetTable(std::move(data));
+    // the plot classes are the plug-in's, made through the registry
+    QString loadError;
+    ASSERT_TRUE(EnsurePluginLoaded(loadError)) << loadError.toStdString();
+    std::unique_ptr<CVDFile> node(CVDClassInfo::FromName("CxLogDrawMgr")->CreateObject());
+    CxLogDrawMgr* mgr = AsTrackManager(node.get());
+    ASSERT_NE(mgr, nullptr);
+    mgr->Attach(&log);
+    mgr->m_fStartPlotDepth = 1000;
+    mgr->m_fEndPlotDepth = 1001;
+    std::string error;
+    ASSERT_TRUE(BuildAutoLayout(mgr, error)) << error;
+    // the depth track, then the others
+    const int tracks = mgr->m_tracks.GetFileCount();
+    ASSERT_EQ(tracks, 1 + (kCurves + 2) / 3);
+    for (int t : {1, 2, tracks / 2, tracks - 1}) {
+        const CVDFile* track = mgr->m_tracks.GetFileAt(t);
+        const int first = (t - 1) * 3;
+        ASSERT_EQ(track->GetFileCount(), std::min(3, kCurves - first)) << t;
+        for (int i = 0; i < track->GetFileCount(); ++i)
+            EXPECT_STREQ(track->GetFileAt(i)->GetName(), ("Q" + std::to_string(first + i)).c_str()) << t;
+    }
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_P(ViewTemplateFallback, TheTemplateWinsWhenItNamesACurveOfTheLogAndOtherwis
 }
 
 constexpr const char* kUsingAuto = "names none of the log's curves; using the automatic layout";
-constexpr const char* kTryAuto = "names none of the log's curves; --layout auto lays the plot out from them";
+constexpr const char* kTryAuto = "names none of the log's curves; use --layout auto to lay the plot out from them";
 
 INSTANTIATE_TEST_SUITE_P(
     ViewTemplate, ViewTemplateFallback,

@@ -1,12 +1,19 @@
 // Any bytes given to the loader give a result, data or one error, and the
-// data keeps the row table's promises.
+// data keeps the row table's promises; a log that reads is laid out and
+// drawn as the program would show it.
 
+#include "DrawAsView.h"
+
+#include "app/AutoLayout.h"
+#include "host/welllog/CWellLog.h"
 #include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "plot/CxLogDrawMgr.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -43,5 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const LoadMessage& w : r.warnings)
         Check(!w.text.empty() && w.file == "fuzz.las");
+
+    // shown as the program shows a log: the automatic layout over the
+    // log's whole depth window, drawn as the view draws it
+    CWellLog log;
+    log.SetTable(r.data);
+    CxLogDrawMgr plot;
+    plot.Attach(&log);
+    plot.UpdatePlotDepth();
+    std::string error;
+    Check(BuildAutoLayout(&plot, error));
+    DrawAsView(plot);
     return 0;
 }

@@ -264,4 +264,41 @@ TEST(DamagedXmlPlot, MalformedOrHostileDocumentsAreNamedErrors)
     }
 }
 
+// A stored rectangle the layout could not add to without passing the range
+// of an int is refused, in either form, naming the field and its values.
+TEST(DamagedPlot, RectanglesBeyondWhatAPlotCanHoldAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CxLogDrawMgr&)> damage;
+        const char* says;
+    };
+    const auto track = [](CxLogDrawMgr& m) { return m.GetTrack(0); };
+    const auto curve = [](CxLogDrawMgr& m) { return CurveAt(m, 0, 0); };
+    const Case cases[] = {
+        {"a track header of the whole int range",
+         [&](CxLogDrawMgr& m) { track(m)->m_rcHead = CRect(0, 0, 2147483647, 2147483647); },
+         "header rect (0, 0, 2147483647, 2147483647): a coordinate beyond what a plot can hold"},
+        {"a track wider than a plot", [&](CxLogDrawMgr& m) { track(m)->m_rcHead = CRect(0, 0, 5000000, 30); },
+         "header rect (0, 0, 5000000, 30): wider or taller than a plot can hold"},
+        {"a curve stripe taller than a plot",
+         [&](CxLogDrawMgr& m) { curve(m)->m_rcHead = CRect(0, -3000000, 100, 0); },
+         "header rect (0, -3000000, 100, 0): wider or taller"},
+        {"a track client far off", [&](CxLogDrawMgr& m) { track(m)->m_rcClient = CRect(0, 0, 100, -2147483647); },
+         "client rect (0, 0, 100, -2147483647)"},
+        {"a plot far off", [](CxLogDrawMgr& m) { m.m_rect = CRect(-2147483647, 0, 0, 0); }, "plot rect"},
+    };
+    for (const Case& c : cases) {
+        for (PlotFileFormat form : {PlotFileFormat::Binary, PlotFileFormat::Xml}) {
+            SCOPED_TRACE(std::string(c.what) + (form == PlotFileFormat::Xml ? " (XML)" : " (binary)"));
+            CxLogDrawMgr plot;
+            BuildSamplePlot(plot);
+            ASSERT_GT(plot.GetTrackCount(), 0);
+            ASSERT_GT(plot.GetTrack(0)->GetFileCount(), 0);
+            c.damage(plot);
+            ExpectDamage(WritePlot(plot, form), form, c.says);
+        }
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "RecordingFixture.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -366,3 +367,61 @@ TEST_F(Drawing, TextExtentIsInLogicalUnits)
 }
 
 } // namespace
+
+// A header value of megabytes is drawn cut, at a character boundary, with an
+// ellipsis; what is measured is what is drawn.
+TEST_F(Drawing, AVeryLongTextIsCutWithAnEllipsis)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t kept; ///< bytes of the text before the ellipsis
+    };
+    const std::string han = "\xE6\xB5\x8B"; // three bytes
+    std::string hans;
+    while (hans.size() < 2 * CDC::kMaxDrawnText)
+        hans += han;
+    const Case cases[] = {
+        {"short", "GR", 2},
+        {"at the limit", std::string(CDC::kMaxDrawnText, 'W'), CDC::kMaxDrawnText},
+        {"ten megabytes", std::string(10 << 20, 'W'), CDC::kMaxDrawnText - 3},
+        // cut before a character that would not fit, never inside it
+        {"three-byte characters", hans, (CDC::kMaxDrawnText - 3) / 3 * 3},
+    };
+    for (const Case& c : cases) {
+        rec->Clear();
+        dc.TextOut(0, 0, c.text.c_str(), static_cast<int>(c.text.size()));
+        const DCRecord drawn = Only();
+        ASSERT_LE(drawn.text.size(), CDC::kMaxDrawnText) << c.name;
+        EXPECT_EQ(drawn.text.substr(0, c.kept), c.text.substr(0, c.kept)) << c.name;
+        const bool cut = c.kept < c.text.size();
+        EXPECT_EQ(drawn.text.size(), c.kept + (cut ? 3 : 0)) << c.name;
+        if (cut) {
+            EXPECT_EQ(drawn.text.substr(c.kept), "\xE2\x80\xA6") << c.name;
+        }
+        EXPECT_EQ(dc.GetTextExtent(c.text.c_str(), static_cast<int>(c.text.size())).cx,
+                  dc.GetTextExtent(drawn.text.c_str(), static_cast<int>(drawn.text.size())).cx)
+            << c.name;
+    }
+}
+
+// A plot longer than a device can hold maps to the edge of the coordinate
+// range on its own side, never wrapped round to the other.
+TEST_F(Drawing, FarOffPointsArePinnedNotWrapped)
+{
+    Zoom(800);
+    POINT pts[] = {{INT_MAX / 2, -(INT_MAX / 2)}, {INT_MAX, INT_MIN}, {100, 200}};
+    dc.LPtoDP(pts, 3);
+    EXPECT_EQ(pts[0].x, INT_MAX);
+    EXPECT_EQ(pts[0].y, INT_MIN);
+    EXPECT_EQ(pts[1].x, INT_MAX);
+    EXPECT_EQ(pts[1].y, INT_MIN);
+    EXPECT_EQ(pts[2].x, 800);
+    EXPECT_EQ(pts[2].y, 1600);
+    CDC text(rec);
+    POINT p{INT_MAX, INT_MIN};
+    text.SetViewportOrg(100, -100);
+    text.LPtoDP(&p, 1);
+    EXPECT_EQ(p.x, INT_MAX);
+    EXPECT_EQ(p.y, INT_MIN);
+}

@@ -548,4 +548,38 @@ TEST_F(Manager, StoredFormsAreNotAvailableYet)
     EXPECT_FALSE(mgr.LoadTemplate(nullptr));
 }
 
+// Widths and heights of any size, as a damaged file or a drag could leave
+// them: the layout is pinned to the int range, each rectangle stays the
+// right way round, and nothing wraps (the sanitizer build checks there is no
+// signed overflow on the way).
+TEST_F(Manager, LayoutOfHugeRectanglesIsPinnedNotWrapped)
+{
+    CxLogTrack* wide = AddTrack(100);
+    wide->m_rcHead = CRect(0, 0, INT_MAX, INT_MAX);
+    AddCurve(wide, "A", 10)->m_rcHead = CRect(0, INT_MIN, 10, INT_MAX);
+    AddCurve(wide, "B", 10)->m_rcHead = CRect(0, 0, 10, INT_MAX);
+    CxLogTrack* next = AddTrack(INT_MAX);
+    next->m_rcHead = CRect(INT_MIN, 0, INT_MAX, 10);
+    mgr.m_rect = CRect(INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX);
+    mgr.m_fStartPlotDepth = 0;
+    mgr.m_fEndPlotDepth = 1e9f;
+    mgr.m_fScale = 1e-30f;
+    mgr.PositObjs();
+    EXPECT_EQ(wide->m_rcClient.bottom, INT_MAX);
+    for (CxLogTrack* t : {wide, next}) {
+        EXPECT_LE(t->m_rcHead.left, t->m_rcHead.right);
+        EXPECT_LE(t->m_rcHead.top, t->m_rcHead.bottom);
+        EXPECT_LE(t->m_rcClient.top, t->m_rcClient.bottom);
+        for (int i = 0; i < t->GetFileCount(); ++i) {
+            const CRect& stripe = static_cast<CxLogCurve*>(t->GetFileAt(i))->m_rcHead;
+            EXPECT_LE(stripe.top, stripe.bottom) << i;
+        }
+    }
+    EXPECT_EQ(next->m_rcHead.left, INT_MAX);
+    EXPECT_EQ(mgr.m_rect.right, INT_MAX);
+    // and it draws without a fault
+    mgr.DrawHead(&dc);
+    mgr.DrawClient(&dc);
+}
+
 } // namespace

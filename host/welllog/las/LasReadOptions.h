@@ -7,6 +7,9 @@ struct LasReadOptions {
     /// Threads that read and parse the file; 0 picks one per core. Either
     /// way LasThreads caps the count.
     int threads = 0;
+    /// The largest file read, in bytes; 0 is the machine's memory, which
+    /// the text and the table it becomes have to fit in.
+    unsigned long long maxFileBytes = 0;
 };
 
 /// The threads a read uses: the count asked for, or one per core when none

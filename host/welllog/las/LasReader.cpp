@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -451,6 +452,26 @@ bool ReadParts(int fd, char* buffer, size_t size, int threads)
     return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
 }
 
+// What LasText::Detect looks at, and more.
+constexpr size_t kHeadBytes = 4096;
+
+/// The machine's memory in bytes; 0 when it cannot be told.
+unsigned long long MachineMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && page > 0 ? static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(page)
+                                 : 0;
+}
+
+/// "21474836480 bytes (20.0 GB)".
+std::string SizeText(unsigned long long bytes)
+{
+    char gb[32];
+    std::snprintf(gb, sizeof gb, "%.1f GB", static_cast<double>(bytes) / 1e9);
+    return std::to_string(bytes) + " bytes (" + gb + ")";
+}
+
 LasResult Fail(const std::string& name, int line, std::string text)
 {
     LasResult r;
@@ -503,10 +524,31 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
                     S_ISDIR(st.st_mode) ? "cannot read the file: it is a folder"
                                         : "cannot read the file: not a regular file");
     }
+    const size_t size = static_cast<size_t>(st.st_size);
+    const unsigned long long limit = options.maxFileBytes > 0 ? options.maxFileBytes : MachineMemory();
+    if (limit > 0 && static_cast<unsigned long long>(st.st_size) > limit)
+        return Fail(path, 0,
+                    "the file is too large to read: " + SizeText(static_cast<unsigned long long>(st.st_size)) +
+                        ", more than " +
+                        (options.maxFileBytes > 0 ? SizeText(limit) : "this machine's memory (" + SizeText(limit) + ")"));
+    // The first kilobytes tell a file that is no text at all, before a
+    // buffer for the whole of it is made.
+    {
+        char head[kHeadBytes];
+        size_t got = 0;
+        while (got < std::min(size, sizeof head)) {
+            const ssize_t n = ::pread(fd, head + got, std::min(size, sizeof head) - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        const LasText::Kind kind = LasText::Detect(std::string_view(head, got));
+        if (kind == LasText::Kind::Binary || kind == LasText::Kind::LiDAR)
+            return Read(std::string_view(head, got), path, 1);
+    }
     // The text is read once into a buffer that is not zeroed first; it is
     // the only copy of the file the load holds. A large file is read by
     // several threads at once, each into its own part of the buffer.
-    const size_t size = static_cast<size_t>(st.st_size);
     const int threads = LasThreads(options);
     std::unique_ptr<char[]> text;
     size_t got = 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -329,6 +330,60 @@ TEST(LasReader, FileErrorsNameTheFileAndTheCause)
     const LasResult folder = LasReader::ReadFile("/tmp");
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.error.Format(), "/tmp: cannot read the file: it is a folder");
+}
+
+// The largest amount of memory this process has held, in bytes.
+long PeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// A sparse file of 2 GB holds nothing but NUL bytes: it is told from its
+// first kilobytes, before a buffer for all of it is made.
+TEST(LasReader, ABinaryFileIsRefusedBeforeItIsRead)
+{
+    char name[] = "/tmp/telvan-sparse-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const bool sized = ftruncate(fd, 2LL << 30) == 0;
+    close(fd);
+    const long before = PeakMemory();
+    const LasResult r = LasReader::ReadFile(name);
+    const long grown = PeakMemory() - before;
+    unlink(name);
+    ASSERT_TRUE(sized);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error.Format(), std::string(name) + ": not a LAS file: it holds binary data");
+    EXPECT_LT(grown, 64L << 20) << "the read took " << grown / (1 << 20) << " MB more";
+}
+
+TEST(LasReader, AFileLargerThanAllowedIsRefusedWithItsSize)
+{
+    char name[] = "/tmp/telvan-large-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const std::string text = kV + kW + kC + "~A\n100 1 2\n101 3 4\n102 5 6\n";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    LasReadOptions options;
+    options.maxFileBytes = 100;
+    const LasResult refused = LasReader::ReadFile(name, options);
+    options.maxFileBytes = text.size();
+    const LasResult read = LasReader::ReadFile(name, options);
+    unlink(name);
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error.Format(), std::string(name) + ": the file is too large to read: " +
+                                          std::to_string(text.size()) + " bytes (0.0 GB), more than 100 bytes (0.0 GB)");
+    EXPECT_TRUE(read.ok) << Messages(read);
+}
+
+TEST(LasReader, MessagesShowControlCharactersEscaped)
+{
+    const LoadMessage m{"w\x1b.las", 3, "WELL \"\x1b[31m\x07\x7f\xc2\x9b\" disagrees; \xe6\xb5\x8b stays"};
+    EXPECT_EQ(m.Format(), "w\\x1B.las:3: WELL \"\\x1B[31m\\x07\\x7F\\u009B\" disagrees; \xe6\xb5\x8b stays");
 }
 
 TEST(LasReader, ShortRowsCannotMultiplyTheFileSize)
