@@ -28,6 +28,9 @@ public:
     bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
     /// The tree of a plot file as indented text.
     bool Describe(const QString& path, QString& text, QString& error) const;
+    /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
+    /// was changed for the user. A plug-in without the entry point fits nothing.
+    bool FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
     QString DefaultTemplatePath() const;
 
@@ -39,4 +42,5 @@ private:
     TelvanConvertPlotFileFn m_convert = nullptr;
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
+    TelvanFitPlotToLogFn m_fitToLog = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "plot/CxLogDrawMgr.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -146,6 +147,11 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
     const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    // the template's curves find the log's columns by family before anyone
+    // asks whether it names them
+    QString remark;
+    if (!files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
+    if (!remark.isEmpty()) notes.remarks << plotFile + QStringLiteral(": ") + remark;
     const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
         if (!namesNone)
@@ -163,16 +169,49 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
     }
+    if (applied.hasDepthWindow) {
+        const QString outside = WindowOutsideLog(view.GetPlotNode(), applied.start, applied.end);
+        if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
+    }
     // the layout fits its depth grid to the scale, so the scale comes first
     if (!ApplyScale(view, applied, error) || !ApplyLayout(view, applied, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
+    // grids that would overprint or show no numbered line at the scale now
+    // in use get steps that read; the automatic layout chooses its own
+    const int grids = applied.layout == Layout::Auto ? TelvanChooseGrids : TelvanFitGrids;
+    if (!files.FitToLog(view.GetPlotNode(), grids, remark, error)) return false;
+    if (!remark.isEmpty())
+        notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") + remark;
+    view.PlotChanged();
     if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
     return true;
+}
+
+QString WindowOutsideLog(CVDFile* plotNode, double start, double end)
+{
+    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    if (!log || log->GetRowCount() == 0) return {};
+    float first = 0;
+    float last = 0;
+    const bool byTime = !mgr->IsDrawByDepth();
+    if (!(byTime ? log->GetTimeRange(first, last) : log->GetDepthRange(first, last))) return {};
+    const double lo = std::min(start, end);
+    const double hi = std::max(start, end);
+    if (hi >= std::min(first, last) && lo <= std::max(first, last)) return {};
+    const QString unit = QString::fromStdString(log->GetHeader().indexUnit);
+    return QString("the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
+        .arg(byTime ? QStringLiteral("time") : QStringLiteral("depth"))
+        .arg(start)
+        .arg(end)
+        .arg(static_cast<double>(first))
+        .arg(static_cast<double>(last))
+        .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
 }
 
 QString ViewName(CVornView& view)

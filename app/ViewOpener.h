@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class CVDFile;
 class CVornView;
 class PlotFiles;
 class WellDocument;
@@ -39,4 +40,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
                       QString& error);
 
 /// The view's name as text.
+/// When the depth (or time) window start to end misses the plot's log
+/// altogether, a remark that says so with the log's range; empty otherwise.
+QString WindowOutsideLog(CVDFile* plotNode, double start, double end);
+
 QString ViewName(CVornView& view);

@@ -70,7 +70,11 @@ void CxLogDrawMgr::UpdatePlotDepth()
     if (!m_pLog) return;
     float start = m_fStartPlotDepth;
     float end = m_fEndPlotDepth;
-    m_pLog->GetDepthRange(start, end);
+    // a plot by time shows the log's time range: its depths may all be missing
+    if (IsDrawByTime())
+        m_pLog->GetTimeRange(start, end);
+    else
+        m_pLog->GetDepthRange(start, end);
     m_fStartPlotDepth = start;
     m_fEndPlotDepth = end;
 }

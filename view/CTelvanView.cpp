@@ -1,6 +1,8 @@
 #include "CTelvanView.h"
 #include "HostCommands.h"
 
+#include "plot/PlotFitting.h"
+
 #include "host/CMemDC.h"
 #include "host/CWellLog.h"
 #include "host/PathFunctions.h"
@@ -67,6 +69,8 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     // take as long a second time, and its warnings were given the first time
     if (!m_pLog->IsLoaded()) m_pLog->LoadData();
     m_drawMgr.UpdatePlotDepth();
+    // a log indexed by time is drawn by time, at a scale of its own
+    MatchPlotToIndex(m_drawMgr);
     m_drawMgr.PositObjs();
     SetViewSize();
 

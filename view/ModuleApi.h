@@ -19,6 +19,13 @@ enum TelvanPlotForm : int {
     TelvanPlotXml = 2,
 };
 
+/// What TelvanFitPlotToLog fits; the parts may be or-ed together.
+enum TelvanFitPart : int {
+    TelvanFitCurves = 1,      ///< bind the curves to the log's columns by family, converting units
+    TelvanFitGrids = 2,       ///< give grids that do not read at the plot's scale fitting steps
+    TelvanChooseGrids = 4,    ///< choose the grid steps for the scale whatever they were, silently
+};
+
 extern "C" {
 
 /// Called by the host once the module is loaded and the application object
@@ -30,6 +37,12 @@ TELVAN_MODULE_API int TelvanModuleInit();
 /// out. The plot keeps its attached log and, while it has one, its depth
 /// window. On failure the plot is as it was.
 TELVAN_MODULE_API bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string* error);
+
+/// Fits the plot (a plot manager with a log) to its log, by the parts asked
+/// for, and lays it out. remark gets one sentence on what was changed for
+/// the user, or stays empty. False, with the cause, for a plot that is not a
+/// plot manager.
+TELVAN_MODULE_API bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error);
 
 /// Reads a plot file of either form and writes it to out in form,
 /// atomically: on failure out is as it was and nothing is left beside it.
@@ -48,9 +61,11 @@ using TelvanLoadPlotIntoFn = decltype(&TelvanLoadPlotInto);
 using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
+using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
 inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFile";
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
+inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";

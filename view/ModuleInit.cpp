@@ -11,6 +11,8 @@
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/PlotFitting.h"
+#include "plot/TemplateBinding.h"
 #include "res/ModuleStrings.h"
 
 #include <exception>
@@ -66,12 +68,35 @@ extern "C" bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string*
         CWellLog* log = mgr->m_pLog;
         const float start = mgr->m_fStartPlotDepth;
         const float end = mgr->m_fEndPlotDepth;
+        const float scale = mgr->m_fScale;
         if (!LoadPlotFile(path, *mgr, error)) return false;
         mgr->Attach(log);
         if (log) {
+            // a time log stays drawn by time at its own scale, whatever log
+            // the template was made on
+            if (MatchPlotToIndex(*mgr)) mgr->m_fScale = scale;
             mgr->m_fStartPlotDepth = start;
             mgr->m_fEndPlotDepth = end;
         }
+        mgr->PositObjs();
+        return true;
+    });
+}
+
+extern "C" bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error)
+{
+    return Guarded(nullptr, error, [&] {
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) return Fail(error, "the plot is not a CxLogDrawMgr");
+        std::string said;
+        if (parts & TelvanFitCurves) said = BindCurvesToLog(*mgr).Remark();
+        if (parts & TelvanChooseGrids) {
+            ChooseDepthGrids(*mgr);
+        } else if (parts & TelvanFitGrids) {
+            std::string grids;
+            if (FitDepthGrids(*mgr, &grids)) said += (said.empty() ? "" : "; ") + grids;
+        }
+        if (remark) *remark = said;
         mgr->PositObjs();
         return true;
     });

@@ -255,8 +255,12 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
     options.scale = 132.3;
     ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     EXPECT_EQ(Manager()->m_fScale, 132.3f);
-    // at 1:500 the 5 m lines are far enough apart, the 1 m lines not
-    EXPECT_FALSE(Track(0)->m_bDrawLine1);
+    // 7.6 units to the metre: numbered lines every 10 m (76 units), the
+    // 5 m and 1 m lines between them far enough apart to draw
+    EXPECT_EQ(Manager()->m_fGrid3, 10.0f);
+    EXPECT_EQ(Manager()->m_fGrid2, 5.0f);
+    EXPECT_EQ(Manager()->m_fGrid1, 1.0f);
+    EXPECT_TRUE(Track(0)->m_bDrawLine1);
     EXPECT_TRUE(Track(0)->m_bDrawLine2);
     EXPECT_TRUE(Track(0)->m_bDrawLine3);
 

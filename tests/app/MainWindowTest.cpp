@@ -188,8 +188,13 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     ASSERT_EQ(window.Notes().remarks.size(), 1);
     EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.front());
 
+    // the next log's own remarks replace the first's: the default template
+    // finds only the gamma ray of this one and says which curves it missed
+    const QString first = window.statusBar()->currentMessage();
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_NE(window.statusBar()->currentMessage(), first);
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("found no curve for CALI, SP")));
 }
 
 TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)

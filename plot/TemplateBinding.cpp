@@ -1,0 +1,125 @@
+#include "TemplateBinding.h"
+
+#include "CurveFamilies.h"
+#include "CxLogCurve.h"
+#include "CxLogDepth.h"
+#include "CxLogDrawMgr.h"
+#include "CxLogTrack.h"
+
+#include "host/CWellLog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+namespace {
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
+template <class Each> void ForEachCurve(CxLogDrawMgr& mgr, Each each)
+{
+    for (int t = 0; t < mgr.GetTrackCount(); ++t) {
+        CxLogTrack* track = mgr.GetTrack(t);
+        for (int i = 0; track && i < track->GetFileCount(); ++i) {
+            auto* curve = dynamic_cast<CxLogCurve*>(track->GetFileAt(i));
+            if (curve && !dynamic_cast<CxLogDepth*>(curve)) each(*curve);
+        }
+    }
+}
+
+// Converts the curve's linear scale to the column's unit, when both are
+// spellings of one dimension.
+void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& report)
+{
+    const std::string own = curve.m_strUnit.str();
+    double factor = 1;
+    if (own.empty() || columnUnit.empty() || Upper(own) == Upper(columnUnit) ||
+        !UnitFactor(own, columnUnit, factor) || factor == 1)
+        return;
+    if (!curve.IsLog()) {
+        curve.m_fLeft = static_cast<float>(curve.m_fLeft * factor);
+        curve.m_fRight = static_cast<float>(curve.m_fRight * factor);
+    }
+    report.converted.push_back(std::string(curve.GetName()) + " from " + own + " to " + columnUnit);
+    curve.m_strUnit = columnUnit.c_str();
+}
+
+} // namespace
+
+std::string BindingReport::Remark() const
+{
+    std::vector<std::string> parts;
+    if (found == 0) return {};
+    if (!bound.empty()) parts.push_back("bound " + Join(bound));
+    if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
+    if (!missing.empty()) parts.push_back("found no curve for " + Join(missing));
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "; " : "") + parts[i];
+    return text;
+}
+
+BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
+{
+    BindingReport report;
+    CWellLog* log = mgr.m_pLog;
+    if (!log) return report;
+
+    // the columns the template names already are taken
+    std::set<int> taken;
+    ForEachCurve(mgr, [&](CxLogCurve& c) {
+        const int col = log->GetCvi(c.GetName());
+        if (col >= 0) taken.insert(col);
+    });
+    // each column's family, found once
+    std::vector<const CurveFamily*> families(static_cast<size_t>(log->GetColumnCount()));
+    for (int c = 0; c < log->GetColumnCount(); ++c)
+        families[static_cast<size_t>(c)] = FamilyOf(log->GetColumnName(c), log->GetChannel(c).unit);
+
+    std::map<std::string, std::string> renamed;
+    ForEachCurve(mgr, [&](CxLogCurve& curve) {
+        const std::string name = curve.GetName();
+        int col = log->GetCvi(name.c_str());
+        if (col < 0) {
+            const CurveFamily* family = FamilyOf(name, curve.m_strUnit.str());
+            for (int c = 0; family && c < log->GetColumnCount() && col < 0; ++c)
+                if (families[static_cast<size_t>(c)] == family && !taken.count(c)) col = c;
+            // a resistivity the file names by its unit alone stands in for any
+            const CurveFamily* anyResistivity = FamilyNamed("resistivity");
+            for (int c = 0; family && family->logarithmic && c < log->GetColumnCount() && col < 0; ++c)
+                if (families[static_cast<size_t>(c)] == anyResistivity && !taken.count(c)) col = c;
+            if (col < 0) {
+                report.missing.push_back(name);
+                return;
+            }
+            taken.insert(col);
+            const std::string column = log->GetColumnName(col);
+            if (curve.m_strAlias.str() == name) curve.m_strAlias = column.c_str();
+            curve.SetName(column.c_str());
+            renamed[Upper(name)] = column;
+            report.bound.push_back(name + " to " + column);
+        }
+        ++report.found;
+        Convert(curve, log->GetChannel(col).unit, report);
+    });
+    if (!renamed.empty())
+        ForEachCurve(mgr, [&](CxLogCurve& curve) {
+            const auto it = renamed.find(Upper(curve.m_strFillCurve.str()));
+            if (it != renamed.end()) curve.m_strFillCurve = it->second.c_str();
+        });
+    return report;
+}
