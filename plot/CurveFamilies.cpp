@@ -31,11 +31,17 @@ struct Table {
     std::vector<std::string> errors;
 };
 
-bool ParseFloat(const std::string& text, float& value)
+bool ParseNumber(const std::string& text, double& value)
 {
     char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end) return false;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && !*end;
+}
+
+bool ParseFloat(const std::string& text, float& value)
+{
+    double v = 0;
+    if (!ParseNumber(text, v)) return false;
     value = static_cast<float>(v);
     return true;
 }
@@ -77,8 +83,8 @@ Table Parse(const char* text)
         } else if (key == "dimension" && rest.size() >= 2) {
             for (size_t i = 1; i < rest.size(); ++i) {
                 const size_t eq = rest[i].rfind('=');
-                float factor = 0;
-                if (eq == std::string::npos || !ParseFloat(rest[i].substr(eq + 1), factor) || !(factor > 0)) {
+                double factor = 0;
+                if (eq == std::string::npos || !ParseNumber(rest[i].substr(eq + 1), factor) || !(factor > 0)) {
                     fail();
                     continue;
                 }

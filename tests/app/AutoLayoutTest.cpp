@@ -273,3 +273,32 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
 }
 
 } // namespace
+
+namespace {
+
+// A depth window that misses the log draws an empty plot: the program says
+// so, with the log's range, and a window that meets the log says nothing.
+TEST_F(AutoLayoutView, ADepthWindowOutsideTheLogIsRemarkedWithTheLogsRange)
+{
+    struct Case {
+        double start;
+        double end;
+        bool remarked;
+    };
+    for (const Case c : {Case{5000, 6000, true}, {100, 200, true}, {1900, 2500, false}, {1400, 1500, false}}) {
+        notes = OpenNotes();
+        options.hasDepthWindow = true;
+        options.start = c.start;
+        options.end = c.end;
+        QString error;
+        ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+        const QString expected = ExamplePath() + QString(": the depth window %1 to %2 lies outside the log, which "
+                                                         "runs from 1500 to 2000.02 M; the plot is empty")
+                                                     .arg(c.start)
+                                                     .arg(c.end);
+        EXPECT_EQ(notes.remarks.contains(expected), c.remarked)
+            << c.start << " to " << c.end << ": " << notes.remarks.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+} // namespace
