@@ -79,15 +79,16 @@ TEST(AutoLayoutPlan, FamiliesByMnemonicWithTheirScalesAndColours)
         {"SGR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_DASH},
         {"SP", LayoutTrack::Main, -100, 0, Rgb(0, 0, 255), PS_SOLID},
         {"CALI", LayoutTrack::Main, 6, 16, Rgb(0, 0, 0), PS_DASH},
-        {"ILD", LayoutTrack::Resistivity, 0, 0, Rgb(220, 0, 0), PS_SOLID},
-        {"ILM", LayoutTrack::Resistivity, 0, 0, Rgb(255, 128, 0), PS_SOLID},
-        {"SFLU", LayoutTrack::Resistivity, 0, 0, Rgb(0, 0, 255), PS_DASH},
+        {"ILD", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(220, 0, 0), PS_SOLID},
+        {"ILM", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(255, 128, 0), PS_SOLID},
+        {"SFLU", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(0, 0, 255), PS_DASH},
         {"RHOB:1", LayoutTrack::Porosity, 1.95f, 2.95f, Rgb(220, 0, 0), PS_SOLID},
         {"NPHI", LayoutTrack::Porosity, 0.45f, -0.15f, Rgb(0, 0, 255), PS_DASH},
         {"dt", LayoutTrack::Porosity, 140, 40, Rgb(200, 0, 200), PS_SOLID},
         {"PEF", LayoutTrack::Porosity, 0, 10, Rgb(0, 0, 0), PS_DASHDOT},
-        // the rest, on the rounding of its data range; the time channel is left out
-        {"XYZ", LayoutTrack::Other, 5.03f, 149, Rgb(0, 0, 160), PS_SOLID},
+        // the rest, its 1st and 99th percentiles (6.46 and 146.9) out to whole
+        // steps of 20; the time channel is left out
+        {"XYZ", LayoutTrack::Other, 0, 160, Rgb(0, 0, 160), PS_SOLID},
     };
     const std::vector<CurvePlan> plans = PlanAutoLayout(log, true);
     ASSERT_EQ(plans.size(), std::size(expected));

@@ -105,6 +105,7 @@ void DrawEveryPoint(CxLogDrawMgr& mgr)
             curve->m_fLeft = old->m_fLeft;
             curve->m_fRight = old->m_fRight;
             curve->m_pen = old->m_pen;
+            curve->m_strAlias = old->m_strAlias;
             curve->MoveThisToBefore(old);
             old->DeleteFileA();
         }
