@@ -13,6 +13,7 @@
 #include "plot/CxLogDrawMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -114,6 +115,34 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
+// A window that the plot's scale would draw only a few units high (a short
+// log, a short --start/--end) is drawn at the round scale that gives it
+// room; nothing when the user chose the scale. The remark says what was done.
+QString FitShortWindow(CVornView& view, const Options& options)
+{
+    constexpr double kLeastHeight = 300.0;
+    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    if (!mgr || options.scale > 0 || options.height > 0 || !(mgr->m_fScale > 0.0f)) return {};
+    const double span = std::fabs(static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth);
+    const double height = span * 1000.0 / mgr->m_fScale;
+    if (!(span > 0) || height >= kLeastHeight) return {};
+    // the largest 1, 2 or 5 x 10^n that draws the window at least kLeastHeight high
+    const double most = span * 1000.0 / kLeastHeight;
+    const double decade = std::pow(10.0, std::floor(std::log10(most)));
+    double scale = decade;
+    for (double m : {2.0, 5.0})
+        if (m * decade <= most) scale = m * decade;
+    const float old = mgr->m_fScale;
+    mgr->m_fScale = static_cast<float>(scale);
+    mgr->PositObjs();
+    view.PlotChanged();
+    return QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
+        .arg(span)
+        .arg(static_cast<int>(std::lround(height)))
+        .arg(static_cast<double>(old))
+        .arg(scale);
+}
+
 // The layout of the options: with auto, tracks built from the log's curves
 // replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error)
@@ -151,7 +180,7 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     // asks whether it names them
     QString remark;
     if (!files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
-    if (!remark.isEmpty()) notes.remarks << plotFile + QStringLiteral(": ") + remark;
+    const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
     const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
         if (!namesNone)
@@ -165,6 +194,9 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
                                             "out from them");
     }
 
+    // what the template did with its curves matters only when it is shown
+    if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
+
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
         error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
@@ -173,6 +205,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         const QString outside = WindowOutsideLog(view.GetPlotNode(), applied.start, applied.end);
         if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
     }
+    const QString shortLog = FitShortWindow(view, applied);
+    if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
     // the layout fits its depth grid to the scale, so the scale comes first
     if (!ApplyScale(view, applied, error) || !ApplyLayout(view, applied, error)) {
         error = applied.input + QStringLiteral(": ") + error;

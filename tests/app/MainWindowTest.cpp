@@ -143,7 +143,11 @@ TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWas
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->m_tracks.GetFileCount(), 2);
     EXPECT_STREQ(mgr->m_strTitle, "HERON-2");
-    EXPECT_TRUE(window.Notes().warnings.isEmpty() && window.Notes().remarks.isEmpty());
+    EXPECT_TRUE(window.Notes().warnings.isEmpty());
+    // the 2 m log is drawn at a scale that gives it room; of the template, nothing is said
+    ASSERT_EQ(window.Notes().remarks.size(), 1);
+    EXPECT_TRUE(window.Notes().remarks.front().contains(QStringLiteral("it is drawn at scale")))
+        << window.Notes().remarks.front().toStdString();
 
     CVornView* view = window.View();
     ASSERT_TRUE(WriteFile(options.templatePath, "damaged"));
@@ -185,8 +189,10 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
     QString error;
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
-    ASSERT_EQ(window.Notes().remarks.size(), 1);
-    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.front());
+    // the template's remark, and that the 2 m log is drawn at a scale that gives it room
+    ASSERT_EQ(window.Notes().remarks.size(), 2);
+    EXPECT_TRUE(window.Notes().remarks.front().startsWith(options.templatePath));
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
 
     // the next log's own remarks replace the first's: the default template
     // finds only the gamma ray of this one and says which curves it missed
