@@ -4,7 +4,7 @@
 
 #include "plot/CurveFamilies.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"

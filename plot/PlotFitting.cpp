@@ -3,7 +3,7 @@
 #include "CxLogDrawMgr.h"
 #include "CxLogTrack.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <cctype>
 #include <cmath>

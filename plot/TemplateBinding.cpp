@@ -6,7 +6,7 @@
 #include "CxLogDrawMgr.h"
 #include "CxLogTrack.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <algorithm>
 #include <cctype>

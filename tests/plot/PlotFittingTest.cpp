@@ -9,7 +9,7 @@
 #include "plot/PlotFitting.h"
 #include "plot/TemplateBinding.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "platform/CDC.h"
 #include "platform/RecordingBackend.h"
 
