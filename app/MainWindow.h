@@ -47,6 +47,9 @@ public:
     /// Prints the plot shown on the printer, page after page down the log;
     /// false with the cause.
     bool PrintOn(QPrinter& printer, QString& error);
+    /// View › Automatic Layout: replaces the tracks of the plot shown with
+    /// those built from its log's curves; false with the cause.
+    bool LayOutAutomatically(QString& error);
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -73,4 +76,5 @@ private:
     std::vector<CommandAction> m_commands;
     QAction* m_export = nullptr;
     QAction* m_print = nullptr;
+    QAction* m_autoLayout = nullptr;
 };

@@ -318,3 +318,29 @@ TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// View › Automatic Layout lays the plot shown out from its log's curves,
+// in the window as --layout auto does on the command line.
+TEST_F(MainWindowTest, AutomaticLayoutInTheViewMenuReplacesTheTemplatesTracks)
+{
+    QAction* item = Action("Automatic &Layout");
+    EXPECT_FALSE(item->isEnabled()) << "nothing to lay out without a log";
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    EXPECT_TRUE(item->isEnabled());
+    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(CurvesOfTheLog(mgr), 0) << "the template names none of the log's curves";
+    item->trigger();
+    EXPECT_EQ(CurvesOfTheLog(mgr), CurvesInTheLog(mgr));
+    ASSERT_GE(mgr->m_tracks.GetFileCount(), 2);
+    EXPECT_STREQ(mgr->m_tracks.GetFileAt(0)->GetFileAt(0)->GetName(), "GR");
+    EXPECT_STREQ(mgr->m_tracks.GetFileAt(1)->GetFileAt(0)->GetClass()->GetName(), "CxLogDepth");
+}
+
+} // namespace
