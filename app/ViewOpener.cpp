@@ -117,21 +117,29 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
 
 // A window that the plot's scale would draw only a few units high (a short
 // log, a short --start/--end) is drawn at the round scale that gives it
-// room; nothing when the user chose the scale. The remark says what was done.
+// room, and one that would be taller than an image can be (a log indexed in
+// tenths of an inch) at the round scale that fits; nothing when the user
+// chose the scale. The remark says what was done.
 QString FitShortWindow(CVornView& view, const Options& options)
 {
     constexpr double kLeastHeight = 300.0;
+    constexpr double kMostHeight = 30000.0;
     CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
     if (!mgr || options.scale > 0 || options.height > 0 || !(mgr->m_fScale > 0.0f)) return {};
     const double span = std::fabs(static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth);
     const double height = span * 1000.0 / mgr->m_fScale;
-    if (!(span > 0) || height >= kLeastHeight) return {};
-    // the largest 1, 2 or 5 x 10^n that draws the window at least kLeastHeight high
-    const double most = span * 1000.0 / kLeastHeight;
-    const double decade = std::pow(10.0, std::floor(std::log10(most)));
+    if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return {};
+    // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within it
+    const double limit = span * 1000.0 / (height < kLeastHeight ? kLeastHeight : kMostHeight);
+    const double decade = std::pow(10.0, std::floor(std::log10(limit)));
     double scale = decade;
-    for (double m : {2.0, 5.0})
-        if (m * decade <= most) scale = m * decade;
+    if (height < kLeastHeight) {
+        for (double m : {2.0, 5.0})
+            if (m * decade <= limit) scale = m * decade;
+    } else {
+        for (double m : {10.0, 5.0, 2.0, 1.0})
+            if (m * decade >= limit) scale = m * decade;
+    }
     const float old = mgr->m_fScale;
     mgr->m_fScale = static_cast<float>(scale);
     mgr->PositObjs();

@@ -81,12 +81,13 @@ bool DepthGridsFit(const CxLogDrawMgr& mgr)
 {
     if (!(mgr.m_fScale > 0.0f) || !(mgr.m_fGrid3 > 0.0f)) return false;
     if (UnitsPer(mgr, mgr.m_fGrid3) < kNumberedOverprint) return false;
-    // a window without one numbered line shows no depth at all, unless it
-    // is too short for any step that reads
+    // a window without one numbered line shows no depth at all, and a tall
+    // one with a single line hardly more: it needs two
     const double span = static_cast<double>(mgr.m_fEndPlotDepth) - mgr.m_fStartPlotDepth;
-    const double first = std::ceil(static_cast<double>(mgr.m_fStartPlotDepth) / mgr.m_fGrid3) * mgr.m_fGrid3;
-    if (first > static_cast<double>(mgr.m_fEndPlotDepth) && UnitsPer(mgr, span) >= kNumberedGridMin)
-        return false;
+    const double lines = std::floor(static_cast<double>(mgr.m_fEndPlotDepth) / mgr.m_fGrid3) -
+                         std::ceil(static_cast<double>(mgr.m_fStartPlotDepth) / mgr.m_fGrid3) + 1;
+    const double height = UnitsPer(mgr, span);
+    if (lines < (height >= 2 * kNumberedGridMax ? 2 : height >= kNumberedGridMin ? 1 : 0)) return false;
     bool drawn[3] = {false, false, false};
     for (int i = 0; i < mgr.GetTrackCount(); ++i) {
         const CxLogTrack* track = mgr.GetTrack(i);

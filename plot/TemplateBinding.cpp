@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -41,6 +42,17 @@ template <class Each> void ForEachCurve(CxLogDrawMgr& mgr, Each each)
     }
 }
 
+// A scale end in another unit: exact by a power of ten, otherwise to two
+// significant digits (140 us/ft is 459.3 us/m, shown as 460).
+float Converted(float end, double factor)
+{
+    const double x = static_cast<double>(end) * factor;
+    const double decades = std::log10(factor);
+    if (x == 0 || std::fabs(decades - std::round(decades)) < 1e-9) return static_cast<float>(x);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1);
+    return static_cast<float>(std::round(x / unit) * unit);
+}
+
 // Converts the curve's linear scale to the column's unit, when both are
 // spellings of one dimension.
 void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& report)
@@ -51,8 +63,8 @@ void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& re
         !UnitFactor(own, columnUnit, factor) || factor == 1)
         return;
     if (!curve.IsLog()) {
-        curve.m_fLeft = static_cast<float>(curve.m_fLeft * factor);
-        curve.m_fRight = static_cast<float>(curve.m_fRight * factor);
+        curve.m_fLeft = Converted(curve.m_fLeft, factor);
+        curve.m_fRight = Converted(curve.m_fRight, factor);
     }
     report.converted.push_back(std::string(curve.GetName()) + " from " + own + " to " + columnUnit);
     curve.m_strUnit = columnUnit.c_str();

@@ -144,10 +144,11 @@ TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWas
     EXPECT_EQ(mgr->m_tracks.GetFileCount(), 2);
     EXPECT_STREQ(mgr->m_strTitle, "HERON-2");
     EXPECT_TRUE(window.Notes().warnings.isEmpty());
-    // the 2 m log is drawn at a scale that gives it room; of the template, nothing is said
-    ASSERT_EQ(window.Notes().remarks.size(), 1);
-    EXPECT_TRUE(window.Notes().remarks.front().contains(QStringLiteral("it is drawn at scale")))
-        << window.Notes().remarks.front().toStdString();
+    // the 2 m log is drawn at a scale that gives it room, with grid steps
+    // for that scale; that the template names the log's curve goes unsaid
+    const QString remarks = window.Notes().remarks.join(QStringLiteral(" | "));
+    EXPECT_TRUE(remarks.contains(QStringLiteral("it is drawn at scale"))) << remarks.toStdString();
+    EXPECT_FALSE(remarks.contains(QStringLiteral("names none"))) << remarks.toStdString();
 
     CVornView* view = window.View();
     ASSERT_TRUE(WriteFile(options.templatePath, "damaged"));
@@ -189,9 +190,10 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
     QString error;
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
-    // the template's remark, and that the 2 m log is drawn at a scale that gives it room
-    ASSERT_EQ(window.Notes().remarks.size(), 2);
-    EXPECT_TRUE(window.Notes().remarks.front().startsWith(options.templatePath));
+    // the template's remark first, then that the 2 m log is drawn at a scale
+    // that gives it room (and its grids with it)
+    ASSERT_GE(window.Notes().remarks.size(), 2);
+    EXPECT_TRUE(window.Notes().remarks.front().startsWith(options.templatePath + QStringLiteral(": names none")));
     EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
 
     // the next log's own remarks replace the first's: the default template

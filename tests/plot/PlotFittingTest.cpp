@@ -145,8 +145,8 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     EXPECT_STREQ(gr->GetName(), "GAMN");
     EXPECT_STREQ(gr->m_strAlias, "GAMN") << "a title that was the name follows it";
     EXPECT_STREQ(cali->GetName(), "HCAL");
-    EXPECT_FLOAT_EQ(cali->m_fLeft, 152.4f);
-    EXPECT_FLOAT_EQ(cali->m_fRight, 406.4f);
+    EXPECT_FLOAT_EQ(cali->m_fLeft, 150.0f) << "6 in is 152.4 mm, to two digits";
+    EXPECT_FLOAT_EQ(cali->m_fRight, 410.0f);
     EXPECT_STREQ(cali->m_strUnit, "MM");
     EXPECT_STREQ(sp->GetName(), "SP") << "nothing of its family";
     EXPECT_STREQ(ild->GetName(), "RILD");
