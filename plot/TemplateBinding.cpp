@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -70,6 +71,67 @@ void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& re
     curve.m_strUnit = columnUnit.c_str();
 }
 
+double NiceAtLeast(double x)
+{
+    if (!(x > 0) || !std::isfinite(x)) return 1.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * decade >= x * (1 - 1e-9)) return m * decade;
+    return 10.0 * decade;
+}
+
+std::string Number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A curve none of whose samples the scale shows gets a scale from them, in
+// the direction it had; a logarithmic track is widened instead.
+void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& report)
+{
+    if (!log.HasMMX()) log.AutoCvMMX();
+    const double lo = log.GetMin(col);
+    const double hi = log.GetMax(col);
+    if (IsLogNull(static_cast<float>(lo)) || IsLogNull(static_cast<float>(hi)) || !std::isfinite(lo) ||
+        !std::isfinite(hi))
+        return;
+    if (curve.IsLog()) {
+        CxLogTrack* track = curve.m_pTrack;
+        double left = track->m_fLog10LeftScale;
+        double right = track->m_fLog10RightScale;
+        if (!(left > 0) || !(right > left)) return;
+        const double widenedLeft = lo > 0 && hi < left ? left / std::pow(10.0, std::ceil(std::log10(left / lo))) : left;
+        const double widenedRight = lo > right ? right * std::pow(10.0, std::ceil(std::log10(hi / right))) : right;
+        if (widenedLeft == left && widenedRight == right) return;
+        track->m_fLog10LeftScale = static_cast<float>(widenedLeft);
+        track->m_fLog10RightScale = static_cast<float>(widenedRight);
+        report.rescaled.push_back(std::string(curve.GetName()) + " to " + Number(widenedLeft) + " ... " +
+                                  Number(widenedRight));
+        return;
+    }
+    const double a = std::min(curve.m_fLeft, curve.m_fRight);
+    const double b = std::max(curve.m_fLeft, curve.m_fRight);
+    if (hi >= a && lo <= b) return;
+    double from = lo;
+    double to = hi;
+    if (to - from <= std::max(std::fabs(to), 1.0) * 1e-6) {
+        const double half = from == 0 ? 1.0 : NiceAtLeast(std::fabs(from) / 10.0);
+        from -= half;
+        to += half;
+    } else {
+        const double step = NiceAtLeast((to - from) / 10.0);
+        from = std::floor(from / step + 1e-9) * step;
+        to = std::ceil(to / step - 1e-9) * step;
+    }
+    const bool reversed = curve.m_fLeft > curve.m_fRight;
+    curve.m_fLeft = static_cast<float>(reversed ? to : from);
+    curve.m_fRight = static_cast<float>(reversed ? from : to);
+    report.rescaled.push_back(std::string(curve.GetName()) + " to " + Number(curve.m_fLeft) + " ... " +
+                              Number(curve.m_fRight));
+}
+
 } // namespace
 
 std::string BindingReport::Remark() const
@@ -78,6 +140,7 @@ std::string BindingReport::Remark() const
     if (found == 0) return {};
     if (!bound.empty()) parts.push_back("bound " + Join(bound));
     if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
+    if (!rescaled.empty()) parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
     if (!missing.empty()) parts.push_back("found no curve for " + Join(missing));
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
@@ -127,6 +190,7 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
         }
         ++report.found;
         Convert(curve, log->GetChannel(col).unit, report);
+        RescueOffScale(curve, *log, col, report);
     });
     if (!renamed.empty())
         ForEachCurve(mgr, [&](CxLogCurve& curve) {

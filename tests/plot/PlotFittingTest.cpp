@@ -88,7 +88,7 @@ TEST(CurveFamilyTable, UnitsConvertWithinADimensionOnly)
 
 /// A log built in code: depth rows from 1000 every 0.5, the named columns.
 void BuildLog(CWellLog& log, const std::vector<std::pair<const char*, const char*>>& columns, int rows = 21,
-              bool byTime = false)
+              bool byTime = false, const std::vector<float>& bases = {})
 {
     WellLogData data;
     data.header.indexMnemonic = byTime ? "ETIM" : "DEPT";
@@ -103,7 +103,8 @@ void BuildLog(CWellLog& log, const std::vector<std::pair<const char*, const char
         row[0] = byTime ? static_cast<float>(i) * 0.3f : LOG_NULL_VALUE;
         row[1] = byTime ? LOG_NULL_VALUE : 1000.0f + static_cast<float>(i) * 0.5f;
         for (size_t c = 0; c < columns.size(); ++c)
-            row[3 + c] = static_cast<float>(10 * (c + 1) + i);
+            row[3 + c] = c < bases.size() ? bases[c] + 0.01f * static_cast<float>(i)
+                                          : static_cast<float>(10 * (c + 1) + i);
     }
     data.rowCount = rows;
     log.SetTable(std::move(data));
@@ -124,7 +125,8 @@ CxLogCurve* AddCurve(CxLogTrack* track, const char* name, const char* unit, floa
 TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
 {
     CWellLog log;
-    BuildLog(log, {{"GAMN", "GAPI"}, {"RILD", "OHMM"}, {"NPOR", "PU"}, {"RHOZ", "G/C3"}, {"HCAL", "MM"}});
+    BuildLog(log, {{"GAMN", "GAPI"}, {"RILD", "OHMM"}, {"NPOR", "PU"}, {"RHOZ", "G/C3"}, {"HCAL", "MM"}}, 21, false,
+             {60, 20, 25, 2.4f, 220});
     CxLogDrawMgr mgr;
     mgr.Attach(&log);
     CxLogTrack* t1 = mgr.NewTrack(nullptr);
@@ -161,6 +163,24 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     EXPECT_EQ(report.Remark(),
               "bound GR to GAMN, CALI to HCAL, ILD to RILD, RHOB to RHOZ and NPHI to NPOR; converted the scale of "
               "HCAL from IN to MM and NPOR from V/V to PU; found no curve for SP");
+
+    // a cased-hole caliper lies off the open-hole scale: it gets one from its samples
+    CWellLog cased;
+    BuildLog(cased, {{"CALI", "MM"}, {"PR", "OHM/M"}}, 21, false, {101, 50500});
+    CxLogDrawMgr plot;
+    plot.Attach(&cased);
+    CxLogCurve* caliper = AddCurve(plot.NewTrack(nullptr), "CALI", "MM", 150, 410);
+    CxLogTrack* resistivity = plot.NewTrack(nullptr);
+    resistivity->m_bDrawLogScale = true;
+    resistivity->m_fLog10LeftScale = 0.2f;
+    resistivity->m_fLog10RightScale = 2000;
+    AddCurve(resistivity, "ILD", "OHMM", 0.2f, 2000);
+    plot.PositObjs();
+    EXPECT_EQ(BindCurvesToLog(plot).Remark(),
+              "bound ILD to PR; scaled to their samples, which lay off the template's scale, CALI to 101 ... 101.2 "
+              "and PR to 0.2 ... 200000");
+    EXPECT_FLOAT_EQ(caliper->m_fLeft, 101.0f);
+    EXPECT_FLOAT_EQ(resistivity->m_fLog10RightScale, 200000.0f);
 
     // bound once, a second pass finds every curve and changes nothing
     const BindingReport again = BindCurvesToLog(mgr);
