@@ -27,6 +27,7 @@ constexpr int kTrackWidth = 180;
 constexpr int kOtherTrackWidth = 150;
 constexpr int kDepthTrackWidth = 60;
 constexpr int kCurveHeadHeight = 30;
+constexpr int kDepthTitleHeight = 60;
 constexpr size_t kCurvesPerTrack = 4;
 constexpr short kValueLines = 10;
 constexpr float kResistivityLeft = 0.2f;
@@ -393,7 +394,8 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             // the depth scale sits in a narrow track of its own, its title the full head high
             const std::string& name = log->GetHeader().indexMnemonic;
             if (CxLogCurve* depth = NewCurve(track, name.empty() ? "DEPTH" : name.c_str(), "CxLogDepth")) {
-                SetHeadHeight(depth, maxCurves * kCurveHeadHeight);
+                // room for the index and its unit read downwards, "DEPT (M)"
+                SetHeadHeight(depth, std::max(maxCurves * kCurveHeadHeight, kDepthTitleHeight));
                 auto* scale = static_cast<CxLogDepth*>(depth);
                 scale->m_strAlias = indexTitle.c_str();
                 scale->m_bDepth = byDepth;
