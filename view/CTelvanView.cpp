@@ -229,3 +229,17 @@ void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
     }
     Invalidate(FALSE);
 }
+
+void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
+{
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    CPoint pt = point;
+    dc->GetAttribDC()->DPtoLP(&pt);
+    if (!m_drawMgr.OnLDClik(dc.get(), pt)) return;
+    if (m_drawMgr.IsUpdateViewSize()) {
+        SetViewSize();
+        m_drawMgr.UpdateViewSize(false);
+    }
+    Invalidate(FALSE);
+}

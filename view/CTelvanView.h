@@ -27,6 +27,9 @@ public:
     bool SetDepthWindow(double start, double end) override;
     void PlotChanged() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    /// Opens the properties of the selected element under the point and
+    /// repaints when they changed.
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
 
     /// Sizes the scroll area to the plot at the current zoom.
     void SetViewSize();

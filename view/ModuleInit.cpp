@@ -8,6 +8,7 @@
 #include "CTelvanView.h"
 #include "CVornViewClass.h"
 
+#include "dialogs/DialogPropertyEditor.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 #include "plot/CxLogDrawMgr.h"
@@ -52,6 +53,8 @@ extern "C" int TelvanModuleInit()
     // Without the translation the strings stay Chinese, which is still a
     // working module.
     if (UseEnglishStrings()) InstallModuleTranslator();
+    // the plot classes open their properties dialogs through this editor
+    InstallDialogPropertyEditor();
     return 1;
 }
 
