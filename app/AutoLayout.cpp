@@ -175,6 +175,15 @@ CurvePlan PlanOf(CWellLog& log, int column, const CurveFamily* f, const Percenti
         plan.left = 460.0f;
         plan.right = 130.0f;
     }
+    // samples that lie wholly off the family's scale (a unit mislabelled, a
+    // cased hole) get a scale of their own, in the family's direction
+    const float a = std::min(plan.left, plan.right);
+    const float b = std::max(plan.left, plan.right);
+    if (range.present && (range.max < a || range.min > b)) {
+        const bool reversed = plan.left > plan.right;
+        ScaleOfData(range.p1, range.p99, plan.left, plan.right);
+        if (reversed) std::swap(plan.left, plan.right);
+    }
     return plan;
 }
 

@@ -117,6 +117,8 @@ TEST(AutoLayoutPlan, UnitsAndDataChooseBetweenTheFamilysScales)
         {{"NPHI", "%", 5, 35}, 45, -15},
         {{"TNPH", "", 5, 35}, 45, -15}, // no unit, but no fraction reaches 1.5
         {{"DT", "US/M", 200, 400}, 460, 130},
+        // samples wholly off the family's scale get their own, the family's way round
+        {{"DT", "US/M", 100, 120}, 120, 100},
         {{"RHOB", "KG/M3", 2100, 2600}, 1950, 2950},
         {{"RHOB", "K/M3", 2100, 2600}, 1950, 2950},
         {{"DEN", "", 2100, 2600}, 1950, 2950}, // no unit, but no g/cm3 reaches 100
