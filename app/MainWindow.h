@@ -3,15 +3,18 @@
 
 #include "CommandLine.h"
 #include "PlotFiles.h"
+#include "PrintSettings.h"
 #include "ViewOpener.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CVornView;
 class QAction;
+class QMenu;
 class QPrinter;
 class WellDocument;
 
@@ -43,10 +46,24 @@ public:
     /// Writes the plot shown to path as the render command would, in the
     /// format its extension names; false with a message naming path, which
     /// keeps what it held.
-    bool ExportTo(const QString& path, QString& error);
-    /// Prints the plot shown on the printer, page after page down the log;
-    /// false with the cause.
-    bool PrintOn(QPrinter& printer, QString& error);
+    bool ExportTo(const QString& path, QString& error) { return ExportTo(path, PrintSettings(), error); }
+    /// The same with the ratio, paper and heading of settings, as the
+    /// render command's options give them.
+    bool ExportTo(const QString& path, const PrintSettings& settings, QString& error);
+    /// Prints the plot shown on the printer, page after page down the log,
+    /// at the ratio and with the heading chosen last (PrintChoices); false
+    /// with the cause.
+    bool PrintOn(QPrinter& printer, QString& error) { return PrintOn(printer, m_printChoices, error); }
+    bool PrintOn(QPrinter& printer, const PrintSettings& settings, QString& error);
+    /// What the print dialog and the preview start from, and keep.
+    const PrintSettings& PrintChoices() const { return m_printChoices; }
+    void SetPrintChoices(const PrintSettings& settings) { m_printChoices = settings; }
+    /// View › Depth Scale: the plot's depth scale becomes 1:n at actual
+    /// size, and printing takes that ratio; false with the cause (no plot,
+    /// a plot drawn by time).
+    bool SetDepthRatio(double n, QString& error);
+    /// The ratio N the plot's scale gives at actual size; 0 without a plot.
+    double DepthRatio() const;
     /// View › Automatic Layout: replaces the tracks of the plot shown with
     /// those built from its log's curves; false with the cause.
     bool LayOutAutomatically(QString& error);
@@ -64,6 +81,13 @@ private:
     void AskForFile();
     void AskForExport();
     void AskForPrint();
+    void AskForPreview();
+    /// The printer set to the paper and orientation of the print choices.
+    void PreparePrinter(QPrinter& printer) const;
+    void BuildDepthScaleMenu(QMenu* view);
+    void UpdateDepthScaleMenu();
+    void AskForCustomRatio();
+    void ChooseRatio(double n);
     void SendCommand(unsigned id);
     void UpdateCommandStates();
     void ShowAbout();
@@ -77,4 +101,8 @@ private:
     QAction* m_export = nullptr;
     QAction* m_print = nullptr;
     QAction* m_autoLayout = nullptr;
+    QAction* m_preview = nullptr;
+    PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
+    QMenu* m_depthScale = nullptr;
+    std::vector<std::pair<QAction*, double>> m_ratioActions;
 };
