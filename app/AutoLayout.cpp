@@ -130,6 +130,7 @@ CurvePlan PlanOf(CWellLog& log, int column, const CurveFamily* f, const Percenti
     CurvePlan plan;
     plan.name = log.GetColumnName(column);
     const std::string unit = log.GetChannel(column).unit;
+    plan.unit = unit;
     plan.title = Title(plan.name, unit);
     plan.family = f ? f->name : std::string();
     plan.track = !f                                            ? LayoutTrack::Other
@@ -427,7 +428,7 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             curve->m_fRight = p->right;
             curve->m_pen = p->pen;
             curve->m_strAlias = p->title.c_str();
-            curve->m_strUnit = log->GetChannel(log->GetCvi(p->name.c_str())).unit.c_str();
+            curve->m_strUnit = p->unit.c_str();
             SetHeadHeight(curve, kCurveHeadHeight);
             if (!gamma && p->family == "gamma") gamma = curve;
             if (!density && p->family == "density") density = curve;

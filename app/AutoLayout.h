@@ -24,6 +24,7 @@ enum class LayoutTrack { Main, Resistivity, Porosity, Other };
 struct CurvePlan {
     std::string name;
     std::string title;  ///< the name with the unit, "GR (GAPI)"
+    std::string unit;   ///< the column's unit, as the file gave it
     std::string family; ///< the curve family, empty for none
     LayoutTrack track = LayoutTrack::Other;
     bool logarithmic = false; ///< on a logarithmic track, which sets the scale
