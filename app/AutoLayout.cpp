@@ -2,8 +2,11 @@
 
 #include "ScaleRounding.h"
 
+#include "plot/CurveFamilies.h"
+
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
+#include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
@@ -13,7 +16,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <unordered_map>
 
 // Only virtual functions, public fields and the host library are used on
 // the plot's objects below: the program does not link the plug-in.
@@ -25,28 +27,18 @@ constexpr int kTrackWidth = 180;
 constexpr int kOtherTrackWidth = 150;
 constexpr int kDepthTrackWidth = 60;
 constexpr int kCurveHeadHeight = 30;
-constexpr int kCurvesPerOtherTrack = 3;
+constexpr int kDepthTitleHeight = 60;
+constexpr size_t kCurvesPerTrack = 4;
 constexpr short kValueLines = 10;
 constexpr float kResistivityLeft = 0.2f;
 constexpr float kResistivityRight = 2000.0f;
-// a depth interval is drawn when its lines lie at least this far apart
-constexpr double kGridSpacing = 20.0;
+// numbered depth lines at least this far apart, any lines at least kMinorSpacing
+constexpr double kNumberedSpacing = 40.0;
+constexpr double kMinorSpacing = 4.0;
 
-enum class Scale {
-    Fixed,      ///< the family's standard ends
-    Sp,         ///< -100 ... 0, or centred on the data when it lies elsewhere
-    Porosity,   ///< a fraction, or percent when the samples say so
-    PerMetre,   ///< slowness: per foot, or per metre by the unit
-    Density,    ///< g/cm3, or kg/m3 by the unit
-    Resistivity ///< the track's logarithmic ends
-};
-
-struct Family {
-    LayoutTrack track;
-    std::initializer_list<const char*> mnemonics;
-    float left;
-    float right;
-    Scale scale;
+// Pens by family, and for curves of no family in turn.
+struct FamilyPen {
+    const char* family;
     SPen pen;
 };
 
@@ -60,51 +52,28 @@ constexpr WORD kDash = PS_DASH;
 constexpr WORD kDot = PS_DOT;
 constexpr WORD kDashDot = PS_DASHDOT;
 
-// In the order the families are placed; a track's first curve sits at the
-// bottom of its head, right above the curves.
-const Family kFamilies[] = {
-    {LayoutTrack::Main,
-     {"GR", "SGR", "CGR", "GRD", "GRC", "GRS", "HSGR", "HCGR", "ECGR", "GR_EDTC", "GRGC", "GAM", "GAMMA", "GRR"},
-     0, 150, Scale::Fixed, {kSolid, 1, Rgb(0, 140, 0)}},
-    {LayoutTrack::Main, {"SP", "SSP", "SPR", "SPC", "SPBR"}, -100, 0, Scale::Sp, {kSolid, 1, Rgb(0, 0, 255)}},
-    {LayoutTrack::Main,
-     {"CALI", "CAL", "HCAL", "CALS", "CALX", "CALY", "C1", "C2", "LCAL", "CAL1", "CAL2", "DCALI"},
-     6, 16, Scale::Fixed, {kDash, 1, Rgb(0, 0, 0)}},
-    {LayoutTrack::Main, {"BS", "BIT", "BITSIZE"}, 6, 16, Scale::Fixed, {kDot, 1, Rgb(0, 0, 0)}},
-
-    {LayoutTrack::Resistivity,
-     {"ILD", "RILD", "IDPH", "IDEP", "LLD", "RLLD", "HLLD", "RT", "RD", "RDEP", "RDEEP", "AT90", "AHT90", "AF90",
-      "AO90", "M2R9", "M2RX", "HDRS", "RLA5", "P40H", "RES_DEEP"},
-     0, 0, Scale::Resistivity, {kSolid, 1, Rgb(220, 0, 0)}},
-    {LayoutTrack::Resistivity,
-     {"ILM", "RILM", "IMPH", "IMER", "LLS", "RLLS", "HLLS", "RMED", "AT60", "AT30", "AHT60", "AHT30", "AF60",
-      "AF30", "AO60", "AO30", "M2R6", "M2R3", "HMRS", "RLA3", "P28H", "RES_MED"},
-     0, 0, Scale::Resistivity, {kSolid, 1, Rgb(255, 128, 0)}},
-    {LayoutTrack::Resistivity,
-     {"SFLU", "SFL", "SFLA", "SFLR", "LL8", "RLL8", "AT20", "AT10", "AHT20", "AHT10", "AF20", "AF10", "AO20",
-      "AO10", "M2R2", "M2R1", "RS", "RSHAL", "HSRS", "RLA1", "P16H", "RES_SHAL"},
-     0, 0, Scale::Resistivity, {kDash, 1, Rgb(0, 0, 255)}},
-    {LayoutTrack::Resistivity, {"MSFL", "RXO", "RXOZ", "RXO8", "MLL", "MCFL", "HRXO", "RMLL"},
-     0, 0, Scale::Resistivity, {kDashDot, 1, Rgb(0, 0, 0)}},
-
-    {LayoutTrack::Porosity,
-     {"RHOB", "RHOZ", "DEN", "ZDEN", "RHO8", "DENB", "HDEN", "BDEN", "DENS", "RHOM"},
-     1.95f, 2.95f, Scale::Density, {kSolid, 1, Rgb(220, 0, 0)}},
-    {LayoutTrack::Porosity,
-     {"NPHI", "TNPH", "NPOR", "CNCF", "NPHZ", "CN", "CNC", "NEU", "PHIN", "NPL", "NPSS", "NPLS", "APLC", "HNPO",
-      "TNPL", "CNPOR"},
-     0.45f, -0.15f, Scale::Porosity, {kDash, 1, Rgb(0, 0, 255)}},
-    {LayoutTrack::Porosity,
-     {"DT", "DTC", "AC", "DTCO", "DT4P", "DTL", "DTLN", "DTLF", "DT24", "SONIC", "ACL", "DTP"},
-     140, 40, Scale::PerMetre, {kSolid, 1, Rgb(200, 0, 200)}},
-    {LayoutTrack::Porosity, {"PEF", "PE", "PEFZ", "PEFL", "PEF8", "HPEF", "PEB", "PDPE"}, 0, 10, Scale::Fixed,
-     {kDashDot, 1, Rgb(0, 0, 0)}},
+const FamilyPen kFamilyPens[] = {
+    {"gamma", {kSolid, 1, Rgb(0, 140, 0)}},
+    {"sp", {kSolid, 1, Rgb(0, 0, 255)}},
+    {"caliper", {kDash, 1, Rgb(0, 0, 0)}},
+    {"bitsize", {kDot, 1, Rgb(0, 0, 0)}},
+    {"deep_resistivity", {kSolid, 1, Rgb(220, 0, 0)}},
+    {"medium_resistivity", {kSolid, 1, Rgb(255, 128, 0)}},
+    {"shallow_resistivity", {kDash, 1, Rgb(0, 0, 255)}},
+    {"micro_resistivity", {kDashDot, 1, Rgb(0, 0, 0)}},
+    {"resistivity", {kSolid, 1, Rgb(150, 0, 150)}},
+    {"density", {kSolid, 1, Rgb(220, 0, 0)}},
+    {"density_correction", {kDot, 1, Rgb(120, 0, 0)}},
+    {"neutron", {kDash, 1, Rgb(0, 0, 255)}},
+    {"density_porosity", {kDashDot, 1, Rgb(220, 0, 0)}},
+    {"sonic", {kSolid, 1, Rgb(200, 0, 200)}},
+    {"pe", {kDashDot, 1, Rgb(0, 0, 0)}},
 };
 
 // Channels of time, which a plot by depth does not show as a curve.
 const char* const kTimeChannels[] = {"TWT", "TIME", "OWT", "ETIM", "TTIME"};
 
-// Colours for the curves without a family, in turn.
+// Colours for the curves without a family pen, in turn.
 const SPen kOtherPens[] = {
     {kSolid, 1, Rgb(0, 0, 160)}, {kSolid, 1, Rgb(160, 0, 0)},   {kSolid, 1, Rgb(0, 120, 0)},
     {kDash, 1, Rgb(120, 0, 160)}, {kDash, 1, Rgb(140, 90, 0)},  {kDash, 1, Rgb(0, 130, 130)},
@@ -117,38 +86,19 @@ std::string Upper(std::string s)
     return s;
 }
 
-// The mnemonic without the copy number some files add (GR:1, GR:2).
-std::string Key(const std::string& mnemonic)
-{
-    return Upper(mnemonic.substr(0, mnemonic.find(':')));
-}
-
-const Family* FamilyOf(const std::string& key)
-{
-    // looked up, not searched: it is asked once or more for every curve
-    static const std::unordered_map<std::string, const Family*> byMnemonic = [] {
-        std::unordered_map<std::string, const Family*> map;
-        for (const Family& f : kFamilies)
-            for (const char* m : f.mnemonics)
-                map.emplace(m, &f); // the first family to list a mnemonic keeps it
-        return map;
-    }();
-    const auto it = byMnemonic.find(key);
-    return it == byMnemonic.end() ? nullptr : it->second;
-}
-
 bool Contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
 }
 
-// The column's extremes; false when it has no sample at all.
-bool DataRange(CWellLog& log, int column, float& min, float& max)
+// The smallest 1, 2 or 5 x 10^n at or above x > 0.
+double NiceAtLeast(double x)
 {
-    if (!log.HasMMX()) log.AutoCvMMX();
-    min = log.GetMin(column);
-    max = log.GetMax(column);
-    return !IsLogNull(min) && !IsLogNull(max) && std::isfinite(min) && std::isfinite(max);
+    if (!(x > 0) || !std::isfinite(x)) return 1.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * decade >= x * (1 - 1e-9)) return m * decade;
+    return 10.0 * decade;
 }
 
 // SP has no absolute level: a log whose SP lies off -100 ... 0 gets a
@@ -162,45 +112,78 @@ void SpScale(float min, float max, float& left, float& right)
     right = static_cast<float>(centre + half);
 }
 
-CurvePlan PlanOf(CWellLog& log, int column, const Family& f)
+float TwoDigits(double x)
+{
+    if (x == 0 || !std::isfinite(x)) return static_cast<float>(x);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1);
+    return static_cast<float>(std::round(x / unit) * unit);
+}
+
+std::string Title(const std::string& name, const std::string& unit)
+{
+    return unit.empty() ? name : name + " (" + unit + ")";
+}
+
+// A curve's place and scale from its family, its unit and its samples.
+CurvePlan PlanOf(CWellLog& log, int column, const CurveFamily* f, const PercentileRange& range)
 {
     CurvePlan plan;
     plan.name = log.GetColumnName(column);
-    plan.track = f.track;
-    plan.left = f.left;
-    plan.right = f.right;
-    plan.pen = f.pen;
-    const std::string unit = Upper(log.GetChannel(column).unit);
-    float min = 0;
-    float max = 0;
-    const bool data = DataRange(log, column, min, max);
-    switch (f.scale) {
-    case Scale::Fixed:
-    case Scale::Resistivity:
-        break;
-    case Scale::Sp:
-        if (data) SpScale(min, max, plan.left, plan.right);
-        break;
-    case Scale::Porosity:
-        // porosity in percent: nothing of a fraction reaches 1.5
-        if (Contains(unit, "%") || Contains(unit, "PU") || (data && max > 1.5f)) {
-            plan.left *= 100.0f;
-            plan.right *= 100.0f;
-        }
-        break;
-    case Scale::PerMetre:
-        if (Contains(unit, "/M")) {
-            plan.left = 460.0f;
-            plan.right = 130.0f;
-        }
-        break;
-    case Scale::Density:
-        // kg/m3 however it is spelt (KG/M3, K/M3): no density in g/cm3 reaches 100
-        if (Contains(unit, "KG") || Contains(unit, "K/M") || (data && max > 100.0f)) {
-            plan.left *= 1000.0f;
-            plan.right *= 1000.0f;
-        }
-        break;
+    const std::string unit = log.GetChannel(column).unit;
+    plan.unit = unit;
+    plan.title = Title(plan.name, unit);
+    plan.family = f ? f->name : std::string();
+    plan.track = !f                                            ? LayoutTrack::Other
+                 : f->track == FamilyTrack::Correlation        ? LayoutTrack::Main
+                 : f->track == FamilyTrack::Resistivity        ? LayoutTrack::Resistivity
+                 : f->track == FamilyTrack::Porosity           ? LayoutTrack::Porosity
+                                                               : LayoutTrack::Other;
+    plan.logarithmic = f && f->logarithmic;
+    plan.max = range.present ? range.max : 0.0f;
+    if (plan.logarithmic) {
+        // the track's ends; a curve on a logarithmic track draws by them
+        plan.left = kResistivityLeft;
+        plan.right = kResistivityRight;
+        return plan;
+    }
+    if (!f || f->fromData) {
+        if (range.present) ScaleOfData(range.p1, range.p99, plan.left, plan.right);
+        return plan;
+    }
+    plan.left = f->left;
+    plan.right = f->right;
+    const std::string u = Upper(unit);
+    double factor = 1;
+    if (f->name == "sp") {
+        if (range.present) SpScale(range.min, range.max, plan.left, plan.right);
+    } else if (!f->unit.empty() && !u.empty() && UnitFactor(f->unit, u, factor)) {
+        // the log's unit within the family's dimension: the same ends in it;
+        // by a factor other than a power of ten, to two digits (140 us/ft is
+        // 459.3 us/m, shown as 460)
+        const double decades = std::log10(factor);
+        const bool exact = std::fabs(decades - std::round(decades)) < 1e-9;
+        plan.left = exact ? static_cast<float>(plan.left * factor) : TwoDigits(plan.left * factor);
+        plan.right = exact ? static_cast<float>(plan.right * factor) : TwoDigits(plan.right * factor);
+    } else if (range.present && DimensionOf(f->unit) == "fraction" && range.max > 1.5f) {
+        // porosity in percent however it is spelt: nothing of a fraction reaches 1.5
+        plan.left *= 100.0f;
+        plan.right *= 100.0f;
+    } else if (range.present && DimensionOf(f->unit) == "density" && range.max > 100.0f) {
+        // kg/m3 however it is spelt: no density in g/cm3 reaches 100
+        plan.left *= 1000.0f;
+        plan.right *= 1000.0f;
+    } else if (DimensionOf(f->unit) == "slowness" && Contains(u, "/M")) {
+        plan.left = 460.0f;
+        plan.right = 130.0f;
+    }
+    // samples that lie wholly off the family's scale (a unit mislabelled, a
+    // cased hole) get a scale of their own, in the family's direction
+    const float a = std::min(plan.left, plan.right);
+    const float b = std::max(plan.left, plan.right);
+    if (range.present && (range.max < a || range.min > b)) {
+        const bool reversed = plan.left > plan.right;
+        ScaleOfData(range.p1, range.p99, plan.left, plan.right);
+        if (reversed) std::swap(plan.left, plan.right);
     }
     return plan;
 }
@@ -218,23 +201,6 @@ void SetHeadHeight(CxLogCurve* curve, int h)
     curve->m_rcHead.bottom = curve->m_rcHead.top + h;
 }
 
-// The family a curve belongs to is told by the first mnemonic of its list.
-bool InFamily(const CVDFile* curve, const char* leader)
-{
-    const Family* f = FamilyOf(Key(curve->GetName()));
-    return f && std::strcmp(*f->mnemonics.begin(), leader) == 0;
-}
-
-CxLogCurve* FirstOfFamily(CxLogTrack* track, const char* leader)
-{
-    for (int i = 0; i < track->GetFileCount(); ++i) {
-        CVDFile* child = track->GetFileAt(i);
-        if (std::strcmp(child->GetClass()->GetName(), "CxLogCurve") == 0 && InFamily(child, leader))
-            return static_cast<CxLogCurve*>(child);
-    }
-    return nullptr;
-}
-
 void ColourFill(CxLogCurve* curve, const char* partner)
 {
     curve->m_bFill = true;
@@ -243,32 +209,76 @@ void ColourFill(CxLogCurve* curve, const char* partner)
     curve->m_colorMap.SetMMX(0.0, 1.0);
 }
 
-// Gamma ray is shaded from the left edge, sand yellow to shale brown. The
-// density and neutron curves are shaded between each other, each on its own
-// scale; the shading is by how far apart they are, so both the crossover and
-// the ordinary separation are shaded, paler where the curves run close.
-void AddFills(CxLogDrawMgr& mgr)
+// The right end of a logarithmic track: 2000, and a decade more for each
+// that the highest sample reaches beyond it.
+float LogRight(const std::vector<const CurvePlan*>& plans)
 {
-    for (int t = 0; t < mgr.m_tracks.GetFileCount(); ++t) {
-        auto* track = static_cast<CxLogTrack*>(mgr.m_tracks.GetFileAt(t));
-        if (CxLogCurve* gr = FirstOfFamily(track, "GR")) {
-            ColourFill(gr, "@Left");
-            gr->m_colorMap.InitPegs(CColorMap::SandShale);
-        }
-        CxLogCurve* density = FirstOfFamily(track, "RHOB");
-        CxLogCurve* neutron = FirstOfFamily(track, "NPHI");
-        if (density && neutron) {
-            // the fill goes with the curve drawn first, so both lines lie on it
-            const bool densityFirst = track->IndexOf(density) < track->IndexOf(neutron);
-            CxLogCurve* owner = densityFirst ? density : neutron;
-            ColourFill(owner, (densityFirst ? neutron : density)->GetName());
-            owner->m_colorMap.SetPegs({{0.0f, RGB(255, 250, 205)}, {0.25f, RGB(255, 200, 90)},
-                                       {1.0f, RGB(230, 110, 20)}});
-        }
-    }
+    double right = kResistivityRight;
+    for (const CurvePlan* p : plans)
+        while (p->max > right && right < 1e12)
+            right *= 10.0;
+    return static_cast<float>(right);
+}
+
+/// The plans of one kind of track, cut into tracks of at most
+/// kCurvesPerTrack curves.
+std::vector<std::vector<const CurvePlan*>> Chunks(const std::vector<const CurvePlan*>& plans)
+{
+    std::vector<std::vector<const CurvePlan*>> chunks;
+    for (size_t i = 0; i < plans.size(); i += kCurvesPerTrack)
+        chunks.emplace_back(plans.begin() + static_cast<std::ptrdiff_t>(i),
+                            plans.begin() + static_cast<std::ptrdiff_t>(std::min(plans.size(), i + kCurvesPerTrack)));
+    return chunks;
 }
 
 } // namespace
+
+PercentileRange DataPercentiles(CWellLog& log, int column)
+{
+    PercentileRange r;
+    std::vector<float> v;
+    v.reserve(static_cast<size_t>(log.GetRowCount()));
+    for (int i = 0; i < log.GetRowCount(); ++i) {
+        const float x = log.GetRow(i)[column + 3];
+        if (!IsLogNull(x) && std::isfinite(x)) v.push_back(x);
+    }
+    if (v.empty()) return r;
+    r.present = true;
+    // the two order statistics and the extremes, without sorting the column
+    // between the two order statistics either side, as the rank falls
+    auto at = [&v](double q) {
+        const double rank = q * static_cast<double>(v.size() - 1);
+        const size_t k = static_cast<size_t>(std::floor(rank));
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+        const double below = v[k];
+        if (k + 1 >= v.size()) return static_cast<float>(below);
+        const double above = *std::min_element(v.begin() + static_cast<std::ptrdiff_t>(k) + 1, v.end());
+        return static_cast<float>(below + (rank - static_cast<double>(k)) * (above - below));
+    };
+    r.p1 = at(0.01);
+    r.p99 = at(0.99);
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    r.min = *lo;
+    r.max = *hi;
+    return r;
+}
+
+void ScaleOfData(float p1, float p99, float& left, float& right)
+{
+    const double lo = std::min(p1, p99);
+    const double hi = std::max(p1, p99);
+    if (hi - lo <= std::max(std::fabs(hi), 1.0) * 1e-6) {
+        // a constant: symmetric round its value, a tenth of it (or 1) each way
+        const double half = lo == 0 ? 1.0 : NiceAtLeast(std::fabs(lo) / 10.0);
+        left = static_cast<float>(lo - half);
+        right = static_cast<float>(lo + half);
+        return;
+    }
+    // ends on whole steps of a 1, 2 or 5, the track's ten value lines apart
+    const double step = NiceAtLeast((hi - lo) / kValueLines);
+    left = static_cast<float>(std::floor(lo / step + 1e-9) * step);
+    right = static_cast<float>(std::ceil(hi / step - 1e-9) * step);
+}
 
 // The class is told by its record's name: the plug-in's own classes are not
 // linked here, so a dynamic_cast has nothing to go by.
@@ -281,43 +291,39 @@ CxLogDrawMgr* AsTrackManager(CVDFile* node)
 
 std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
 {
-    std::vector<CurvePlan> plans;
-    std::vector<bool> placed(static_cast<size_t>(log.GetColumnCount()), false);
-    std::vector<int> used(std::size(kFamilies), 0);
-
-    // each column's family, told once: a log may have a great many columns
-    std::vector<const Family*> familyOf(placed.size());
-    for (int c = 0; c < log.GetColumnCount(); ++c)
-        familyOf[static_cast<size_t>(c)] = FamilyOf(Key(log.GetColumnName(c)));
-
-    // the families in their order, each with its columns in file order
-    for (size_t f = 0; f < std::size(kFamilies); ++f) {
-        for (int c = 0; c < log.GetColumnCount(); ++c) {
-            if (placed[static_cast<size_t>(c)] || familyOf[static_cast<size_t>(c)] != &kFamilies[f]) continue;
-            CurvePlan plan = PlanOf(log, c, kFamilies[f]);
-            // a second curve of one family is told apart by its dashes
-            if (used[f]++ > 0) plan.pen.style = plan.pen.style == kSolid ? kDash : kSolid;
-            plans.push_back(plan);
-            placed[static_cast<size_t>(c)] = true;
-        }
-    }
-
-    size_t others = 0;
+    const std::vector<CurveFamily>& families = CurveFamilies();
+    // each column once into the bucket of its family (the last for none), so
+    // the plan takes time in proportion to the columns
+    std::vector<std::vector<CurvePlan>> buckets(families.size() + 1);
     for (int c = 0; c < log.GetColumnCount(); ++c) {
-        if (placed[static_cast<size_t>(c)]) continue;
-        const std::string key = Key(log.GetColumnName(c));
-        bool isTime = false;
-        for (const char* t : kTimeChannels)
-            isTime = isTime || key == t;
-        if (byDepth && isTime) continue;
-        CurvePlan plan;
-        plan.name = log.GetColumnName(c);
-        plan.track = LayoutTrack::Other;
-        plan.pen = kOtherPens[others++ % std::size(kOtherPens)];
-        float min = 0;
-        float max = 1;
-        if (DataRange(log, c, min, max)) RoundedDataRange(min, max, plan.left, plan.right);
-        plans.push_back(plan);
+        const CurveFamily* f = FamilyOf(log.GetColumnName(c), log.GetChannel(c).unit);
+        if (!f && byDepth) {
+            const std::string key = FamilyKey(log.GetColumnName(c));
+            if (std::any_of(std::begin(kTimeChannels), std::end(kTimeChannels),
+                            [&](const char* t) { return key == t; }))
+                continue;
+        }
+        const size_t b = f ? static_cast<size_t>(f - families.data()) : families.size();
+        buckets[b].push_back(PlanOf(log, c, f, DataPercentiles(log, c)));
+    }
+    std::vector<CurvePlan> plans;
+    size_t others = 0;
+    for (size_t b = 0; b < buckets.size(); ++b) {
+        const CurveFamily* f = b < families.size() ? &families[b] : nullptr;
+        const auto pen = f ? std::find_if(std::begin(kFamilyPens), std::end(kFamilyPens),
+                                          [&](const FamilyPen& p) { return f->name == p.family; })
+                           : std::end(kFamilyPens);
+        for (size_t i = 0; i < buckets[b].size(); ++i) {
+            CurvePlan& plan = buckets[b][i];
+            if (pen != std::end(kFamilyPens)) {
+                plan.pen = pen->pen;
+                // a second curve of one family is told apart by its dashes
+                if (i > 0) plan.pen.style = plan.pen.style == kSolid ? kDash : kSolid;
+            } else {
+                plan.pen = kOtherPens[others++ % std::size(kOtherPens)];
+            }
+            plans.push_back(std::move(plan));
+        }
     }
     return plans;
 }
@@ -334,74 +340,115 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
         error = "the plot has no well log";
         return false;
     }
-    const std::vector<CurvePlan> plans = PlanAutoLayout(*log, mgr->IsDrawByDepth());
+    const bool byDepth = mgr->IsDrawByDepth();
+    const std::vector<CurvePlan> plans = PlanAutoLayout(*log, byDepth);
 
     mgr->m_pSelTrack = nullptr;
     mgr->m_pSelCurve = nullptr;
     mgr->m_tracks.DeleteAllFiles();
 
-    auto count = [&](LayoutTrack t) {
-        return std::count_if(plans.begin(), plans.end(), [t](const CurvePlan& p) { return p.track == t; });
+    // the tracks in order: correlation, depth, resistivity, porosity, then
+    // the others family by family (the plans come in family order)
+    struct TrackPlan {
+        std::vector<const CurvePlan*> curves;
+        bool depth = false;
+        bool logarithmic = false;
+        int width = kTrackWidth;
     };
+    std::vector<TrackPlan> tracks;
+    auto add = [&](const std::vector<const CurvePlan*>& curves, bool logarithmic, int width) {
+        for (auto& chunk : Chunks(curves))
+            tracks.push_back({chunk, false, logarithmic, width});
+    };
+    std::vector<const CurvePlan*> main;
+    std::vector<const CurvePlan*> resistivity;
+    std::vector<const CurvePlan*> porosity;
+    for (const CurvePlan& p : plans) {
+        if (p.track == LayoutTrack::Main) main.push_back(&p);
+        if (p.track == LayoutTrack::Resistivity) resistivity.push_back(&p);
+        if (p.track == LayoutTrack::Porosity) porosity.push_back(&p);
+    }
+    add(main, false, kTrackWidth);
+    tracks.push_back({{}, true, false, kDepthTrackWidth});
+    add(resistivity, true, kTrackWidth);
+    add(porosity, false, kTrackWidth);
+    for (size_t i = 0; i < plans.size();) {
+        if (plans[i].track != LayoutTrack::Other) {
+            ++i;
+            continue;
+        }
+        // one family's run of other curves
+        std::vector<const CurvePlan*> group;
+        size_t j = i;
+        for (; j < plans.size() && plans[j].track == LayoutTrack::Other && plans[j].family == plans[i].family; ++j)
+            group.push_back(&plans[j]);
+        add(group, plans[i].logarithmic, kOtherTrackWidth);
+        i = j;
+    }
+
     int maxCurves = 1;
-    for (LayoutTrack t : {LayoutTrack::Main, LayoutTrack::Resistivity, LayoutTrack::Porosity})
-        maxCurves = std::max(maxCurves, static_cast<int>(count(t)));
-    maxCurves = std::max(maxCurves, std::min(kCurvesPerOtherTrack, static_cast<int>(count(LayoutTrack::Other))));
+    for (const TrackPlan& t : tracks)
+        maxCurves = std::max(maxCurves, static_cast<int>(t.curves.size()));
 
-    auto addTrack = [&](int width) {
+    const std::string indexTitle = [&] {
+        const WellLogHeader& h = log->GetHeader();
+        std::string name = h.indexMnemonic.empty() ? (byDepth ? "DEPTH" : "TIME") : Upper(h.indexMnemonic);
+        return Title(name, Upper(h.indexUnit));
+    }();
+    for (const TrackPlan& plan : tracks) {
         CxLogTrack* track = mgr->NewTrack(nullptr);
-        if (!track) return track;
-        track->SetWidth(width);
+        if (!track) continue;
+        track->SetWidth(plan.width);
         track->m_nValueScaleNum = kValueLines;
-        return track;
-    };
-    // each kind's plans in order, so that a track takes its share without
-    // scanning the plans before it: a log of many curves stays linear
-    std::vector<const CurvePlan*> byTrack[4];
-    for (const CurvePlan& p : plans)
-        byTrack[static_cast<size_t>(p.track)].push_back(&p);
-    auto addCurves = [&](CxLogTrack* track, LayoutTrack which, size_t from, size_t limit) {
-        const std::vector<const CurvePlan*>& mine = byTrack[static_cast<size_t>(which)];
-        for (size_t i = from, placed = 0; i < mine.size() && placed < limit; ++i) {
-            const CurvePlan& p = *mine[i];
-            CxLogCurve* curve = NewCurve(track, p.name.c_str(), "CxLogCurve");
+        if (plan.depth) {
+            // the depth scale sits in a narrow track of its own, its title the full head high
+            const std::string& name = log->GetHeader().indexMnemonic;
+            if (CxLogCurve* depth = NewCurve(track, name.empty() ? "DEPTH" : name.c_str(), "CxLogDepth")) {
+                // room for the index and its unit read downwards, "DEPT (M)"
+                SetHeadHeight(depth, std::max(maxCurves * kCurveHeadHeight, kDepthTitleHeight));
+                auto* scale = static_cast<CxLogDepth*>(depth);
+                scale->m_strAlias = indexTitle.c_str();
+                scale->m_bDepth = byDepth;
+                scale->m_bTime = !byDepth;
+            }
+            continue;
+        }
+        if (plan.logarithmic) {
+            track->m_bDrawLogScale = true;
+            track->m_fLog10LeftScale = kResistivityLeft;
+            track->m_fLog10RightScale = LogRight(plan.curves);
+        }
+        CxLogCurve* gamma = nullptr;
+        CxLogCurve* density = nullptr;
+        CxLogCurve* neutron = nullptr;
+        for (const CurvePlan* p : plan.curves) {
+            CxLogCurve* curve = NewCurve(track, p->name.c_str(), "CxLogCurve");
             if (!curve) continue;
-            curve->m_fLeft = p.left;
-            curve->m_fRight = p.right;
-            curve->m_pen = p.pen;
+            curve->m_fLeft = p->left;
+            curve->m_fRight = p->right;
+            curve->m_pen = p->pen;
+            curve->m_strAlias = p->title.c_str();
+            curve->m_strUnit = p->unit.c_str();
             SetHeadHeight(curve, kCurveHeadHeight);
-            ++placed;
+            if (!gamma && p->family == "gamma") gamma = curve;
+            if (!density && p->family == "density") density = curve;
+            if (!neutron && p->family == "neutron") neutron = curve;
         }
-    };
-
-    if (count(LayoutTrack::Main) > 0)
-        if (CxLogTrack* t = addTrack(kTrackWidth)) addCurves(t, LayoutTrack::Main, 0, SIZE_MAX);
-
-    // the depth scale sits in a narrow track of its own, its title the full head high
-    if (CxLogTrack* t = addTrack(kDepthTrackWidth)) {
-        if (CxLogCurve* depth = NewCurve(t, log->GetHeader().indexMnemonic.empty()
-                                                ? "DEPTH"
-                                                : log->GetHeader().indexMnemonic.c_str(),
-                                         "CxLogDepth"))
-            SetHeadHeight(depth, maxCurves * kCurveHeadHeight);
-    }
-
-    if (count(LayoutTrack::Resistivity) > 0) {
-        if (CxLogTrack* t = addTrack(kTrackWidth)) {
-            t->m_bDrawLogScale = true;
-            t->m_fLog10LeftScale = kResistivityLeft;
-            t->m_fLog10RightScale = kResistivityRight;
-            addCurves(t, LayoutTrack::Resistivity, 0, SIZE_MAX);
+        // Gamma ray is shaded from the left edge, sand yellow to shale brown.
+        // The density and neutron curves are shaded between each other, each
+        // on its own scale; the shading is by how far apart they are, paler
+        // where the curves run close.
+        if (gamma) {
+            ColourFill(gamma, "@Left");
+            gamma->m_colorMap.InitPegs(CColorMap::SandShale);
+        }
+        if (density && neutron) {
+            // the fill goes with the curve drawn first, so both lines lie on it
+            ColourFill(density, neutron->GetName());
+            density->m_colorMap.SetPegs(
+                {{0.0f, RGB(255, 250, 205)}, {0.25f, RGB(255, 200, 90)}, {1.0f, RGB(230, 110, 20)}});
         }
     }
-    if (count(LayoutTrack::Porosity) > 0)
-        if (CxLogTrack* t = addTrack(kTrackWidth)) addCurves(t, LayoutTrack::Porosity, 0, SIZE_MAX);
-
-    const size_t others = static_cast<size_t>(count(LayoutTrack::Other));
-    for (size_t from = 0; from < others; from += kCurvesPerOtherTrack)
-        if (CxLogTrack* t = addTrack(kOtherTrackWidth)) addCurves(t, LayoutTrack::Other, from, kCurvesPerOtherTrack);
-
-    AddFills(*mgr);
     mgr->m_strTitle = WellTitle(*log).c_str();
 
     ChooseDepthGrids(mgr);
@@ -454,18 +501,25 @@ int CurvesInTheLog(CVDFile* plotNode)
 
 void ChooseDepthGrids(CVDFile* plotNode)
 {
+    // the plug-in's rule (numbered lines 40 to 100 units apart, the finer
+    // steps dividing them and no closer than 4), for a layout built here
     CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    if (!mgr || !(mgr->m_fScale > 0.0f)) return;
-    auto apart = [mgr](float step) { return step * 1000.0 / mgr->m_fScale >= kGridSpacing; };
-    const bool line1 = apart(mgr->m_fGrid1);
-    const bool line2 = apart(mgr->m_fGrid2);
-    const bool line3 = apart(mgr->m_fGrid3);
+    if (!mgr || !(mgr->m_fScale > 0.0f) || !std::isfinite(mgr->m_fScale)) return;
+    const double perUnit = 1000.0 / static_cast<double>(mgr->m_fScale);
+    const double numbered = NiceAtLeast(kNumberedSpacing / perUnit);
+    const double mantissa = numbered / std::pow(10.0, std::floor(std::log10(numbered) + 1e-9));
+    const double middle = numbered / (mantissa > 4.5 ? 5.0 : 2.0);
+    const double fine = numbered / 10.0;
+    const bool fineShows = fine * perUnit >= kMinorSpacing;
+    mgr->m_fGrid3 = static_cast<float>(numbered);
+    mgr->m_fGrid2 = static_cast<float>(middle * perUnit >= kMinorSpacing ? middle : numbered);
+    mgr->m_fGrid1 = static_cast<float>(fineShows ? fine : mgr->m_fGrid2);
     for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
         CVDFile* node = mgr->m_tracks.GetFileAt(i);
         if (!node || !node->GetClass() || std::strcmp(node->GetClass()->GetName(), "CxLogTrack") != 0) continue;
         auto* track = static_cast<CxLogTrack*>(node);
-        track->m_bDrawLine1 = line1;
-        track->m_bDrawLine2 = line2;
-        track->m_bDrawLine3 = line3;
+        track->m_bDrawLine1 = fineShows;
+        track->m_bDrawLine2 = true;
+        track->m_bDrawLine3 = true;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// @file AutoLayout.h
-/// A first plot of a well log built by the host from the log's own curves:
+/// A first plot of a well log built by the host from the log's own curves,
+/// by the curve families of res/CurveFamilies.txt:
 /// gamma ray, SP and caliper in the first track, the depth scale beside it,
 /// resistivities on a logarithmic track, the porosity tools together, and
 /// every other curve in further tracks. The plot is built only through the
@@ -22,15 +23,36 @@ enum class LayoutTrack { Main, Resistivity, Porosity, Other };
 /// One curve of the layout: its column, its track and how it is drawn.
 struct CurvePlan {
     std::string name;
+    std::string title;  ///< the name with the unit, "GR (GAPI)"
+    std::string unit;   ///< the column's unit, as the file gave it
+    std::string family; ///< the curve family, empty for none
     LayoutTrack track = LayoutTrack::Other;
+    bool logarithmic = false; ///< on a logarithmic track, which sets the scale
     float left = 0;
     float right = 1;
+    float max = 0; ///< the highest sample, which a logarithmic track must reach
     SPen pen;
 };
 
-/// The curves of the layout, in the order they are placed: the tracks from
-/// left to right, within a track from the bottom stripe up. The time
-/// channel is left out of a plot drawn by depth.
+/// The spread of a column's samples, missing ones aside.
+struct PercentileRange {
+    bool present = false; ///< false: the column has no sample
+    float p1 = 0;         ///< the 1st and 99th percentiles (nearest rank below)
+    float p99 = 0;
+    float min = 0;
+    float max = 0;
+};
+PercentileRange DataPercentiles(CWellLog& log, int column);
+
+/// The scale of a curve without a standard one, from its 1st and 99th
+/// percentiles: outward to whole steps of 1, 2 or 5 x 10^n, a tenth of the
+/// span apart. A constant gets a range symmetric round its value.
+void ScaleOfData(float p1, float p99, float& left, float& right);
+
+/// The curves of the layout, family by family in the order of the curve
+/// family table (curves of no family last), within a family in file order.
+/// A family comes from mnemonic and unit together. The time channel is left
+/// out of a plot drawn by depth. The time taken grows with the columns.
 std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth);
 
 /// The plot node as a track manager, or null when it is another kind.
@@ -55,6 +77,6 @@ int CurvesOfTheLog(CVDFile* plotNode);
 /// The curves of a plot manager node's log, its index aside; 0 without a log.
 int CurvesInTheLog(CVDFile* plotNode);
 
-/// Turns the depth-grid intervals on that are far enough apart at the
-/// plot's scale to read; every track of the node.
+/// Chooses the depth-grid steps for the plot's scale: numbered lines 40 to
+/// 100 units apart, the finer steps no closer than 4; every track of the node.
 void ChooseDepthGrids(CVDFile* plotNode);

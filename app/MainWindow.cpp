@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AutoLayout.h"
 #include "PrintOptionsPanel.h"
 #include "RenderJob.h"
 #include "ViewOpener.h"
@@ -75,6 +76,11 @@ void MainWindow::BuildMenus()
         m_commands.push_back({action, id});
     }
     AddViewEditingItems(view);
+    view->addSeparator();
+    m_autoLayout = view->addAction(tr("Automatic &Layout"), this, [this] {
+        QString error;
+        if (!LayOutAutomatically(error)) QMessageBox::warning(this, tr("Automatic Layout"), error);
+    });
     connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
     BuildDepthScaleMenu(view);
 
@@ -111,6 +117,25 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
+    return true;
+}
+
+bool MainWindow::LayOutAutomatically(QString& error)
+{
+    if (!m_view) {
+        error = tr("no log is open");
+        return false;
+    }
+    std::string cause;
+    if (!BuildAutoLayout(m_view->GetPlotNode(), cause)) {
+        error = tr("cannot build the automatic layout: %1").arg(QString::fromStdString(cause));
+        return false;
+    }
+    QString remark;
+    if (!m_files.FitToLog(m_view->GetPlotNode(), TelvanChooseGrids, remark, error)) return false;
+    m_view->PlotChanged();
+    m_options.layout = Layout::Auto;
+    statusBar()->showMessage(tr("Laid out automatically from the log's curves"), 5000);
     return true;
 }
 
@@ -248,6 +273,7 @@ void MainWindow::UpdateCommandStates()
     }
     if (m_export) m_export->setEnabled(m_view != nullptr);
     if (m_print) m_print->setEnabled(m_view != nullptr);
+    if (m_autoLayout) m_autoLayout->setEnabled(m_view != nullptr);
     if (m_preview) m_preview->setEnabled(m_view != nullptr);
     if (m_depthScale) m_depthScale->setEnabled(m_view != nullptr);
     if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);

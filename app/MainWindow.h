@@ -67,6 +67,9 @@ public:
     bool SetDepthRatio(double n, QString& error);
     /// The ratio N the plot's scale gives at actual size; 0 without a plot.
     double DepthRatio() const;
+    /// View › Automatic Layout: replaces the tracks of the plot shown with
+    /// those built from its log's curves; false with the cause.
+    bool LayOutAutomatically(QString& error);
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
 
@@ -132,6 +135,7 @@ private:
     std::vector<CommandAction> m_commands;
     QAction* m_export = nullptr;
     QAction* m_print = nullptr;
+    QAction* m_autoLayout = nullptr;
     QAction* m_preview = nullptr;
     PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
     QMenu* m_depthScale = nullptr;

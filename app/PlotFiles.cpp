@@ -26,7 +26,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
       m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
-      m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol))
+      m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol)),
+      m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol))
 {
 }
 
@@ -81,6 +82,20 @@ bool PlotFiles::Describe(const QString& path, QString& text, QString& error) con
         return false;
     }
     text = QString::fromStdString(tree);
+    return true;
+}
+
+bool PlotFiles::FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const
+{
+    remark.clear();
+    if (!m_fitToLog) return true;
+    std::string said;
+    std::string cause;
+    if (!m_fitToLog(plot, parts, &said, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    remark = QString::fromStdString(said);
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
     /// The tree of a plot file as indented text.
     bool Describe(const QString& path, QString& text, QString& error) const;
+    /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
+    /// was changed for the user. A plug-in without the entry point fits nothing.
+    bool FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
     QString DefaultTemplatePath() const;
     /// Writes a view's plot node to path in form (XML, otherwise binary),
@@ -49,4 +52,5 @@ private:
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
     TelvanSavePlotFileFn m_savePlot = nullptr;
+    TelvanFitPlotToLogFn m_fitToLog = nullptr;
 };

@@ -13,6 +13,7 @@
 
 #include "plot/CxLogDrawMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -138,6 +139,43 @@ bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QStri
     return true;
 }
 
+// A window that the plot's scale would draw only a few units high (a short
+// log, a short --start/--end) is drawn at the round scale that gives it
+// room, and one that would be taller than an image can be (a log indexed in
+// tenths of an inch) at the round scale that fits; nothing when the user
+// chose the scale. The remark says what was done.
+QString FitShortWindow(CVornView& view, const Options& options)
+{
+    constexpr double kLeastHeight = 300.0;
+    constexpr double kMostHeight = 30000.0;
+    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    if (!mgr || options.scale > 0 || options.height > 0 || options.print.ratio > 0 || !(mgr->m_fScale > 0.0f))
+        return {};
+    const double span = std::fabs(static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth);
+    const double height = span * 1000.0 / mgr->m_fScale;
+    if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return {};
+    // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within it
+    const double limit = span * 1000.0 / (height < kLeastHeight ? kLeastHeight : kMostHeight);
+    const double decade = std::pow(10.0, std::floor(std::log10(limit)));
+    double scale = decade;
+    if (height < kLeastHeight) {
+        for (double m : {2.0, 5.0})
+            if (m * decade <= limit) scale = m * decade;
+    } else {
+        for (double m : {10.0, 5.0, 2.0, 1.0})
+            if (m * decade >= limit) scale = m * decade;
+    }
+    const float old = mgr->m_fScale;
+    mgr->m_fScale = static_cast<float>(scale);
+    mgr->PositObjs();
+    view.PlotChanged();
+    return QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
+        .arg(span)
+        .arg(static_cast<qlonglong>(std::llround(height)))
+        .arg(static_cast<double>(old))
+        .arg(scale);
+}
+
 // The layout of the options: with auto, tracks built from the log's curves
 // replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error)
@@ -171,6 +209,11 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
     const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    // the template's curves find the log's columns by family before anyone
+    // asks whether it names them
+    QString remark;
+    if (!files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
+    const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
     const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
         if (!namesNone)
@@ -183,16 +226,32 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     // error as if it were the cause
     const bool suggestAuto = options.layout == Layout::None && namesNone && CurvesInTheLog(view.GetPlotNode()) > 0;
 
+    // what the template did with its curves matters only when it is shown
+    if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
+
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
         error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
     }
+    if (applied.hasDepthWindow) {
+        const QString outside = WindowOutsideLog(view.GetPlotNode(), applied.start, applied.end);
+        if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
+    }
+    const QString shortLog = FitShortWindow(view, applied);
+    if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
     // the layout fits its depth grid to the scale, so the scale comes first
     if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
         !ApplyLayout(view, applied, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
+    // grids that would overprint or show no numbered line at the scale now
+    // in use get steps that read; the automatic layout chooses its own
+    const int grids = applied.layout == Layout::Auto ? TelvanChooseGrids : TelvanFitGrids;
+    if (!files.FitToLog(view.GetPlotNode(), grids, remark, error)) return false;
+    if (!remark.isEmpty())
+        notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") + remark;
+    view.PlotChanged();
     if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
@@ -228,6 +287,28 @@ bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& e
                 .arg(height, 0, 'f', 0)
                 .arg(kMaxPlotHeight);
     return false;
+}
+
+QString WindowOutsideLog(CVDFile* plotNode, double start, double end)
+{
+    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    if (!log || log->GetRowCount() == 0) return {};
+    float first = 0;
+    float last = 0;
+    const bool byTime = !mgr->IsDrawByDepth();
+    if (!(byTime ? log->GetTimeRange(first, last) : log->GetDepthRange(first, last))) return {};
+    const double lo = std::min(start, end);
+    const double hi = std::max(start, end);
+    if (hi >= std::min(first, last) && lo <= std::max(first, last)) return {};
+    const QString unit = QString::fromStdString(log->GetHeader().indexUnit);
+    return QString("the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
+        .arg(byTime ? QStringLiteral("time") : QStringLiteral("depth"))
+        .arg(start)
+        .arg(end)
+        .arg(static_cast<double>(first))
+        .arg(static_cast<double>(last))
+        .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
 }
 
 QString ViewName(CVornView& view)

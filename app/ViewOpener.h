@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CVDFile;
 class CVornView;
 class CxLogDrawMgr;
 class PlotFiles;
@@ -50,4 +51,8 @@ bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNot
 bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error);
 
 /// The view's name as text.
+/// When the depth (or time) window start to end misses the plot's log
+/// altogether, a remark that says so with the log's range; empty otherwise.
+QString WindowOutsideLog(CVDFile* plotNode, double start, double end);
+
 QString ViewName(CVornView& view);

@@ -61,7 +61,7 @@ void CxLogDrawMgr::Attach(const char* path)
 
 void CxLogDrawMgr::UpdatePlotDepth()
 {
-    plotmgr::CopyDepthRange(m_pLog, m_fStartPlotDepth, m_fEndPlotDepth);
+    plotmgr::CopyPlotRange(m_pLog, IsDrawByTime(), m_fStartPlotDepth, m_fEndPlotDepth);
 }
 
 void CxLogDrawMgr::SetDrawByDepth(bool byDepth, const char* name)

@@ -102,7 +102,7 @@ void CxLogDrawMgr2::Attach(const char* path)
 
 void CxLogDrawMgr2::UpdatePlotDepth()
 {
-    plotmgr::CopyDepthRange(m_pLog, m_fStartPlotDepth, m_fEndPlotDepth);
+    plotmgr::CopyPlotRange(m_pLog, IsDrawByTime(), m_fStartPlotDepth, m_fEndPlotDepth);
 }
 
 void CxLogDrawMgr2::SetDrawByDepth(bool byDepth, const char* name)

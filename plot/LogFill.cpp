@@ -148,9 +148,13 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
         for (; j < nDrive && drive[j].y == drive[i].y; ++j) {
             const POINT p = drive[j];
             const int X = searched.XAt(p.y);
-            // rows less than three pixels apart are lines, further apart bands
-            // that join the previous row to this one
-            const bool band = j > 0 && std::llabs(static_cast<long long>(p.y) - prev.y) > 2;
+            // A point below the one before is a band that joins the two, and
+            // only points on the same row are lines. Bands of neighbouring
+            // rows share their edges, so the fill is one surface at any
+            // mapping; 2-wide lines for rows 1 or 2 apart, between bands,
+            // left a pixel row white wherever a band's open bottom edge met
+            // a line drawn a row further down.
+            const bool band = j > 0 && p.y != prev.y;
             row.push_back({p, X, band, true});
             prev = p;
         }

@@ -75,12 +75,16 @@ CWellLog* FindLog(CVDFile& from, const char* path)
     return dynamic_cast<CWellLog*>(from.FindFileEx(path));
 }
 
-void CopyDepthRange(CWellLog* log, float& start, float& end)
+void CopyPlotRange(CWellLog* log, bool byTime, float& start, float& end)
 {
     if (!log) return;
     float s = start;
     float e = end;
-    log->GetDepthRange(s, e);
+    // a plot by time shows the log's time range: its depths may all be missing
+    if (byTime)
+        log->GetTimeRange(s, e);
+    else
+        log->GetDepthRange(s, e);
     start = s;
     end = e;
 }

@@ -34,8 +34,9 @@ float DepthScale(int h, float span, float current);
 /// The well log at path below from's place in the tree; null for the root
 /// ("/"), for no node there, or for a node that is not a well log.
 CWellLog* FindLog(CVDFile& from, const char* path);
-/// Copies a log's depth range into start and end; nothing without a log.
-void CopyDepthRange(CWellLog* log, float& start, float& end);
+/// Copies a log's depth range, or its time range for a plot by time, into
+/// start and end; nothing without a log.
+void CopyPlotRange(CWellLog* log, bool byTime, float& start, float& end);
 /// Sets bit 0 of flags for plotting by depth, clears it for time.
 void SetDepthBit(DWORD& flags, bool byDepth);
 /// Sets up the first depth track among holder's children for the plot mode

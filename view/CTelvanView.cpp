@@ -1,6 +1,8 @@
 #include "CTelvanView.h"
 #include "HostCommands.h"
 
+#include "plot/PlotFitting.h"
+
 #include "host/draw/CMemDC.h"
 #include "host/tree/PathFunctions.h"
 #include "persist/PlotFile.h"
@@ -72,6 +74,8 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     // take as long a second time, and its warnings were given the first time
     if (!m_pLog->IsLoaded()) m_pLog->LoadData();
     m_drawMgr.UpdatePlotDepth();
+    // a log indexed by time is drawn by time, at a scale of its own
+    MatchPlotToIndex(m_drawMgr);
     WithPlot([this](auto& plot) {
         plot.Attach(m_pLog);
         plot.UpdatePlotDepth();

@@ -20,6 +20,13 @@ enum TelvanPlotForm : int {
     TelvanPlotXml = 2,
 };
 
+/// What TelvanFitPlotToLog fits; the parts may be or-ed together.
+enum TelvanFitPart : int {
+    TelvanFitCurves = 1,      ///< bind the curves to the log's columns by family, converting units
+    TelvanFitGrids = 2,       ///< give grids that do not read at the plot's scale fitting steps
+    TelvanChooseGrids = 4,    ///< choose the grid steps for the scale whatever they were, silently
+};
+
 extern "C" {
 
 /// Called by the host once the module is loaded and the application object
@@ -37,6 +44,11 @@ TELVAN_MODULE_API bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::
 /// shows a plot of tracks or a curve set as the file holds, keeping its log
 /// and depth window. On failure the view is as it was.
 TELVAN_MODULE_API bool TelvanLoadPlotIntoView(CVornView* view, const char* path, std::string* error);
+/// Fits the plot (a plot manager with a log) to its log, by the parts asked
+/// for, and lays it out. remark gets one sentence on what was changed for
+/// the user, or stays empty. False, with the cause, for a plot that is not a
+/// plot manager.
+TELVAN_MODULE_API bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error);
 
 /// Reads a plot file of either form and writes it to out in form,
 /// atomically: on failure out is as it was and nothing is left beside it.
@@ -61,6 +73,7 @@ using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
 using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
+using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
@@ -69,3 +82,4 @@ inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFi
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
 inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";
+inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";

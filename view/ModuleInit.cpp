@@ -13,6 +13,8 @@
 #include "persist/PlotTree.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
+#include "plot/PlotFitting.h"
+#include "plot/TemplateBinding.h"
 #include "res/ModuleStrings.h"
 
 #include <exception>
@@ -68,7 +70,18 @@ extern "C" bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string*
             const char* kind = plot && plot->GetClass() ? plot->GetClass()->GetName() : "missing node";
             return Fail(error, std::string(path) + ": the plot is a " + kind + ", not a CxLogDrawMgr");
         }
+        // a template's depth window is that of the well it was made on
+        const float start = mgr->m_fStartPlotDepth;
+        const float end = mgr->m_fEndPlotDepth;
+        const float scale = mgr->m_fScale;
         if (!LoadPlotFileKeepingLog(path, *mgr, error)) return false;
+        if (mgr->m_pLog) {
+            // a time log stays drawn by time at its own scale, whatever log
+            // the template was made on
+            if (MatchPlotToIndex(*mgr)) mgr->m_fScale = scale;
+            mgr->m_fStartPlotDepth = start;
+            mgr->m_fEndPlotDepth = end;
+        }
         mgr->PositObjs();
         return true;
     });
@@ -81,6 +94,27 @@ extern "C" bool TelvanLoadPlotIntoView(CVornView* view, const char* path, std::s
         auto* telvan = dynamic_cast<CTelvanView*>(view);
         if (!telvan) return Fail(error, std::string(path) + ": the view is not a plot view of this module");
         return telvan->LoadPlotFile(path, error);
+    });
+}
+
+extern "C" bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error)
+{
+    return Guarded(nullptr, error, [&] {
+        // a curve set places its members itself: there is nothing to fit
+        if (dynamic_cast<CxLogDrawMgr2*>(plot)) return true;
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) return Fail(error, "the plot is not a CxLogDrawMgr");
+        std::string said;
+        if (parts & TelvanFitCurves) said = BindCurvesToLog(*mgr).Remark();
+        if (parts & TelvanChooseGrids) {
+            ChooseDepthGrids(*mgr);
+        } else if (parts & TelvanFitGrids) {
+            std::string grids;
+            if (FitDepthGrids(*mgr, &grids)) said += (said.empty() ? "" : "; ") + grids;
+        }
+        if (remark) *remark = said;
+        mgr->PositObjs();
+        return true;
     });
 }
 

@@ -29,9 +29,11 @@ struct Column {
     float hi;
 };
 
-void Fill(CWellLog& log, const std::vector<Column>& columns)
+void Fill(CWellLog& log, const std::vector<Column>& columns, const char* index = "", const char* indexUnit = "")
 {
     WellLogData data;
+    data.header.indexMnemonic = index;
+    data.header.indexUnit = indexUnit;
     for (const Column& c : columns)
         data.columns.push_back({c.name, c.unit, ""});
     for (int r = 0; r < 2; ++r) {
@@ -80,15 +82,16 @@ TEST(AutoLayoutPlan, FamiliesByMnemonicWithTheirScalesAndColours)
         {"SGR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_DASH},
         {"SP", LayoutTrack::Main, -100, 0, Rgb(0, 0, 255), PS_SOLID},
         {"CALI", LayoutTrack::Main, 6, 16, Rgb(0, 0, 0), PS_DASH},
-        {"ILD", LayoutTrack::Resistivity, 0, 0, Rgb(220, 0, 0), PS_SOLID},
-        {"ILM", LayoutTrack::Resistivity, 0, 0, Rgb(255, 128, 0), PS_SOLID},
-        {"SFLU", LayoutTrack::Resistivity, 0, 0, Rgb(0, 0, 255), PS_DASH},
+        {"ILD", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(220, 0, 0), PS_SOLID},
+        {"ILM", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(255, 128, 0), PS_SOLID},
+        {"SFLU", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(0, 0, 255), PS_DASH},
         {"RHOB:1", LayoutTrack::Porosity, 1.95f, 2.95f, Rgb(220, 0, 0), PS_SOLID},
         {"NPHI", LayoutTrack::Porosity, 0.45f, -0.15f, Rgb(0, 0, 255), PS_DASH},
         {"dt", LayoutTrack::Porosity, 140, 40, Rgb(200, 0, 200), PS_SOLID},
         {"PEF", LayoutTrack::Porosity, 0, 10, Rgb(0, 0, 0), PS_DASHDOT},
-        // the rest, on the rounding of its data range; the time channel is left out
-        {"XYZ", LayoutTrack::Other, 5.03f, 149, Rgb(0, 0, 160), PS_SOLID},
+        // the rest, its 1st and 99th percentiles (6.46 and 146.9) out to whole
+        // steps of 20; the time channel is left out
+        {"XYZ", LayoutTrack::Other, 0, 160, Rgb(0, 0, 160), PS_SOLID},
     };
     const std::vector<CurvePlan> plans = PlanAutoLayout(log, true);
     ASSERT_EQ(plans.size(), std::size(expected));
@@ -115,6 +118,8 @@ TEST(AutoLayoutPlan, UnitsAndDataChooseBetweenTheFamilysScales)
         {{"NPHI", "%", 5, 35}, 45, -15},
         {{"TNPH", "", 5, 35}, 45, -15}, // no unit, but no fraction reaches 1.5
         {{"DT", "US/M", 200, 400}, 460, 130},
+        // samples wholly off the family's scale get their own, the family's way round
+        {{"DT", "US/M", 100, 120}, 120, 100},
         {{"RHOB", "KG/M3", 2100, 2600}, 1950, 2950},
         {{"RHOB", "K/M3", 2100, 2600}, 1950, 2950},
         {{"DEN", "", 2100, 2600}, 1950, 2950}, // no unit, but no g/cm3 reaches 100
@@ -256,8 +261,12 @@ TEST_F(AutoLayoutView, ScaleAndHeightSetTheDepthScale)
     options.scale = 132.3;
     ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
     EXPECT_EQ(Manager()->m_fScale, 132.3f);
-    // at 1:500 the 5 m lines are far enough apart, the 1 m lines not
-    EXPECT_FALSE(Track(0)->m_bDrawLine1);
+    // 7.6 units to the metre: numbered lines every 10 m (76 units), the
+    // 5 m and 1 m lines between them far enough apart to draw
+    EXPECT_EQ(Manager()->m_fGrid3, 10.0f);
+    EXPECT_EQ(Manager()->m_fGrid2, 5.0f);
+    EXPECT_EQ(Manager()->m_fGrid1, 1.0f);
+    EXPECT_TRUE(Track(0)->m_bDrawLine1);
     EXPECT_TRUE(Track(0)->m_bDrawLine2);
     EXPECT_TRUE(Track(0)->m_bDrawLine3);
 
@@ -299,15 +308,175 @@ TEST(AutoLayoutBuild, AVeryWideLogIsLaidOutWhole)
     mgr->m_fEndPlotDepth = 1001;
     std::string error;
     ASSERT_TRUE(BuildAutoLayout(mgr, error)) << error;
-    // the depth track, then the others
+    // the depth track, then the others, at most four curves to a track
+    constexpr int kPerTrack = 4;
     const int tracks = mgr->m_tracks.GetFileCount();
-    ASSERT_EQ(tracks, 1 + (kCurves + 2) / 3);
+    ASSERT_EQ(tracks, 1 + (kCurves + kPerTrack - 1) / kPerTrack);
     for (int t : {1, 2, tracks / 2, tracks - 1}) {
         const CVDFile* track = mgr->m_tracks.GetFileAt(t);
-        const int first = (t - 1) * 3;
-        ASSERT_EQ(track->GetFileCount(), std::min(3, kCurves - first)) << t;
+        const int first = (t - 1) * kPerTrack;
+        ASSERT_EQ(track->GetFileCount(), std::min(kPerTrack, kCurves - first)) << t;
         for (int i = 0; i < track->GetFileCount(); ++i)
             EXPECT_STREQ(track->GetFileAt(i)->GetName(), ("Q" + std::to_string(first + i)).c_str()) << t;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A depth window that misses the log draws an empty plot: the program says
+// so, with the log's range, and a window that meets the log says nothing.
+TEST_F(AutoLayoutView, ADepthWindowOutsideTheLogIsRemarkedWithTheLogsRange)
+{
+    struct Case {
+        double start;
+        double end;
+        bool remarked;
+    };
+    for (const Case c : {Case{5000, 6000, true}, {100, 200, true}, {1900, 2500, false}, {1400, 1500, false}}) {
+        notes = OpenNotes();
+        options.hasDepthWindow = true;
+        options.start = c.start;
+        options.end = c.end;
+        QString error;
+        ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+        const QString expected = ExamplePath() + QString(": the depth window %1 to %2 lies outside the log, which "
+                                                         "runs from 1500 to 2000.02 M; the plot is empty")
+                                                     .arg(c.start)
+                                                     .arg(c.end);
+        EXPECT_EQ(notes.remarks.contains(expected), c.remarked)
+            << c.start << " to " << c.end << ": " << notes.remarks.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The 37 curves of a LAS 3.0 service log: array resistivities, several
+// porosities, tension and quality flags, spectral gamma.
+TEST(AutoLayoutPlan, AThirtySevenCurveLogGetsItsFamiliesTracksAndLogScales)
+{
+    const std::vector<Column> columns = {
+        {"GR", "GAPI", 20, 140},     {"SP", "MV", -60, -10},      {"CALI", "IN", 8, 10},
+        {"BS", "IN", 8.5f, 8.5f},    {"TENS", "LBF", 3000, 5200}, {"HTEN", "LBF", 100, 900},
+        {"RT10", "OHMM", 0.5f, 1450}, {"RT20", "OHMM", 0.5f, 900}, {"RT30", "OHMM", 0.5f, 800},
+        {"RT60", "OHMM", 0.5f, 700}, {"RT90", "OHMM", 0.5f, 600}, {"RXOZ", "OHMM", 0.3f, 300},
+        {"RT", "OHMM", 1, 5000},     {"RXO", "OHMM", 0.3f, 200},  {"NPHI", "V/V", 0.05f, 0.4f},
+        {"NPHL", "V/V", 0.05f, 0.4f}, {"NPHS", "V/V", 0.05f, 0.4f}, {"DPHI", "V/V", 0.0f, 0.3f},
+        {"DPHS", "V/V", 0.0f, 0.3f}, {"RHOB", "G/C3", 2.1f, 2.7f}, {"DRHO", "G/C3", -0.05f, 0.1f},
+        {"PEF", "B/E", 2, 5},        {"DT", "US/F", 60, 110},     {"DTS", "US/F", 100, 200},
+        {"SGR", "GAPI", 20, 150},    {"CGR", "GAPI", 10, 100},    {"POTA", "%", 0.5f, 3},
+        {"THOR", "PPM", 2, 15},      {"URAN", "PPM", 0.5f, 6},    {"QRES", "", 0, 1},
+        {"QF", "", 0, 1},            {"ECGR", "GAPI", 10, 120},   {"TNPH", "V/V", 0.05f, 0.4f},
+        {"HCAL", "IN", 8, 11},       {"SPHI", "V/V", 0.05f, 0.3f}, {"XYZ", "", 5, 6},
+        {"CONST", "", 560, 560},
+    };
+    ASSERT_EQ(columns.size(), 37u);
+    CWellLog log;
+    Fill(log, columns);
+    const std::vector<CurvePlan> plans = PlanAutoLayout(log, true);
+    ASSERT_EQ(plans.size(), 37u);
+    auto plan = [&](const char* name) {
+        for (const CurvePlan& p : plans)
+            if (p.name == name) return p;
+        ADD_FAILURE() << name << " is not planned";
+        return CurvePlan();
+    };
+    for (const char* name : {"RT10", "RT20", "RT30", "RT60", "RT90", "RXOZ", "RT", "RXO"}) {
+        EXPECT_TRUE(plan(name).logarithmic) << name;
+        EXPECT_EQ(plan(name).left, 0.2f) << name;
+    }
+    EXPECT_EQ(plan("RT10").family, "array_resistivity");
+    EXPECT_EQ(plan("RT10").track, LayoutTrack::Other);
+    EXPECT_EQ(plan("RT").track, LayoutTrack::Resistivity);
+    for (const char* name : {"NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "TNPH", "RHOB", "DRHO", "PEF", "DT"})
+        EXPECT_EQ(plan(name).track, LayoutTrack::Porosity) << name;
+    for (const char* name : {"TENS", "HTEN", "QRES", "QF", "POTA", "THOR", "URAN", "DTS", "XYZ", "CONST"})
+        EXPECT_EQ(plan(name).track, LayoutTrack::Other) << name;
+    EXPECT_EQ(plan("TENS").family, "tension");
+    EXPECT_EQ(plan("QF").family, "quality");
+    EXPECT_EQ(plan("POTA").family, "spectral_gamma");
+    // a constant gets a range round its value, not "560 ... 560"
+    EXPECT_EQ(plan("CONST").left, 460.0f);
+    EXPECT_EQ(plan("CONST").right, 660.0f);
+    EXPECT_EQ(plan("BS").left, 6.0f) << "the bit size keeps its family's scale";
+    // the titles carry the unit
+    EXPECT_EQ(plan("GR").title, "GR (GAPI)");
+    EXPECT_EQ(plan("XYZ").title, "XYZ");
+}
+
+// Built through the plug-in: the main tracks first, at most four curves to
+// a track, the resistivity track a decade longer for the 5000 ohm.m sample.
+TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
+{
+    std::vector<Column> columns;
+    for (const char* name : {"GR", "SP", "CALI", "BS", "TENS", "HTEN", "RT10", "RT20", "RT30", "RT60", "RT90",
+                             "RXOZ", "RT", "RXO", "NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "RHOB", "DRHO", "PEF",
+                             "DT", "DTS", "SGR", "CGR", "POTA", "THOR", "URAN", "QRES", "QF", "ECGR", "TNPH",
+                             "HCAL", "SPHI", "XYZ", "CONST"}) {
+        const bool resistivity = std::strncmp(name, "RT", 2) == 0 || std::strncmp(name, "RX", 2) == 0;
+        columns.push_back({name, resistivity ? "OHMM" : "", 1, std::strcmp(name, "RT") == 0 ? 5000.0f : 2.0f});
+    }
+    CxLogDrawMgr* mgr = Manager();
+    CWellLog log;
+    Fill(log, columns, "DEPT", "M");
+    mgr->Attach(&log);
+    std::string error;
+    ASSERT_TRUE(BuildAutoLayout(mgr, error)) << error;
+    std::vector<std::string> kinds;
+    for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
+        CxLogTrack* t = Track(i);
+        EXPECT_LE(t->GetFileCount(), 4) << i;
+        const std::vector<std::string> names = Children(t);
+        kinds.push_back(names.front());
+    }
+    // correlation (GR SP CALI BS, then the other gamma rays and HCAL), depth,
+    // resistivity, porosity; then the others
+    ASSERT_GE(kinds.size(), 8u);
+    EXPECT_EQ(kinds[0], "GR");
+    EXPECT_EQ(kinds[2], "depth");
+    EXPECT_EQ(kinds[3], "RT") << "the deep resistivity first";
+    EXPECT_TRUE(Track(3)->m_bDrawLogScale);
+    EXPECT_EQ(Track(3)->m_fLog10LeftScale, 0.2f);
+    EXPECT_EQ(Track(3)->m_fLog10RightScale, 20000.0f) << "a decade above 2000 for 5000 ohm.m";
+    EXPECT_EQ(kinds[4], "RHOB");
+    const auto rt10 = std::find(kinds.begin(), kinds.end(), "RT10");
+    ASSERT_NE(rt10, kinds.end());
+    EXPECT_TRUE(Track(static_cast<int>(rt10 - kinds.begin()))->m_bDrawLogScale) << "array resistivities are logarithmic";
+    EXPECT_STREQ(static_cast<CxLogCurve*>(Track(2)->GetFileAt(0))->m_strAlias, "DEPT (M)");
+    mgr->Attach(static_cast<CWellLog*>(nullptr));
+}
+
+TEST(AutoLayoutPlan, PercentilesLeaveTheOutliersOffAndRoundOutward)
+{
+    CWellLog log;
+    WellLogData data;
+    data.columns.push_back({"XYZ", "", ""});
+    for (int r = 0; r < 201; ++r) {
+        // 0 ... 100 in halves, with one spike of 10000
+        for (float v : {0.0f, 1000.0f + static_cast<float>(r), 0.0f})
+            data.table.push_back(v);
+        data.table.push_back(r == 100 ? 10000.0f : static_cast<float>(r) * 0.5f);
+    }
+    data.rowCount = 201;
+    log.SetTable(std::move(data));
+    const PercentileRange r = DataPercentiles(log, 0);
+    ASSERT_TRUE(r.present);
+    EXPECT_NEAR(r.p1, 1.0f, 1e-4);
+    EXPECT_NEAR(r.p99, 99.5f, 0.6f);
+    EXPECT_EQ(r.max, 10000.0f);
+    struct Case {
+        float p1, p99, left, right;
+    };
+    for (const Case c : {Case{1, 99.5f, 0, 100}, {0.539f, 1450, 0, 1600}, {-37, 12, -40, 15},
+                         {560, 560, 460, 660}, {0, 0, -1, 1}, {-0.2f, -0.2f, -0.25f, -0.15f}}) {
+        float left = 0;
+        float right = 0;
+        ScaleOfData(c.p1, c.p99, left, right);
+        EXPECT_NEAR(left, c.left, 1e-5) << c.p1 << " ... " << c.p99;
+        EXPECT_NEAR(right, c.right, 1e-5) << c.p1 << " ... " << c.p99;
     }
 }
 

@@ -105,6 +105,7 @@ void DrawEveryPoint(CxLogDrawMgr& mgr)
             curve->m_fLeft = old->m_fLeft;
             curve->m_fRight = old->m_fRight;
             curve->m_pen = old->m_pen;
+            curve->m_strAlias = old->m_strAlias;
             curve->MoveThisToBefore(old);
             old->DeleteFileA();
         }
@@ -306,7 +307,7 @@ void EveryBand(CDC& dc, std::vector<POINT> drive, std::vector<POINT> searched, C
         const POINT p = drive[i];
         const int X = GetInterpolateX(searched.data(), static_cast<int>(searched.size()), p.y);
         const COLORREF colour = static_cast<COLORREF>(GetLineColor(0, width, std::abs(X - p.x), map));
-        if (i == 0 || std::abs(p.y - prev.y) <= 2) {
+        if (i == 0 || p.y == prev.y) {
             CPenEx pen(&dc, colour, 2);
             dc.MoveTo(X, p.y);
             dc.LineTo(p);
@@ -377,6 +378,71 @@ TEST(FillImage, LinesLeftOutOnAPixelRowChangeNoPixel)
             const int differing = Differences(actual, expected, diff);
             EXPECT_EQ(differing, 0);
             if (differing) SaveImages(std::string("fill-") + m.name + (edge ? "-edge" : "-curve"), actual, expected, diff);
+        }
+    }
+}
+
+/// The first and last pixel rows of column x that are not white, and the
+/// white rows between them.
+std::vector<int> WhiteRowsInside(const QImage& image, int x)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    std::vector<int> white;
+    for (int y = top; top >= 0 && y <= bottom; ++y)
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) white.push_back(y);
+    return white;
+}
+
+// A fill is one surface however its rows fall on pixel rows: rows 1 to 9
+// units apart, every spacing after every other, at three zooms, in colour
+// and in pattern, must leave no white pixel row inside the filled run.
+TEST(FillImage, AFilledRunHasNoWhiteRowAtAnySpacingOrZoom)
+{
+    std::vector<POINT> curve;
+    int y = 5;
+    for (int repeat = 0; repeat < 3; ++repeat)
+        for (int a = 1; a <= 9; ++a)
+            for (int b = 1; b <= 9; ++b) {
+                curve.push_back({150, y});
+                y += a;
+                curve.push_back({150, y});
+                y += b;
+            }
+    const std::vector<POINT> edge{{0, curve.front().y}, {0, curve.back().y}};
+    for (const Mapping& m : {Mapping{"one_to_one", 1, 1}, Mapping{"half", 2, 1}, Mapping{"double", 1, 2},
+                             Mapping{"two_thirds", 3, 2}}) {
+        for (int pattern : {0, 1}) {
+            SCOPED_TRACE(std::string(m.name) + (pattern ? " pattern" : " colour"));
+            CColorMap map;
+            map.SetPegs({{0.0f, RGB(200, 120, 40)}, {1.0f, RGB(120, 60, 20)}});
+            map.SetMMX(0, 1);
+            CWBrush brush = CWBrush::MakeSolid(RGB(0, 0, 200));
+            QImage image(200 * m.viewport / m.window, (y + 10) * m.viewport / m.window, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                CDC dc(std::make_shared<QtPainterBackend>(&painter, false, 96, 96));
+                dc.SetMapMode(MM_ANISOTROPIC);
+                dc.SetWindowExt(m.window, m.window);
+                dc.SetViewportExt(m.viewport, m.viewport);
+                std::vector<POINT> line1 = curve;
+                std::vector<POINT> line2 = edge;
+                Fill2Curves(&dc, &brush, line1.data(), static_cast<int>(line1.size()), line2.data(),
+                            static_cast<int>(line2.size()), pattern, map, CRect(0, 0, 200, y));
+            }
+            const std::vector<int> white = WhiteRowsInside(image, 75 * m.viewport / m.window);
+            EXPECT_TRUE(white.empty()) << white.size() << " white rows, the first at y " << white.front();
+            if (!white.empty()) {
+                QImage diff;
+                Differences(image, image, diff);
+                SaveImages(std::string("seam-") + m.name + (pattern ? "-pattern" : "-colour"), image, image, diff);
+            }
         }
     }
 }

@@ -143,7 +143,12 @@ TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWas
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->m_tracks.GetFileCount(), 2);
     EXPECT_STREQ(mgr->m_strTitle, "HERON-2");
-    EXPECT_TRUE(window.Notes().warnings.isEmpty() && window.Notes().remarks.isEmpty());
+    EXPECT_TRUE(window.Notes().warnings.isEmpty());
+    // the 2 m log is drawn at a scale that gives it room, with grid steps
+    // for that scale; that the template names the log's curve goes unsaid
+    const QString remarks = window.Notes().remarks.join(QStringLiteral(" | "));
+    EXPECT_TRUE(remarks.contains(QStringLiteral("it is drawn at scale"))) << remarks.toStdString();
+    EXPECT_FALSE(remarks.contains(QStringLiteral("names none"))) << remarks.toStdString();
 
     CVornView* view = window.View();
     ASSERT_TRUE(WriteFile(options.templatePath, "damaged"));
@@ -185,11 +190,20 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
     QString error;
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
-    ASSERT_EQ(window.Notes().remarks.size(), 1);
-    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.front());
+    // the template's remark, and that the 2 m log is drawn at a scale that
+    // gives it room (and its grids with it); the advice on the template
+    // comes once the plot is made, after the others
+    ASSERT_GE(window.Notes().remarks.size(), 2);
+    EXPECT_TRUE(window.Notes().remarks.back().startsWith(options.templatePath + QStringLiteral(": names none")));
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
 
+    // the next log's own remarks replace the first's: the default template
+    // finds only the gamma ray of this one and says which curves it missed
+    const QString first = window.statusBar()->currentMessage();
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_NE(window.statusBar()->currentMessage(), first);
+    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("found no curve for CALI, SP")));
 }
 
 TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
@@ -304,6 +318,32 @@ TEST_F(MainWindowTest, TheFirstSizeFitsThePlotWithinTheScreen)
     EXPECT_GE(size.height(), std::min<int>(total.cy, screen.height() * 9 / 10));
     EXPECT_LE(size.width(), screen.width());
     EXPECT_LE(size.height(), screen.height());
+}
+
+} // namespace
+
+namespace {
+
+// View › Automatic Layout lays the plot shown out from its log's curves,
+// in the window as --layout auto does on the command line.
+TEST_F(MainWindowTest, AutomaticLayoutInTheViewMenuReplacesTheTemplatesTracks)
+{
+    QAction* item = Action("Automatic &Layout");
+    EXPECT_FALSE(item->isEnabled()) << "nothing to lay out without a log";
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    EXPECT_TRUE(item->isEnabled());
+    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(CurvesOfTheLog(mgr), 0) << "the template names none of the log's curves";
+    item->trigger();
+    EXPECT_EQ(CurvesOfTheLog(mgr), CurvesInTheLog(mgr));
+    ASSERT_GE(mgr->m_tracks.GetFileCount(), 2);
+    EXPECT_STREQ(mgr->m_tracks.GetFileAt(0)->GetFileAt(0)->GetName(), "GR");
+    EXPECT_STREQ(mgr->m_tracks.GetFileAt(1)->GetFileAt(0)->GetClass()->GetName(), "CxLogDepth");
 }
 
 } // namespace

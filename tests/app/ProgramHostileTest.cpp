@@ -3,6 +3,7 @@
 // outputs and templates, plots too large for any device, reproducible PDF.
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,16 @@ void ExpectOnlyOurMarkup(const pugi::xml_node& node)
     }
 }
 
+// What stderr may hold besides errors: a few remarks of ours on the plot,
+// never a library's warnings nor any of the output itself.
+bool OnlyOurRemarks(const RunResult& run)
+{
+    const QStringList lines = run.ErrLines();
+    return lines.size() < 8 && std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+               return line.startsWith(QStringLiteral("telvan: "));
+           });
+}
+
 TEST_F(ProgramHostile, HeaderTextStaysTextInTheSvg)
 {
     // the file name, the template's title and the log's header all reach
@@ -109,7 +120,7 @@ TEST_F(ProgramHostile, StandardOutputTakesTheImage)
         const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("-"),
                                          QStringLiteral("--format"), QString::fromUtf8(format)});
         ASSERT_EQ(run.exitCode, 0) << run;
-        EXPECT_TRUE(run.err.isEmpty()) << run;
+        EXPECT_TRUE(OnlyOurRemarks(run)) << run;
         const QByteArray magic = std::string(format) == "png"   ? QByteArray("\x89PNG\r\n")
                                  : std::string(format) == "svg" ? QByteArray("<?xml")
                                                                 : QByteArray("%PDF-");
@@ -183,7 +194,8 @@ TEST_F(ProgramHostile, TemplatesThatAreNoRegularFileAreRefusedAtOnce)
 struct MessageCase {
     const char* name;
     QStringList args;   ///< %1 is the folder
-    const char* expect; ///< how stderr starts, %1 the folder; it holds one line
+    const char* expect; ///< a line of stderr, or how it starts; %1 the folder
+    bool alone;         ///< the line is all of stderr
 };
 
 TEST_F(ProgramHostile, MessagesNameTheFileAndTheCause)
@@ -196,16 +208,16 @@ TEST_F(ProgramHostile, MessagesNameTheFileAndTheCause)
     const MessageCase cases[] = {
         {"a_well_log_as_template",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/w.las"},
-         "telvan: %1/w.las (offset 0): not a plot file: it holds text\n"},
-        {"a_well_log_as_plot_file", {"template", "show", "%1/w.las"}, "telvan: %1/w.las (offset 0): not a plot file: it holds text\n"},
+         "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
+        {"a_well_log_as_plot_file", {"template", "show", "%1/w.las"}, "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
         // the advice on --layout auto is for a plot that was made, not one
         // that failed for another reason
         {"no_advice_before_an_error",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml", "--scale", "1e-30"},
-         "telvan: %1/x.png: the plot is too large to draw ("},
+         "telvan: %1/x.png: the plot is too large to draw (", true},
         {"advice_once_the_plot_is_made",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml"},
-         "telvan: %1/xyz.xml: names none of the log's curves; use --layout auto to lay the plot out from them\n"},
+         "telvan: %1/xyz.xml: names none of the log's curves; use --layout auto to lay the plot out from them", false},
     };
     for (const MessageCase& c : cases) {
         QStringList args;
@@ -213,8 +225,15 @@ TEST_F(ProgramHostile, MessagesNameTheFileAndTheCause)
             args << QString(a).replace(QStringLiteral("%1"), d);
         const RunResult run = RunTelvan(args);
         ASSERT_TRUE(run.finished) << c.name;
-        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.expect).arg(d).toUtf8())) << c.name << ": " << run;
-        EXPECT_EQ(run.ErrLines().size(), 1) << c.name << ": " << run;
+        const QString expect = QString::fromUtf8(c.expect).arg(d);
+        const QStringList lines = run.ErrLines();
+        if (c.alone) {
+            ASSERT_EQ(lines.size(), 1) << c.name << ": " << run;
+            EXPECT_TRUE(lines[0].startsWith(expect)) << c.name << ": " << run;
+        } else {
+            // other remarks on the plot may come with it, this one once
+            EXPECT_EQ(lines.count(expect), 1) << c.name << ": " << run;
+        }
     }
 }
 
@@ -229,9 +248,12 @@ TEST_F(ProgramHostile, APlotTooLargeForAnyDeviceIsRefused)
     deepRows.replace(" 1002.0  70.0\n", " 4294967296  70.0\n");
     const QString deep = Path("deep.las");
     ASSERT_TRUE(WriteFile(deep, deepRows));
+    // each names its scale: a window left to the program is drawn at a
+    // scale that fits it
     const QStringList cases[] = {
-        {deep},
-        {las, QStringLiteral("--start"), QStringLiteral("0"), QStringLiteral("--end"), QStringLiteral("1e9")},
+        {deep, QStringLiteral("--scale"), QStringLiteral("200")},
+        {las, QStringLiteral("--start"), QStringLiteral("0"), QStringLiteral("--end"), QStringLiteral("1e9"),
+         QStringLiteral("--scale"), QStringLiteral("200")},
         {las, QStringLiteral("--scale"), QStringLiteral("1e-30")},
     };
     for (const QStringList& c : cases) {
@@ -262,7 +284,7 @@ TEST_F(ProgramHostile, AVeryLongHeaderValueIsDrawnCut)
     const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), Path("x.svg")});
     ASSERT_EQ(run.exitCode, 0) << run;
     // no flood of warnings from the text engine
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.left(400).toStdString();
+    EXPECT_TRUE(OnlyOurRemarks(run)) << run.err.left(400).toStdString();
     const QByteArray svg = ReadFile(Path("x.svg"));
     EXPECT_LT(svg.size(), 1 << 20);
     EXPECT_TRUE(svg.contains(QByteArray(100, 'W') + "\xE2\x80\xA6")) << "cut with an ellipsis";

@@ -255,13 +255,16 @@ TEST_F(CurveTest, TheFillRunsToItsPartnerBeforeTheLineIsDrawnOverIt)
     gr->m_bFill = true;
     gr->m_strFillCurve = "@left";
     gr->DrawClient(&dc);
+    // the first row is a line, each row below it a band from the row above
     const std::vector<DCRecord> lines = OfKind(Drawn(), DCRecord::Kind::Polyline);
-    ASSERT_EQ(lines.size(), 4u) << Listing();
+    const std::vector<DCRecord> bands = OfKind(Drawn(), DCRecord::Kind::Polygon);
+    ASSERT_EQ(lines.size(), 2u) << Listing();
+    ASSERT_EQ(bands.size(), 2u) << Listing();
     EXPECT_EQ(PointText(lines[0]), "10,51 60,51");
-    EXPECT_EQ(PointText(lines[1]), "10,53 60,53");
-    EXPECT_EQ(PointText(lines[2]), "10,55 60,55");
+    EXPECT_EQ(PointText(bands[0]), "10,53 60,53 60,51 10,51");
+    EXPECT_EQ(PointText(bands[1]), "10,55 60,55 60,53 10,53");
     EXPECT_EQ(lines[0].pen.color, gr->m_colorMap.GetRGB(0.5));
-    EXPECT_EQ(Brief(lines[3]), "line w=2 c=000000: 60,51 60,53 60,55") << "the line lies on top";
+    EXPECT_EQ(Brief(lines[1]), "line w=2 c=000000: 60,51 60,53 60,55") << "the line lies on top";
 }
 
 TEST_F(CurveTest, AFillWithoutAPartnerStillDrawsTheLine)

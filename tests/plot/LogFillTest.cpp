@@ -137,10 +137,10 @@ TEST_F(Fill, BaselinePartnerTheCurveDrivesAndEveryBandReachesTheBaseline)
     ColourFill({{30, 10}, {40, 11}, {50, 15}, {60, 19}, {35, 20}}, {{20, 10}, {20, 20}});
     const std::vector<std::string> expected = {
         Line(10, 20, 10, 30),
-        Line(20, 20, 11, 40),
+        Quad(20, {{20, 11}, {40, 11}, {30, 10}, {20, 10}}),
         Quad(30, {{20, 15}, {50, 15}, {40, 11}, {20, 11}}),
         Quad(40, {{20, 19}, {60, 19}, {50, 15}, {20, 15}}),
-        Line(15, 20, 20, 35),
+        Quad(15, {{20, 20}, {35, 20}, {60, 19}, {20, 19}}),
     };
     EXPECT_EQ(Bands(), expected) << rec->Listing();
     EXPECT_EQ(dc.GetCurrentPen(), pen) << "the null pen is put back";
@@ -150,22 +150,25 @@ TEST_F(Fill, PartnerWithTheSameRowsDrivesAndFindsTheFirstCurvePointOnItsRow)
 {
     ColourFill({{30, 10}, {40, 12}, {50, 12}, {45, 16}}, {{20, 10}, {25, 12}, {22, 12}, {28, 16}});
     // both partner points of row 12 find the curve's first point there, x 40;
-    // the line to 25 lies within the later one to 22 and is left out
+    // the first of them is the band from row 10, the second a line on row 12
     const std::vector<std::string> expected = {
         Line(10, 30, 10, 20),
+        Quad(15, {{40, 12}, {25, 12}, {20, 10}, {30, 10}}),
         Line(18, 40, 12, 22),
         Quad(17, {{45, 16}, {28, 16}, {22, 12}, {40, 12}}),
     };
     EXPECT_EQ(Bands(), expected) << rec->Listing();
 }
 
-TEST_F(Fill, RowsUpToTwoPixelsApartAreLinesAndFurtherApartBandsFromTheSecondRow)
+// Rows one or two pixels apart are bands too: a 2-wide line between bands
+// left a white pixel row where a band's open bottom edge met it.
+TEST_F(Fill, RowsOnOnePixelRowAreLinesAndRowsApartBandsFromTheSecondRow)
 {
     struct Case {
         int spacing;
         bool bands;
     };
-    for (const Case c : {Case{0, false}, {1, false}, {2, false}, {3, true}, {7, true}}) {
+    for (const Case c : {Case{0, false}, {1, true}, {2, true}, {3, true}, {7, true}}) {
         rec->Clear();
         const int s = c.spacing;
         ColourFill({{30, 0}, {30, s}, {30, 2 * s}}, {{20, 0}, {20, 2 * s}});

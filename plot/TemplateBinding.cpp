@@ -1,0 +1,201 @@
+#include "TemplateBinding.h"
+
+#include "CurveFamilies.h"
+#include "CxLogCurve.h"
+#include "CxLogDepth.h"
+#include "CxLogDrawMgr.h"
+#include "CxLogTrack.h"
+
+#include "host/welllog/CWellLog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
+template <class Each> void ForEachCurve(CxLogDrawMgr& mgr, Each each)
+{
+    for (int t = 0; t < mgr.GetTrackCount(); ++t) {
+        CxLogTrack* track = mgr.GetTrack(t);
+        for (int i = 0; track && i < track->GetFileCount(); ++i) {
+            auto* curve = dynamic_cast<CxLogCurve*>(track->GetFileAt(i));
+            if (curve && !dynamic_cast<CxLogDepth*>(curve)) each(*curve);
+        }
+    }
+}
+
+// A scale end in another unit: exact by a power of ten, otherwise to two
+// significant digits (140 us/ft is 459.3 us/m, shown as 460).
+float Converted(float end, double factor)
+{
+    const double x = static_cast<double>(end) * factor;
+    const double decades = std::log10(factor);
+    if (x == 0 || std::fabs(decades - std::round(decades)) < 1e-9) return static_cast<float>(x);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1);
+    return static_cast<float>(std::round(x / unit) * unit);
+}
+
+// Converts the curve's linear scale to the column's unit, when both are
+// spellings of one dimension.
+void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& report)
+{
+    const std::string own = curve.m_strUnit.str();
+    double factor = 1;
+    if (own.empty() || columnUnit.empty() || Upper(own) == Upper(columnUnit) ||
+        !UnitFactor(own, columnUnit, factor) || factor == 1)
+        return;
+    if (!curve.IsLog()) {
+        curve.m_fLeft = Converted(curve.m_fLeft, factor);
+        curve.m_fRight = Converted(curve.m_fRight, factor);
+    }
+    report.converted.push_back(std::string(curve.GetName()) + " from " + own + " to " + columnUnit);
+    curve.m_strUnit = columnUnit.c_str();
+}
+
+double NiceAtLeast(double x)
+{
+    if (!(x > 0) || !std::isfinite(x)) return 1.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * decade >= x * (1 - 1e-9)) return m * decade;
+    return 10.0 * decade;
+}
+
+std::string Number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A curve none of whose samples the scale shows gets a scale from them, in
+// the direction it had; a logarithmic track is widened instead.
+void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& report)
+{
+    if (!log.HasMMX()) log.AutoCvMMX();
+    const double lo = log.GetMin(col);
+    const double hi = log.GetMax(col);
+    if (IsLogNull(static_cast<float>(lo)) || IsLogNull(static_cast<float>(hi)) || !std::isfinite(lo) ||
+        !std::isfinite(hi))
+        return;
+    if (curve.IsLog()) {
+        CxLogTrack* track = curve.m_pTrack;
+        double left = track->m_fLog10LeftScale;
+        double right = track->m_fLog10RightScale;
+        if (!(left > 0) || !(right > left)) return;
+        const double widenedLeft = lo > 0 && hi < left ? left / std::pow(10.0, std::ceil(std::log10(left / lo))) : left;
+        const double widenedRight = lo > right ? right * std::pow(10.0, std::ceil(std::log10(hi / right))) : right;
+        if (widenedLeft == left && widenedRight == right) return;
+        track->m_fLog10LeftScale = static_cast<float>(widenedLeft);
+        track->m_fLog10RightScale = static_cast<float>(widenedRight);
+        report.rescaled.push_back(std::string(curve.GetName()) + " to " + Number(widenedLeft) + " ... " +
+                                  Number(widenedRight));
+        return;
+    }
+    const double a = std::min(curve.m_fLeft, curve.m_fRight);
+    const double b = std::max(curve.m_fLeft, curve.m_fRight);
+    if (hi >= a && lo <= b) return;
+    double from = lo;
+    double to = hi;
+    if (to - from <= std::max(std::fabs(to), 1.0) * 1e-6) {
+        const double half = from == 0 ? 1.0 : NiceAtLeast(std::fabs(from) / 10.0);
+        from -= half;
+        to += half;
+    } else {
+        const double step = NiceAtLeast((to - from) / 10.0);
+        from = std::floor(from / step + 1e-9) * step;
+        to = std::ceil(to / step - 1e-9) * step;
+    }
+    const bool reversed = curve.m_fLeft > curve.m_fRight;
+    curve.m_fLeft = static_cast<float>(reversed ? to : from);
+    curve.m_fRight = static_cast<float>(reversed ? from : to);
+    report.rescaled.push_back(std::string(curve.GetName()) + " to " + Number(curve.m_fLeft) + " ... " +
+                              Number(curve.m_fRight));
+}
+
+} // namespace
+
+std::string BindingReport::Remark() const
+{
+    std::vector<std::string> parts;
+    if (found == 0) return {};
+    if (!bound.empty()) parts.push_back("bound " + Join(bound));
+    if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
+    if (!rescaled.empty()) parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
+    if (!missing.empty()) parts.push_back("found no curve for " + Join(missing));
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "; " : "") + parts[i];
+    return text;
+}
+
+BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
+{
+    BindingReport report;
+    CWellLog* log = mgr.m_pLog;
+    if (!log) return report;
+
+    // the columns the template names already are taken
+    std::set<int> taken;
+    ForEachCurve(mgr, [&](CxLogCurve& c) {
+        const int col = log->GetCvi(c.GetName());
+        if (col >= 0) taken.insert(col);
+    });
+    // each column's family, found once
+    std::vector<const CurveFamily*> families(static_cast<size_t>(log->GetColumnCount()));
+    for (int c = 0; c < log->GetColumnCount(); ++c)
+        families[static_cast<size_t>(c)] = FamilyOf(log->GetColumnName(c), log->GetChannel(c).unit);
+
+    std::map<std::string, std::string> renamed;
+    ForEachCurve(mgr, [&](CxLogCurve& curve) {
+        const std::string name = curve.GetName();
+        int col = log->GetCvi(name.c_str());
+        if (col < 0) {
+            const CurveFamily* family = FamilyOf(name, curve.m_strUnit.str());
+            for (int c = 0; family && c < log->GetColumnCount() && col < 0; ++c)
+                if (families[static_cast<size_t>(c)] == family && !taken.count(c)) col = c;
+            // a resistivity the file names by its unit alone stands in for any
+            const CurveFamily* anyResistivity = FamilyNamed("resistivity");
+            for (int c = 0; family && family->logarithmic && c < log->GetColumnCount() && col < 0; ++c)
+                if (families[static_cast<size_t>(c)] == anyResistivity && !taken.count(c)) col = c;
+            if (col < 0) {
+                report.missing.push_back(name);
+                return;
+            }
+            taken.insert(col);
+            const std::string column = log->GetColumnName(col);
+            if (curve.m_strAlias.str() == name) curve.m_strAlias = column.c_str();
+            curve.SetName(column.c_str());
+            renamed[Upper(name)] = column;
+            report.bound.push_back(name + " to " + column);
+        }
+        ++report.found;
+        Convert(curve, log->GetChannel(col).unit, report);
+        RescueOffScale(curve, *log, col, report);
+    });
+    if (!renamed.empty())
+        ForEachCurve(mgr, [&](CxLogCurve& curve) {
+            const auto it = renamed.find(Upper(curve.m_strFillCurve.str()));
+            if (it != renamed.end()) curve.m_strFillCurve = it->second.c_str();
+        });
+    return report;
+}
