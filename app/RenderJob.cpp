@@ -1,5 +1,7 @@
 #include "RenderJob.h"
 
+#include "PngEncoder.h"
+
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
@@ -97,9 +99,7 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
     }
     m_view.ScrollToPosition(scroll);
 
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    if (!PngEncoder().Encode(image, bytes)) {
         error = QStringLiteral("cannot encode the image as PNG");
         return false;
     }
