@@ -1,5 +1,6 @@
 #include "RenderJob.h"
 
+#include "BandPainter.h"
 #include "PngEncoder.h"
 
 #include "view/CVornView.h"
@@ -92,11 +93,7 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
 
     const CPoint scroll = m_view.GetScrollPosition();
     m_view.ScrollToPosition(CPoint(0, 0));
-    {
-        QPainter painter(&image);
-        CDC dc(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi));
-        m_view.PaintClient(dc, CRect(0, 0, w, h));
-    }
+    BandPainter().Paint(m_view, image);
     m_view.ScrollToPosition(scroll);
 
     if (!PngEncoder().Encode(image, bytes)) {
