@@ -9,11 +9,13 @@
 #include "view/CVornView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -92,10 +94,14 @@ int Render(const Options& options)
         return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
     if (RenderJob::SameFile(options.output, options.templatePath))
         return Fail(options.output + QStringLiteral(": will not write over the template being read"));
+    // The system's fonts are looked up while the log is read: each takes a
+    // while, and nothing needs the fonts before the plot is laid out.
+    std::jthread fonts([] { QFontDatabase::families(); });
     PluginLoader plugin;
     QString error;
     auto document = LoadDocument(options, plugin, error);
     if (!document) return Fail(error);
+    fonts.join();
     OpenNotes notes;
     std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
     const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
