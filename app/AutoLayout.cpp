@@ -2,7 +2,7 @@
 
 #include "ScaleRounding.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"

@@ -7,7 +7,7 @@
 /// manager's virtual operations, its public fields and the host library, so
 /// the program needs none of the plug-in's code at link time.
 
-#include "host/SPen.h"
+#include "host/draw/SPen.h"
 
 #include <string>
 #include <vector>

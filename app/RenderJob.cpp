@@ -6,8 +6,8 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
-#include "host/CFile.h"
-#include "host/AtomicFile.h"
+#include "host/archive/CFile.h"
+#include "host/archive/AtomicFile.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 

@@ -4,7 +4,7 @@
 #include "PlotFiles.h"
 #include "WellDocument.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "view/CVornOpenViewp.h"
 #include "view/CVornView.h"
 #include "view/CVornViewClass.h"

@@ -1,6 +1,6 @@
 #include "WellDocument.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <QFile>
 #include <QFileInfo>

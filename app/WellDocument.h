@@ -1,7 +1,7 @@
 #pragma once
 /// @file WellDocument.h
 
-#include "host/WellLogData.h"
+#include "host/welllog/WellLogData.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "ViewOpener.h"
 #include "WellDocument.h"
 
-#include "host/WellLogInfo.h"
+#include "host/welllog/WellLogInfo.h"
 #include "view/CVornView.h"
 
 #include <QApplication>

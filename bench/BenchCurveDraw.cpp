@@ -14,7 +14,7 @@
 // code alone) and on a QImage through the QPainter backend (what a window
 // or a PNG costs).
 #include "app/AutoLayout.h"
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"

@@ -4,8 +4,8 @@
 // falls back to for a line that goes back up somewhere.
 #include "plot/LogFill.h"
 
-#include "host/CColorMap.h"
-#include "host/CWBrush.h"
+#include "host/draw/CColorMap.h"
+#include "host/draw/CWBrush.h"
 
 #include "platform/CDC.h"
 #include "platform/DCBackend.h"

@@ -3,8 +3,8 @@
 // process) the peak memory of one load. compare_numpy.py times
 // numpy.loadtxt on the same log.
 
-#include "host/CWellLog.h"
-#include "host/LasReader.h"
+#include "host/welllog/CWellLog.h"
+#include "host/welllog/las/LasReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // form carries the curve, scale and fill parts only for nodes that have them.
 #include "plot/CxLogCurve.h"
 
-#include "host/CArchive.h"
-#include "host/CXmlArchive.h"
-#include "host/CXmlSpace.h"
-#include "host/DrawingArchive.h"
-#include "host/LogNull.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CXmlArchive.h"
+#include "host/archive/CXmlSpace.h"
+#include "host/drawarchive/DrawingArchive.h"
+#include "host/welllog/LogNull.h"
 
 namespace {
 

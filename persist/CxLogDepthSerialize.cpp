@@ -2,7 +2,7 @@
 // binary form is the curve's, without these three fields.
 #include "plot/CxLogDepth.h"
 
-#include "host/CXmlArchive.h"
+#include "host/archive/CXmlArchive.h"
 
 bool CxLogDepth::Serialize(CXmlArchive& ar)
 {

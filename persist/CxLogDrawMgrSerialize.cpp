@@ -4,11 +4,11 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
-#include "host/CFile.h"
-#include "host/CVDArchive.h"
-#include "host/CWellLog.h"
-#include "host/CXmlSpace.h"
-#include "host/NodeArchive.h"
+#include "host/archive/CFile.h"
+#include "host/archive/CVDArchive.h"
+#include "host/welllog/CWellLog.h"
+#include "host/archive/CXmlSpace.h"
+#include "host/archive/NodeArchive.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 // The track's stored forms: a 60-byte binary record and two XML elements.
 #include "plot/CxLogTrack.h"
 
-#include "host/CArchive.h"
-#include "host/CXmlArchive.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CXmlArchive.h"
 
 namespace {
 

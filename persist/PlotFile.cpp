@@ -1,14 +1,14 @@
 #include "PlotFile.h"
 
-#include "host/AtomicFile.h"
+#include "host/archive/AtomicFile.h"
 #include "FreshRead.h"
 
 #include "plot/CxLogDrawMgr.h"
 
-#include "host/CArchive.h"
-#include "host/CMemFile.h"
-#include "host/CXmlArchive.h"
-#include "host/NodeArchive.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CMemFile.h"
+#include "host/archive/CXmlArchive.h"
+#include "host/archive/NodeArchive.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
-#include "host/CVDClassInfo.h"
+#include "host/tree/CVDClassInfo.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "CurveRuns.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <algorithm>
 

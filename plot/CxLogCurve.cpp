@@ -6,7 +6,7 @@
 #include "CxLogTrack.h"
 #include "PropertyEditor.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include "platform/IntRange.h"
 

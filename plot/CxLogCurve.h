@@ -3,11 +3,11 @@
 
 #include "CxLogCurveOwner.h"
 
-#include "host/CColorMap.h"
-#include "host/CVDFile.h"
-#include "host/CWBrush.h"
-#include "host/LogNull.h"
-#include "host/SPen.h"
+#include "host/draw/CColorMap.h"
+#include "host/tree/CVDFile.h"
+#include "host/draw/CWBrush.h"
+#include "host/welllog/LogNull.h"
+#include "host/draw/SPen.h"
 
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"

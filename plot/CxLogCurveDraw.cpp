@@ -6,10 +6,10 @@
 #include "CxLogTrack.h"
 #include "LogFill.h"
 
-#include "host/CFontEx.h"
-#include "host/CLine.h"
-#include "host/CPenEx.h"
-#include "host/CWellLog.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CLine.h"
+#include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "PropertyEditor.h"
 
-#include "host/CFontEx.h"
-#include "host/CPenEx.h"
-#include "host/CWellLog.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
 
 #include "platform/IntRange.h"
 

@@ -6,8 +6,8 @@
 #include "CxLogDepth.h"
 #include "CxLogTrack.h"
 
-#include "host/CWellLog.h"
-#include "host/IniFont.h"
+#include "host/welllog/CWellLog.h"
+#include "host/draw/IniFont.h"
 
 #include "platform/IntRange.h"
 

@@ -3,9 +3,9 @@
 
 #include "CxLogCurveOwner.h"
 
-#include "host/CGraphScale.h"
-#include "host/CVDFile.h"
-#include "host/CVDisk.h"
+#include "host/draw/CGraphScale.h"
+#include "host/tree/CVDFile.h"
+#include "host/tree/CVDisk.h"
 
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"

@@ -1,6 +1,6 @@
 #include "CxLogDrawMgr2.h"
 
-#include "host/IniFont.h"
+#include "host/draw/IniFont.h"
 
 #include <new>
 

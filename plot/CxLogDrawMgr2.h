@@ -1,8 +1,8 @@
 #pragma once
 /// @file CxLogDrawMgr2.h
 
-#include "host/CVDFile.h"
-#include "host/CVDisk.h"
+#include "host/tree/CVDFile.h"
+#include "host/tree/CVDisk.h"
 
 #include "platform/CRect.h"
 #include "platform/CString.h"

@@ -4,9 +4,9 @@
 #include "CxLogCurve.h"
 #include "CxLogTrack.h"
 
-#include "host/CFontEx.h"
-#include "host/CPenEx.h"
-#include "host/CWellLog.h"
+#include "host/draw/CFontEx.h"
+#include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
 
 #include <algorithm>
 

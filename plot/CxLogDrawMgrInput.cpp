@@ -5,8 +5,8 @@
 #include "CxLogCurve.h"
 #include "CxLogTrack.h"
 
-#include "host/CPenEx.h"
-#include "host/TrackerRect.h"
+#include "host/draw/CPenEx.h"
+#include "host/tree/TrackerRect.h"
 
 #include "platform/CWnd.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 /// @file CxLogTrack.h
 
-#include "host/CVDFile.h"
+#include "host/tree/CVDFile.h"
 
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"

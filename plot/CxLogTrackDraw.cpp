@@ -4,7 +4,7 @@
 #include "CxLogCurve.h"
 #include "CxLogDrawMgr.h"
 
-#include "host/CPenEx.h"
+#include "host/draw/CPenEx.h"
 
 #include <algorithm>
 #include <cmath>

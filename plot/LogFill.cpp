@@ -1,8 +1,8 @@
 #include "LogFill.h"
 
-#include "host/CColorMap.h"
-#include "host/CPenEx.h"
-#include "host/CWBrush.h"
+#include "host/draw/CColorMap.h"
+#include "host/draw/CPenEx.h"
+#include "host/draw/CWBrush.h"
 
 #include "platform/IntRange.h"
 

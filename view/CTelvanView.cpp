@@ -1,9 +1,9 @@
 #include "CTelvanView.h"
 #include "HostCommands.h"
 
-#include "host/CMemDC.h"
-#include "host/CWellLog.h"
-#include "host/PathFunctions.h"
+#include "host/draw/CMemDC.h"
+#include "host/welllog/CWellLog.h"
+#include "host/tree/PathFunctions.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>

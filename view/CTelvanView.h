@@ -3,7 +3,7 @@
 
 #include "CVornView.h"
 
-#include "host/CUndoMgr.h"
+#include "host/tree/CUndoMgr.h"
 #include "plot/CxLogDrawMgr.h"
 
 class CWellLog;

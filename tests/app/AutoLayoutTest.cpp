@@ -7,7 +7,7 @@
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"

@@ -3,12 +3,12 @@
 // look the same: the bundled well tiled to 40,000 rows, about 50 of them to
 // a device row, in the auto layout.
 #include "app/AutoLayout.h"
-#include "host/CBrushEx.h"
-#include "host/CColorMap.h"
-#include "host/CLine.h"
-#include "host/CPenEx.h"
-#include "host/CWBrush.h"
-#include "host/CWellLog.h"
+#include "host/draw/CBrushEx.h"
+#include "host/draw/CColorMap.h"
+#include "host/draw/CLine.h"
+#include "host/draw/CPenEx.h"
+#include "host/draw/CWBrush.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CurveRuns.h"
 #include "plot/LogFill.h"
 #include "plot/CxLogCurve.h"

@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 
-#include "host/LasReader.h"
+#include "host/welllog/las/LasReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"
 
-#include "host/CVDClassInfo.h"
-#include "host/CWellLog.h"
+#include "host/tree/CVDClassInfo.h"
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 

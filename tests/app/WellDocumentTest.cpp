@@ -2,7 +2,7 @@
 
 #include "app/WellDocument.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <QTemporaryDir>
 

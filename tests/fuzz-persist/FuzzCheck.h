@@ -7,7 +7,7 @@
 
 #include "plot/CxLogDrawMgr.h"
 
-#include "host/CArchiveException.h"
+#include "host/archive/CArchiveException.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Any bytes given to the loader give a result, data or one error, and the
 // data keeps the row table's promises.
 
-#include "host/LasReader.h"
-#include "host/LogNull.h"
+#include "host/welllog/las/LasReader.h"
+#include "host/welllog/LogNull.h"
 
 #include <cstddef>
 #include <cstdint>

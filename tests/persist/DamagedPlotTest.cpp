@@ -4,9 +4,9 @@
 
 #include "persist/PlotFile.h"
 
-#include "host/CArchive.h"
-#include "host/CMemFile.h"
-#include "host/CVDArchive.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CMemFile.h"
+#include "host/archive/CVDArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "persist/PlotFile.h"
 
-#include "host/CVDisk.h"
-#include "host/CWellLog.h"
+#include "host/tree/CVDisk.h"
+#include "host/welllog/CWellLog.h"
 
 #include <pugixml.hpp>
 

@@ -3,9 +3,9 @@
 
 #include "persist/PlotFile.h"
 
-#include "host/CArchive.h"
-#include "host/CMemFile.h"
-#include "host/NodeArchive.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CMemFile.h"
+#include "host/archive/NodeArchive.h"
 
 #include <gtest/gtest.h>
 

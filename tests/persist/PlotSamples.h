@@ -7,8 +7,8 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
-#include "host/CArchive.h"
-#include "host/CMemFile.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CMemFile.h"
 
 #include <cstdint>
 #include <string>

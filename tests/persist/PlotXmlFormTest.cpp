@@ -4,8 +4,8 @@
 
 #include "persist/PlotFile.h"
 
-#include "host/CXmlArchive.h"
-#include "host/NodeArchive.h"
+#include "host/archive/CXmlArchive.h"
+#include "host/archive/NodeArchive.h"
 
 #include <pugixml.hpp>
 

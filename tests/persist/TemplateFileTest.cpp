@@ -2,12 +2,12 @@
 // default template that the build makes from res/WellLog.template.xml.
 #include "PlotSamples.h"
 
-#include "host/AtomicFile.h"
+#include "host/archive/AtomicFile.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 
-#include "host/CArchive.h"
-#include "host/CFile.h"
+#include "host/archive/CArchive.h"
+#include "host/archive/CFile.h"
 
 #include <gtest/gtest.h>
 

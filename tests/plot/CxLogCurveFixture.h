@@ -6,7 +6,7 @@
 
 #include "PlotFixture.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <initializer_list>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "plot/CxLogDrawMgr2.h"
 
-#include "host/CWellLog.h"
-#include "host/IniFont.h"
+#include "host/welllog/CWellLog.h"
+#include "host/draw/IniFont.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // primitive by primitive on the recording backend.
 #include "PlotFixture.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The manager's drawing, checked primitive by primitive on the recording backend.
 #include "PlotFixture.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The manager's model: defaults, the log and depth window, depth mapping and layout.
 #include "PlotFixture.h"
 
-#include "host/CGraphScale.h"
-#include "host/CWellLog.h"
-#include "host/IniFont.h"
+#include "host/draw/CGraphScale.h"
+#include "host/welllog/CWellLog.h"
+#include "host/draw/IniFont.h"
 
 #include <climits>
 #include <cmath>

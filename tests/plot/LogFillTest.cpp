@@ -5,8 +5,8 @@
 
 #include "plot/LogFill.h"
 
-#include "host/CColorMap.h"
-#include "host/CWBrush.h"
+#include "host/draw/CColorMap.h"
+#include "host/draw/CWBrush.h"
 
 #include <climits>
 #include <random>

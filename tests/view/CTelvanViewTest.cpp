@@ -6,7 +6,7 @@
 #include "view/HostCommands.h"
 #include "view/QtPainterBackend.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 #include "platform/RecordingBackend.h"
 #include "plot/CxLogTrack.h"
 

@@ -4,7 +4,7 @@
 #include "res/ModuleStrings.h"
 #include "view/CTelvanView.h"
 
-#include "host/CWellLog.h"
+#include "host/welllog/CWellLog.h"
 
 #include <gtest/gtest.h>
 

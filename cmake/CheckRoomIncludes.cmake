@@ -1,0 +1,25 @@
+# Fails when a file of a host room includes a header of a room that it has not
+# declared it may use, or any Qt header. Run as a script:
+#   cmake -DROOM=host/tree -DUSES="host/tree;..." -DSOURCE_DIR=<root> -DSTAMP=<file> -P CheckRoomIncludes.cmake
+# Every room lies under host/; an include of host/<room>/... names the room.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files "${SOURCE_DIR}/${ROOM}/*.h" "${SOURCE_DIR}/${ROOM}/*.cpp")
+set(errors "")
+foreach(f IN LISTS files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include")
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"](host/[^/\">]+)/")
+      set(room "${CMAKE_MATCH_1}")
+      if(NOT room IN_LIST USES)
+        string(APPEND errors "${rel}: includes ${room}, which ${ROOM} may not use (it may use: ${USES})\n")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
+      string(APPEND errors "${rel}: includes the Qt header ${CMAKE_MATCH_1}; the host library has no Qt\n")
+    endif()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "${errors}")
+endif()
+file(TOUCH "${STAMP}")

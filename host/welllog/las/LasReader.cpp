@@ -1,0 +1,554 @@
+#include "LasReader.h"
+
+#include "LasAscii.h"
+#include "LasDataParser.h"
+#include "LasHeader.h"
+#include "LasLineReader.h"
+#include "LasMemory.h"
+#include "LasMessages.h"
+#include "LasNumber.h"
+#include "LasParallel.h"
+#include "LasText.h"
+#include "host/welllog/LogNull.h"
+#include "host/welllog/NumberText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace LasAscii;
+
+bool IsDepthName(std::string_view s)
+{
+    return OneOfNoCase(s, {"DEPT", "DEPTH", "MD", "DEP", "DMEA"});
+}
+bool IsTimeName(std::string_view s)
+{
+    return OneOfNoCase(s, {"TIME", "ETIM", "ETIME", "TWT", "TWTT", "OWT"});
+}
+bool IsTimeUnit(std::string_view u)
+{
+    return OneOfNoCase(u, {"S",     "SEC",    "SECS",     "SECOND",  "SECONDS", "MS",  "MSEC", "US",
+                           "MIN",   "MINS",   "MINUTE",   "MINUTES", "H",       "HR",  "HRS",  "HOUR",
+                           "HOURS", "HHMMSS", "HH:MM:SS", "HH:MM",   "DAY",     "DAYS"});
+}
+bool IsDepthUnit(std::string_view u)
+{
+    return OneOfNoCase(u, {"M", "FT", "F", "FEET", "FOOT", "IN", ".1IN", "0.1IN", "CM", "MM", "KM", "DM",
+                           "METER", "METERS", "METRE", "METRES", "USFT"});
+}
+
+/// The shortest decimal that reads back as f, as a double ("12.05", not
+/// 12.050000190734863).
+double Tidy(float f)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
+struct HeaderLine {
+    LasSection section;
+    std::string_view text;
+    int number;
+    bool title;
+};
+
+struct DataSection {
+    std::string_view title;
+    int titleLine = 0;
+    size_t start = 0;
+    size_t end = 0;
+    int firstLine = 0;
+};
+
+/// Where the section that follows start begins: the first line, starting
+/// in [from, to), whose first non-blank is "~"; npos when there is none.
+size_t SectionStart(std::string_view text, size_t start, size_t from, size_t to)
+{
+    size_t pos = from;
+    while (pos < to) {
+        const void* hit = std::memchr(text.data() + pos, '~', to - pos);
+        if (!hit) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t lineStart = at;
+        while (lineStart > start && IsBlank(text[lineStart - 1]))
+            --lineStart;
+        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r')
+            return lineStart;
+        pos = at + 1;
+    }
+    return std::string_view::npos;
+}
+
+/// The end of the section whose lines begin at start: the next "~" line or
+/// the end of the text. A long data section is searched by several threads.
+size_t SectionEnd(std::string_view text, size_t start, int threads)
+{
+    constexpr size_t kPerThread = 16u << 20;
+    const size_t length = text.size() - std::min(start, text.size());
+    const size_t parts = LasParts(length, kPerThread, threads);
+    std::vector<size_t> found(parts, std::string_view::npos);
+    LasRunParallel(parts, [&](size_t i) {
+        found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
+    });
+    for (size_t f : found)
+        if (f != std::string_view::npos) return f;
+    return text.size();
+}
+
+/// The name of a section as its title writes it: "~A", "~ASCII", "~Log_Data".
+std::string SectionName(std::string_view title)
+{
+    size_t end = 1;
+    while (end < title.size() && !IsBlank(title[end]) && title[end] != '|')
+        ++end;
+    return std::string(title.substr(0, end));
+}
+
+class Reader {
+public:
+    Reader(std::string_view raw, const std::string& name, int threads)
+        : m_raw(raw), m_messages(name), m_threads(threads)
+    {
+    }
+
+    LasResult Run()
+    {
+        if (Read()) {
+            m_result.ok = true;
+        } else {
+            m_result.ok = false;
+            m_result.error = m_messages.Error();
+            m_result.data = WellLogData{};
+        }
+        m_result.warnings = m_messages.TakeWarnings();
+        return std::move(m_result);
+    }
+
+private:
+    bool Read()
+    {
+        if (!LasText::Decode(m_raw, m_converted, m_text, m_messages)) return false;
+        if (!Scan()) return false;
+        ChooseEncoding();
+        LasHeader header(m_result.data.header, m_messages, m_strings);
+        for (const HeaderLine& l : m_lines) {
+            if (l.title)
+                header.Title(l.section, l.text, l.number);
+            else
+                header.Line(l.section, l.text, l.number);
+        }
+        header.Finish();
+        if (!m_data) return HeaderOnly(header);
+        return Data(header);
+    }
+
+    // Finds the sections; header lines are kept as views, the data section
+    // as the stretch of text it spans.
+    bool Scan()
+    {
+        LasLineReader lines(m_text);
+        std::optional<LasSection> current;
+        std::string_view raw;
+        int number = 0;
+        while (lines.Next(raw, number)) {
+            m_lastLine = number;
+            const std::string_view line = Trim(raw);
+            if (line.empty() || line.front() == '#') continue;
+            if (line.front() != '~') {
+                if (!current)
+                    return m_messages.Fail(number, "not a LAS file: it does not start with a ~ section");
+                m_lines.push_back({*current, line, number, false});
+                continue;
+            }
+            current = LasHeader::Classify(line);
+            if (*current != LasSection::Data) {
+                m_lines.push_back({*current, line, number, true});
+                continue;
+            }
+            if (m_data) return m_messages.Fail(number, "a second " + SectionName(line) + " section");
+            DataSection d;
+            d.title = line;
+            d.titleLine = number;
+            d.start = lines.Pos();
+            d.end = SectionEnd(m_text, d.start, m_threads);
+            d.firstLine = number + 1;
+            m_data = d;
+            if (d.end >= m_text.size()) break;
+            lines.Seek(d.end,
+                       d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
+        }
+        if (!current) return m_messages.Fail(0, "not a LAS file: it has no ~ sections");
+        m_endsWithLineEnd = lines.EndsWithLineEnd();
+        return true;
+    }
+
+    // Header text that is not UTF-8 is taken as Windows-1252, the code page
+    // that field software on Windows writes.
+    void ChooseEncoding()
+    {
+        for (const HeaderLine& l : m_lines) {
+            if (!LasText::IsUtf8(l.text)) {
+                m_strings.SetWindows1252();
+                m_messages.Warn(l.number, "the header is not UTF-8: read as Windows-1252");
+                return;
+            }
+        }
+    }
+
+    bool HeaderOnly(LasHeader& header)
+    {
+        if (!m_endsWithLineEnd)
+            return m_messages.Fail(m_lastLine,
+                                   "truncated file: it ends inside the header, before any ~A section");
+        if (header.Channels().empty())
+            return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
+        UseChannels(header.Channels());
+        m_messages.Warn(m_lastLine, "no ~A section: a header without data, the log has no rows");
+        return true;
+    }
+
+    void UseChannels(std::vector<WellLogChannel>& channels)
+    {
+        WellLogData& d = m_result.data;
+        WellLogHeader& h = d.header;
+        h.indexMnemonic = channels.front().mnemonic;
+        h.indexUnit = channels.front().unit;
+        h.indexIsTime = IsTimeUnit(h.indexUnit) || (!IsDepthUnit(h.indexUnit) && IsTimeName(h.indexMnemonic));
+        d.columns.assign(std::make_move_iterator(channels.begin() + 1),
+                         std::make_move_iterator(channels.end()));
+    }
+
+    bool Data(LasHeader& header)
+    {
+        const DataSection& ds = *m_data;
+        const std::string_view block = m_text.substr(ds.start, ds.end - ds.start);
+        WellLogData& d = m_result.data;
+
+        LasDelimiter delimiter = header.Delimiter();
+        // DLM is LAS 3.0's; a 2.0 file that says TAB is read with blanks,
+        // which tabs are.
+        if (delimiter == LasDelimiter::Tab && !header.Las3()) delimiter = LasDelimiter::Space;
+
+        std::vector<WellLogChannel>& channels = header.Channels();
+        const std::vector<std::string_view> first = LasDataParser::FirstLineTokens(block, delimiter);
+        if (channels.empty()) NameChannelsFromData(ds, first.size(), channels);
+        if (channels.empty()) return m_messages.Fail(ds.titleLine, NoRows(ds));
+        if (!header.DelimiterGiven() && delimiter == LasDelimiter::Space && first.size() != channels.size() &&
+            !std::any_of(first.begin(), first.end(), LasNumber::IsCommaDecimal)) {
+            const auto commas = LasDataParser::FirstLineTokens(block, LasDelimiter::Comma);
+            if (commas.size() == channels.size() && commas.size() > 1) {
+                delimiter = LasDelimiter::Comma;
+                m_messages.Warn(ds.firstLine, "the data is separated by commas, though no DLM item says so");
+            }
+        }
+
+        LasDataParser::Setup s;
+        s.width = channels.size();
+        s.delimiter = delimiter;
+        s.findDecimalComma = delimiter != LasDelimiter::Comma;
+        s.wrapped = header.Wrapped();
+        s.nullValue = d.header.nullValue;
+        s.threads = m_threads;
+        s.atEndOfFile = ds.end >= m_text.size();
+        std::string textChannels;
+        for (size_t c = 1; c < channels.size(); ++c) {
+            const std::string& f = channels[c].format;
+            const bool text = header.Las3() && !f.empty() && (f.front() == 'S' || f.front() == 's');
+            s.textColumns.push_back(text);
+            if (text) textChannels += (textChannels.empty() ? "" : ", ") + channels[c].mnemonic;
+        }
+        if (!textChannels.empty())
+            m_messages.Warn(ds.titleLine, "text channels (" + textChannels + ") are kept as missing samples");
+        UseChannels(channels);
+        s.timeIndex = d.header.indexIsTime;
+        for (size_t c = 0; c < d.columns.size() && s.otherAxis < 0; ++c)
+            if (s.timeIndex ? IsDepthName(d.columns[c].mnemonic) : IsTimeName(d.columns[c].mnemonic))
+                s.otherAxis = static_cast<int>(c);
+
+        LasDataParser parser(std::move(s), m_messages);
+        if (!parser.Parse(block, ds.firstLine, d)) return false;
+        if (parser.DecimalComma())
+            m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
+        if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
+        CheckRange(header, parser.Index());
+        Order(parser);
+        return true;
+    }
+
+    static std::string NoRows(const DataSection& ds)
+    {
+        return "the " + SectionName(ds.title) + " section holds no data rows";
+    }
+
+    // Without a ~C section the columns are named from the ~A line when it
+    // names as many as the data has, else UNKNOWN:1, UNKNOWN:2 ...
+    void NameChannelsFromData(const DataSection& ds, size_t width, std::vector<WellLogChannel>& channels)
+    {
+        if (width == 0) return;
+        std::vector<std::string> titles;
+        std::string_view rest = ds.title.substr(std::min(ds.title.size(), SectionName(ds.title).size()));
+        while (!(rest = Trim(rest)).empty()) {
+            size_t end = 0;
+            while (end < rest.size() && !IsBlank(rest[end]))
+                ++end;
+            titles.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(end);
+        }
+        const bool named = titles.size() == width;
+        for (size_t c = 0; c < width; ++c)
+            channels.push_back(
+                {named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
+        m_messages.Warn(ds.titleLine,
+                        "no curves are listed in a ~C section: " +
+                            std::string(named ? "named from the " + SectionName(ds.title) + " line"
+                                              : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
+    }
+
+    // The data wins over a header range that disagrees with it; both are
+    // compared in file order, before the rows are put in index order.
+    void CheckRange(const LasHeader& header, const LasDataParser::IndexStats& index)
+    {
+        WellLogHeader& h = m_result.data.header;
+        const size_t n = index.rows;
+        const double first = Tidy(index.first), last = Tidy(index.last);
+        double step = 0;
+        bool uniform = n >= 2;
+        if (n >= 2) {
+            step = (last - first) / static_cast<double>(n - 1);
+            const double tol = std::fabs(step) * 1e-3 + 1e-6 * std::max(std::fabs(first), std::fabs(last));
+            uniform = index.maxStep - step <= tol && step - index.minStep <= tol;
+            if (uniform) step = Tidy(static_cast<float>(step));
+        }
+        const double tol = std::fabs(step) * 1e-3 + 1e-5 * std::max({1.0, std::fabs(first), std::fabs(last)});
+
+        std::string missing;
+        auto check = [&](const char* name, int line, double& value, double data, const char* what) {
+            if (line == 0) {
+                missing += missing.empty() ? name : std::string(", ") + name;
+                value = data;
+            } else if (std::fabs(value - data) > tol) {
+                m_messages.Warn(line, std::string(name) + " " + ShortestText(value) +
+                                          " disagrees with the data, whose " + what + " is " +
+                                          ShortestText(data) + "; the data's is used");
+                value = data;
+            }
+        };
+        check("STRT", header.StartLine(), h.start, first, "first index");
+        check("STOP", header.StopLine(), h.stop, last, "last index");
+        if (n >= 2) {
+            if (!uniform) {
+                if (header.StepLine() != 0 && h.step != 0)
+                    m_messages.Warn(header.StepLine(),
+                                    "STEP " + ShortestText(h.step) +
+                                        " disagrees with the data, whose spacing is irregular; "
+                                        "STEP 0 is used");
+                h.step = 0;
+            } else {
+                check("STEP", header.StepLine(), h.step, step, "spacing");
+            }
+        }
+        if (!missing.empty() && header.HasWellSection())
+            m_messages.Warn(0, "no " + missing + " in the ~W section: taken from the data");
+    }
+
+    // Rows come out by increasing index: a log written upwards is turned
+    // round, anything else out of order is sorted (stably, so that rows with
+    // the same index keep their order). Both work in place: a copy of the
+    // table would double the memory a load needs.
+    void Order(const LasDataParser& parser)
+    {
+        const LasDataParser::IndexStats& stats = parser.Index();
+        if (stats.rows < 2 || stats.minStep >= 0) return;
+        WellLogData& d = m_result.data;
+        const size_t e = d.header.indexIsTime ? 0 : 1;
+        const size_t n = static_cast<size_t>(d.rowCount);
+        const size_t stride = static_cast<size_t>(d.Stride());
+        float* t = d.table.data();
+        if (stats.maxStep <= 0) {
+            for (size_t i = 0, j = n - 1; i < j; ++i, --j)
+                std::swap_ranges(t + i * stride, t + (i + 1) * stride, t + j * stride);
+            return;
+        }
+        auto index = [&](size_t r) { return t[r * stride + e]; };
+        // The first row that breaks the direction the log set out in.
+        size_t firstBreak = 1;
+        for (bool rising = true, falling = true; firstBreak < n; ++firstBreak) {
+            const float a = index(firstBreak - 1), b = index(firstBreak);
+            rising &= b >= a;
+            falling &= b <= a;
+            if (!rising && !falling) break;
+        }
+        m_messages.Warn(parser.LineOfRow(firstBreak), "the index is not monotonic; rows sorted by index");
+        std::vector<unsigned> order(n);
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](unsigned a, unsigned b) { return index(a) < index(b); });
+        // Row i of the result is row order[i]: follow each cycle once.
+        std::vector<float> held(stride);
+        for (size_t i = 0; i < n; ++i) {
+            if (order[i] == i) continue;
+            std::copy_n(t + i * stride, stride, held.begin());
+            size_t at = i;
+            while (order[at] != i) {
+                const size_t from = order[at];
+                std::copy_n(t + from * stride, stride, t + at * stride);
+                order[at] = static_cast<unsigned>(at);
+                at = from;
+            }
+            std::copy_n(held.begin(), stride, t + at * stride);
+            order[at] = static_cast<unsigned>(at);
+        }
+    }
+
+    std::string_view m_raw;
+    LasMessages m_messages;
+    int m_threads;
+    std::string m_converted;
+    std::string_view m_text;
+    LasText m_strings;
+    std::vector<HeaderLine> m_lines;
+    std::optional<DataSection> m_data;
+    int m_lastLine = 0;
+    bool m_endsWithLineEnd = true;
+    LasResult m_result;
+};
+
+/// Reads size bytes of fd into buffer, in parts by up to `threads` threads;
+/// false when a part could not be read whole.
+bool ReadParts(int fd, char* buffer, size_t size, int threads)
+{
+    constexpr size_t kPerThread = 8u << 20;
+    const size_t parts = LasParts(size, kPerThread, threads);
+    std::vector<char> whole(parts, 0);
+    LasRunParallel(parts, [&](size_t i) {
+        size_t at = size * i / parts;
+        const size_t end = size * (i + 1) / parts;
+        while (at < end) {
+            const ssize_t n = ::pread(fd, buffer + at, end - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
+        whole[i] = 1;
+    });
+    return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
+}
+
+LasResult Fail(const std::string& name, int line, std::string text)
+{
+    LasResult r;
+    r.error = {name, line, std::move(text)};
+    return r;
+}
+
+LasResult Read(std::string_view text, const std::string& name, int threads)
+{
+    try {
+        return Reader(text, name, threads).Run();
+    } catch (const std::bad_alloc&) {
+        return Fail(name, 0, "not enough memory to read the file");
+    } catch (const std::length_error&) {
+        return Fail(name, 0, "not enough memory to read the file");
+    } catch (const std::system_error& e) {
+        return Fail(name, 0, std::string("cannot read the file: ") + e.what());
+    }
+}
+
+} // namespace
+
+int LasThreads(const LasReadOptions& options)
+{
+    // A count asked for is capped so that a mistaken option cannot start
+    // hundreds of threads; none asked for means one per core, up to eight.
+    constexpr int kMaxThreads = 16, kMaxDefault = 8;
+    if (options.threads > 0) return std::min(options.threads, kMaxThreads);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDefault);
+}
+
+LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
+{
+    return Read(text, name, LasThreads(options));
+}
+
+LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& options)
+{
+    // Non-blocking so that a FIFO or device cannot stall the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fail(path, 0, std::string("cannot open the file: ") + std::strerror(errno));
+    // closed on every way out, the early ones included
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { ::close(*f); });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return Fail(path, 0,
+                    S_ISDIR(st.st_mode) ? "cannot read the file: it is a folder"
+                                        : "cannot read the file: not a regular file");
+    }
+    // The text is read once into a buffer that is not zeroed first; it is
+    // the only copy of the file the load holds. A large file is read by
+    // several threads at once, each into its own part of the buffer.
+    const size_t size = static_cast<size_t>(st.st_size);
+    const int threads = LasThreads(options);
+    std::unique_ptr<char[]> text;
+    size_t got = 0;
+    try {
+        text = std::make_unique_for_overwrite<char[]>(size + 1);
+        LasAdviseHugePages(text.get(), size + 1);
+        if (ReadParts(fd, text.get(), size, threads)) {
+            got = size;
+            // One byte more would mean the file grew since fstat.
+            char extra = 0;
+            if (::pread(fd, &extra, 1, static_cast<off_t>(size)) != 0) got = std::string::npos;
+        } else {
+            got = std::string::npos;
+        }
+        if (got == std::string::npos) {
+            // The file changed under us, or a read failed: read it again,
+            // start to end, as it is now.
+            got = 0;
+            size_t capacity = size + 1;
+            if (::lseek(fd, 0, SEEK_SET) != 0)
+                return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
+            while (true) {
+                if (got == capacity) {
+                    const size_t bigger = capacity + capacity / 2 + 65536;
+                    auto grown = std::make_unique_for_overwrite<char[]>(bigger);
+                    std::memcpy(grown.get(), text.get(), got);
+                    text = std::move(grown);
+                    capacity = bigger;
+                }
+                const ssize_t n = ::read(fd, text.get() + got, capacity - got);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return Fail(path, 0, std::string("cannot read the file: ") + std::strerror(errno));
+                }
+                if (n == 0) break;
+                got += static_cast<size_t>(n);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return Fail(path, 0, "not enough memory to read the file");
+    } catch (const std::system_error& e) {
+        return Fail(path, 0, std::string("cannot read the file: ") + e.what());
+    }
+    return Read(std::string_view(text.get(), got), path, threads);
+}
