@@ -6,8 +6,8 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
-#include "host/CVDClassInfo.h"
-#include "host/CVDFile.h"
+#include "host/tree/CVDClassInfo.h"
+#include "host/tree/CVDFile.h"
 #include "platform/CDC.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
