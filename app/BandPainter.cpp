@@ -120,11 +120,11 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
     uchar* bits = image.bits(); // detached here, before any thread writes
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QImage::Format format = image.format();
-    // The header band first, alone: a paint hands the plot's switches down
-    // to its tracks, and once they hold them the columns only read.
-    PaintArea(view, bits, bytesPerLine, format, bands.front());
-    bands.erase(bands.begin());
-    // the largest columns first, so that the last to start is a small one
+    // A paint hands the plot's switches down to its tracks; one of a single
+    // pixel, alone, does that at little cost, and from then on the bands
+    // only read. The pixel is painted again by its band.
+    PaintArea(view, bits, bytesPerLine, format, CRect(0, 0, 1, 1));
+    // the largest bands first, so that the last to start is a small one
     std::sort(bands.begin(), bands.end(), [](const CRect& a, const CRect& b) {
         return a.Width() * 1LL * a.Height() > b.Width() * 1LL * b.Height();
     });
