@@ -7,6 +7,7 @@
 #
 #   bench/compare_peer.sh                  # every core
 #   CPUS=0,1 bench/compare_peer.sh         # both programs on two cores
+#   BEFORE=/old/build/bin/telvan bench/compare_peer.sh   # an older build too
 #
 # BUILD_DIR (default build), RUNS (default 5), LAS (default: made with
 # gen_las.py in the temporary folder), PEER_DIR (default ../shared/bench).
@@ -43,17 +44,21 @@ for ((i = 0; i < runs; ++i)); do
   run png "$telvan" render "$las" --layout auto --height 4000 -o "$work/ours.png"
   run svg "$telvan" render "$las" --layout auto --height 4000 -o "$work/ours.svg"
   run pdf "$telvan" render "$las" --layout auto --height 4000 -o "$work/ours.pdf"
+  if [[ -n ${BEFORE:-} ]]; then
+    run before "$BEFORE" render "$las" --layout auto --height 4000 -o "$work/before.png"
+  fi
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 peer=$(cut -d' ' -f1 "$work/peer" | median)
 echo "log: $las ($(stat -c %s "$las") bytes), $runs runs each${CPUS:+, on cores $CPUS}, load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-26s %10s %12s %8s %12s\n' "" "wall (s)" "peak (MiB)" "ratio" "file (bytes)"
-for name in peer png svg pdf; do
+for name in peer png svg pdf ${BEFORE:+before}; do
   wall=$(cut -d' ' -f1 "$work/$name" | median)
   mem=$(cut -d' ' -f2 "$work/$name" | sort -n | tail -1)
   case $name in
     peer) label="peer (pandas+matplotlib)" file=$work/peer.png ;;
+    before) label="before: render .png" file=$work/before.png ;;
     *) label="telvan render .$name" file=$work/ours.$name ;;
   esac
   awk -v l="$label" -v w="$wall" -v m="$mem" -v p="$peer" -v f="$(stat -c %s "$file")" \
