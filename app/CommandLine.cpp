@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DepthRatio.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -161,7 +163,13 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption scale("scale", QString(), "S");
     const QCommandLineOption height("height", QString(), "PX");
     const QCommandLineOption plotTemplate("template", QString(), "FILE");
-    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate});
+    const QCommandLineOption ratio("ratio", QString(), "1:N");
+    const QCommandLineOption paper("paper", QString(), "P");
+    const QCommandLineOption orientation("orientation", QString(), "O");
+    const QCommandLineOption heading("heading", QString(), "H");
+    const QCommandLineOption dpi("dpi", QString(), "N");
+    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate, ratio,
+                       paper, orientation, heading, dpi});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -180,7 +188,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (o.command == Command::Info || o.command == Command::TemplateConvert ||
         o.command == Command::TemplateShow) {
         for (const QCommandLineOption* plotOnly :
-             {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate}) {
+             {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate, &ratio, &paper,
+              &orientation, &heading, &dpi}) {
             if (parser.isSet(*plotOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is not for '%2'")
@@ -223,8 +232,22 @@ ParseResult ParseCommandLine(const QStringList& args)
         return Failure(Status::UsageError,
                        QString("--layout: '%1' is not auto or none").arg(parser.value(layout)));
 
+    if (parser.isSet(ratio)) {
+        for (const QCommandLineOption* other : {&scale, &height}) {
+            if (parser.isSet(*other))
+                return Failure(Status::UsageError,
+                               QString("--ratio and --%1 do not go together").arg(other->names().constFirst()));
+        }
+        if (!ParseRatio(parser.value(ratio).trimmed().toStdString(), o.print.ratio))
+            return Failure(Status::UsageError,
+                           QString("--ratio: '%1' is not a depth ratio 1:N with N a positive number up to %2")
+                               .arg(parser.value(ratio))
+                               .arg(kMaxRatio, 0, 'g', 10));
+    }
+
     if (o.command == Command::View) {
-        for (const QCommandLineOption* renderOnly : {&output, &format, &scale, &height}) {
+        for (const QCommandLineOption* renderOnly : {&output, &format, &scale, &height, &paper, &orientation,
+                                                     &heading, &dpi}) {
             if (parser.isSet(*renderOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is only for 'render'").arg(renderOnly->names().constLast()));
@@ -242,6 +265,20 @@ ParseResult ParseCommandLine(const QStringList& args)
         return Failure(Status::UsageError, QString("--height: '%1' is not a whole number from 1 to %2")
                                                .arg(parser.value(height))
                                                .arg(kMaxPlotHeight));
+
+    if (parser.isSet(paper) && !ParsePaper(parser.value(paper), o.print.paper))
+        return Failure(Status::UsageError, QString("--paper: '%1' is not A4, Letter, Legal, A3 or continuous")
+                                               .arg(parser.value(paper)));
+    if (parser.isSet(orientation) && !ParseOrientation(parser.value(orientation), o.print.orientation))
+        return Failure(Status::UsageError, QString("--orientation: '%1' is not portrait or landscape")
+                                               .arg(parser.value(orientation)));
+    if (parser.isSet(heading) && !ParseHeading(parser.value(heading), o.print.heading))
+        return Failure(Status::UsageError,
+                       QString("--heading: '%1' is not full or none").arg(parser.value(heading)));
+    if (parser.isSet(dpi) && !ParseDpi(parser.value(dpi), o.print.dpi))
+        return Failure(Status::UsageError, QString("--dpi: '%1' is not a whole number from 1 to %2")
+                                               .arg(parser.value(dpi))
+                                               .arg(kMaxDpi));
 
     if (!parser.isSet(output) || parser.value(output).isEmpty())
         return Failure(Status::UsageError, "'render' needs an output file (-o OUT)");
@@ -263,6 +300,13 @@ ParseResult ParseCommandLine(const QStringList& args)
                                                       "(use .png, .svg or .pdf, or --format)")
                                                   .arg(o.output, suffix));
     }
+    // the options of paper go with the outputs that have it
+    if (o.format != OutputFormat::Pdf && o.print.paper != Paper::Continuous)
+        return Failure(Status::UsageError, "--paper is for PDF output; PNG and SVG are one continuous drawing");
+    if (parser.isSet(orientation) && o.print.paper == Paper::Continuous)
+        return Failure(Status::UsageError, "--orientation needs a --paper of A4, Letter, Legal or A3");
+    if (parser.isSet(dpi) && o.format != OutputFormat::Png)
+        return Failure(Status::UsageError, "--dpi is for PNG output; PDF and SVG keep their own resolution");
     r.status = Status::Run;
     return r;
 }
@@ -270,10 +314,12 @@ ParseResult ParseCommandLine(const QStringList& args)
 QString UsageText()
 {
     return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|none] [--zoom N]\n"
-                          "                   [--start D --end D]\n"
+                          "                   [--start D --end D] [--ratio 1:N]\n"
                           "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--template FILE]\n"
                           "                   [--layout auto|none] [--zoom N] [--start D --end D]\n"
-                          "                   [--scale S | --height PX]\n"
+                          "                   [--scale S | --height PX | --ratio 1:N] [--dpi N]\n"
+                          "                   [--paper A4|Letter|Legal|A3|continuous]\n"
+                          "                   [--orientation portrait|landscape] [--heading full|none]\n"
                           "       telvan info FILE.las\n"
                           "       telvan template convert IN OUT\n"
                           "       telvan template show FILE\n"
@@ -304,10 +350,12 @@ QString HelpText()
                "      --format FMT   png, svg or pdf, whatever the extension of OUT\n"
                "      --template FILE\n"
                "                     the tracks and curves of a plot or template file (binary or\n"
-               "                     XML, told apart by content) instead of the default template;\n"
-               "                     the log's depth window is kept. With --layout auto, the\n"
-               "                     template is used when it names a curve of the log, and the\n"
-               "                     automatic layout otherwise, with a note on stderr\n"
+               "                     XML, told apart by content) instead of the default template,\n"
+               "                     or a curve set (curves placed without tracks, as in\n"
+               "                     examples/curveset.plot.xml); the log's depth window is\n"
+               "                     kept. With --layout auto, the template is used when it\n"
+               "                     names a curve of the log, and the automatic layout\n"
+               "                     otherwise, with a note on stderr\n"
                "      --zoom N       zoom in percent, a multiple of 10 from 10 to 800 (default 100)\n"
                "      --start D      the first depth (or time) shown; needs --end\n"
                "      --end D        the last depth (or time) shown; needs --start\n"
@@ -318,6 +366,21 @@ QString HelpText()
                "                     96 units to the inch (132.3 is 1:500 in metres)\n"
                "      --height PX    render only: the scale that makes the depth window PX\n"
                "                     units high; not with --scale\n"
+               "      --ratio 1:N    the depth scale as paper ratio, true on paper and on a PNG\n"
+               "                     printed at its --dpi: in metres 1 m of log is 1000/N mm\n"
+               "                     (1:200 is 5 mm to the metre), in feet 1:240 is 5 in to\n"
+               "                     100 ft and 1:600 is 2 in; not with --scale or --height\n"
+               "      --paper P      render to PDF only: A4, Letter, Legal or A3 pages, each\n"
+               "                     with the title and header bands and a footer of its depth\n"
+               "                     range and page number; continuous (default) is one page\n"
+               "                     of the whole plot, cut into pages past 14,400 pt\n"
+               "      --orientation O\n"
+               "                     portrait (default) or landscape, with --paper\n"
+               "      --heading H    full: the log heading (company, field, location, UWI,\n"
+               "                     elevations, mud and temperatures) above the plot;\n"
+               "                     none. Default full for PDF and SVG, none for PNG\n"
+               "      --dpi N        render to PNG only: pixels to the inch, and the image's\n"
+               "                     tag, 1 to 2400 (default 96)\n"
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
                "\n"

@@ -1,6 +1,8 @@
 #pragma once
 /// @file CommandLine.h
 
+#include "PrintSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,9 @@ struct Options {
     /// the height in logical units the depth window is fitted to
     double scale = 0;
     int height = 0;
+    /// the paper ratio (view and render; not with --scale or --height), and
+    /// for render the paper, orientation, heading and PNG resolution
+    PrintSettings print;
     /// view and render: a plot or template file read into the view once it opens
     QString templatePath;
     PlotForm plotForm = PlotForm::Other; ///< template convert

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "PrintOptionsPanel.h"
 #include "RenderJob.h"
 #include "ViewOpener.h"
 #include "WellDocument.h"
@@ -46,9 +47,12 @@ void MainWindow::BuildMenus()
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_print = file->addAction(tr("&Print…"), this, &MainWindow::AskForPrint);
     m_print->setShortcut(QKeySequence::Print);
+    m_preview = file->addAction(tr("Print Pre&view…"), this, &MainWindow::AskForPreview);
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddFileEditingItems(file, m_export);
+    BuildEditMenu();
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     const struct {
@@ -70,7 +74,9 @@ void MainWindow::BuildMenus()
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
         m_commands.push_back({action, id});
     }
+    AddViewEditingItems(view);
     connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
+    BuildDepthScaleMenu(view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About telvan"), this, &MainWindow::ShowAbout);
@@ -95,13 +101,14 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     m_document = std::move(document);
     m_notes = std::move(notes);
     m_options = options;
+    if (options.print.ratio > 0) m_printChoices.ratio = options.print.ratio;
     // the remarks are choices made for the user, worth a glance, not a box
     if (m_notes.remarks.isEmpty())
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(m_notes.remarks.join(QStringLiteral("; ")));
-    setWindowTitle(ViewName(*m_view) + QStringLiteral(" — telvan"));
     setWindowFilePath(m_document->Path());
+    ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
     return true;
@@ -124,6 +131,7 @@ QSize MainWindow::FittingSize() const
 
 void MainWindow::AskForFile()
 {
+    if (!MaybeSave()) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
                                                       tr("LAS well logs (*.las *.LAS);;All files (*)"));
@@ -145,7 +153,7 @@ Options MainWindow::OptionsForAnotherFile(const QString& path) const
     return options;
 }
 
-bool MainWindow::ExportTo(const QString& path, QString& error)
+bool MainWindow::ExportTo(const QString& path, const PrintSettings& settings, QString& error)
 {
     if (!m_view) {
         error = tr("%1: there is no plot to export").arg(path);
@@ -164,7 +172,7 @@ bool MainWindow::ExportTo(const QString& path, QString& error)
         error = tr("%1: will not write over the template the plot was opened with").arg(path);
         return false;
     }
-    return RenderJob(*m_view, format).WriteTo(path, error);
+    return RenderJob(*m_view, format, settings).WriteTo(path, error);
 }
 
 void MainWindow::AskForExport()
@@ -175,15 +183,17 @@ void MainWindow::AskForExport()
     QString path = QFileDialog::getSaveFileName(this, tr("Export Plot"), suggested,
                                                 tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (path.isEmpty()) return;
+    PrintSettings settings;
+    if (!AskExportSettings(this, path, m_printChoices, settings)) return;
     QString error;
-    if (!ExportTo(path, error)) {
+    if (!ExportTo(path, settings, error)) {
         QMessageBox::warning(this, tr("Export Plot"), error);
         return;
     }
     statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)), 5000);
 }
 
-bool MainWindow::PrintOn(QPrinter& printer, QString& error)
+bool MainWindow::PrintOn(QPrinter& printer, const PrintSettings& settings, QString& error)
 {
     if (!m_view) {
         error = tr("there is no plot to print");
@@ -191,17 +201,28 @@ bool MainWindow::PrintOn(QPrinter& printer, QString& error)
     }
     printer.setDocName(ViewName(*m_view));
     int pages = 0;
-    return RenderJob::PrintPages(*m_view, printer, pages, error);
+    return RenderJob::PrintPages(*m_view, printer, settings, pages, error);
 }
 
 void MainWindow::AskForPrint()
 {
     if (!m_view) return;
     QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Plot"));
+    // the log's own choices beside the printer's paper and orientation
+    auto* options = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::Heading);
+    options->SetSettings(m_printChoices);
+    dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
+    PrintSettings settings;
+    if (!options->Read(m_printChoices, settings, error)) {
+        QMessageBox::warning(this, tr("Print Plot"), error);
+        return;
+    }
+    m_printChoices = settings;
     if (!PrintOn(printer, error)) QMessageBox::warning(this, tr("Print Plot"), error);
 }
 
@@ -227,6 +248,11 @@ void MainWindow::UpdateCommandStates()
     }
     if (m_export) m_export->setEnabled(m_view != nullptr);
     if (m_print) m_print->setEnabled(m_view != nullptr);
+    if (m_preview) m_preview->setEnabled(m_view != nullptr);
+    if (m_depthScale) m_depthScale->setEnabled(m_view != nullptr);
+    if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);
+    if (m_applyTemplate) m_applyTemplate->setEnabled(m_view != nullptr);
+    if (m_freeze) m_freeze->setEnabled(m_view != nullptr);
 }
 
 void MainWindow::ShowAbout()

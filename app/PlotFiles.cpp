@@ -22,9 +22,11 @@ QByteArray Native(const QString& path)
 PlotFiles::PlotFiles(QLibrary& library)
     : m_plugin(library.fileName()),
       m_loadInto(Resolve<TelvanLoadPlotIntoFn>(library, kTelvanLoadPlotIntoSymbol)),
+      m_loadIntoView(Resolve<TelvanLoadPlotIntoViewFn>(library, kTelvanLoadPlotIntoViewSymbol)),
       m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
-      m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol))
+      m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
+      m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol))
 {
 }
 
@@ -44,6 +46,15 @@ bool PlotFiles::LoadInto(CVDFile* plot, const QString& path, QString& error) con
     if (!Have(reinterpret_cast<const void*>(m_loadInto), kTelvanLoadPlotIntoSymbol, error)) return false;
     std::string cause;
     if (m_loadInto(plot, Native(path).constData(), &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
+}
+
+bool PlotFiles::LoadIntoView(CVornView& view, const QString& path, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_loadIntoView), kTelvanLoadPlotIntoViewSymbol, error)) return false;
+    std::string cause;
+    if (m_loadIntoView(&view, Native(path).constData(), &cause)) return true;
     error = QString::fromStdString(cause);
     return false;
 }
@@ -77,4 +88,14 @@ QString PlotFiles::DefaultTemplatePath() const
 {
     const char* path = m_defaultTemplatePath ? m_defaultTemplatePath() : nullptr;
     return path ? QFile::decodeName(path) : QString();
+}
+
+bool PlotFiles::SavePlot(CVDFile* plot, const QString& path, PlotForm form, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_savePlot), kTelvanSavePlotFileSymbol, error)) return false;
+    std::string cause;
+    const int stored = form == PlotForm::Xml ? TelvanPlotXml : TelvanPlotBinary;
+    if (m_savePlot(plot, Native(path).constData(), stored, &cause)) return true;
+    error = QString::fromStdString(cause);
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "RenderJob.h"
 
 #include "BandPainter.h"
+#include "PagedOutput.h"
 #include "PngEncoder.h"
 
 #include "view/CVornView.h"
@@ -9,14 +10,12 @@
 #include "host/archive/CFile.h"
 #include "host/archive/AtomicFile.h"
 #include "platform/CDC.h"
-#include "platform/CPrintInfo.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -57,6 +56,7 @@ bool RenderJob::WriteTo(const QString& path, QString& error)
 
 bool RenderJob::Render(QByteArray& bytes, QString& error)
 {
+    m_remarks.clear();
     switch (m_format) {
     case OutputFormat::Png:
         return RenderPng(bytes, error);
@@ -71,6 +71,8 @@ bool RenderJob::Render(QByteArray& bytes, QString& error)
 
 bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
 {
+    if (WantsHeading(m_settings.heading, OutputKind::Png) || m_settings.dpi != kScreenDpi || m_settings.ratio > 0)
+        return RenderPagedPng(bytes, error);
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
     const int w = total.cx;
@@ -103,82 +105,21 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
     return true;
 }
 
-void RenderJob::DrawBand(CVornView& view, QPainter& painter, int dpi, const CRect& band, int page, bool paged)
+bool RenderJob::RenderPagedPng(QByteArray& bytes, QString& error)
 {
-    // the band of the page before moved the painter's origin
-    if (paged) painter.resetTransform();
-    // paper is white; an SVG viewer would otherwise show its own background
-    painter.fillRect(QRect(0, 0, band.Width(), band.Height()), Qt::white);
-    auto backend = std::make_shared<QtPainterBackend>(&painter, true, dpi, dpi);
-    if (paged) backend->SetPage(band);
-    CDC dc(backend);
-    CPrintInfo info;
-    info.m_nCurPage = page;
-    view.OnPrepareDC(&dc, &info);
-    CRect drawn = band;
-    dc.DPtoLP(&drawn);
-    info.m_rectDraw = drawn;
-    view.OnDraw(&dc);
-}
-
-bool RenderJob::PaintOnto(QPaintDevice& device, const QString& startError, int dpi, QString& error)
-{
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        error = startError;
+    QImage image;
+    if (!PagedOutput(m_view, m_settings, OutputKind::Png).RenderImage(image, error)) return false;
+    if (!PngEncoder().Encode(image, bytes)) {
+        error = QStringLiteral("cannot encode the image as PNG");
         return false;
     }
-    const QRect whole = painter.viewport();
-    DrawBand(m_view, painter, dpi, CRect(0, 0, whole.width(), whole.height()), 1, false);
-    painter.end();
     return true;
 }
 
-bool RenderJob::PrintPages(CVornView& view, QPrinter& printer, int& pages, QString& error)
+bool RenderJob::PrintPages(CVornView& view, QPrinter& printer, const PrintSettings& settings, int& pages,
+                           QString& error)
 {
-    pages = 0;
-    CSize total;
-    if (!PlotSize(view, total, error)) return false;
-    const int dpi = printer.resolution();
-    const QRect paper = printer.pageLayout().paintRectPixels(dpi);
-    if (dpi <= 0 || paper.width() <= 0 || paper.height() <= 0) {
-        error = QStringLiteral("the printer's page has no room to print on");
-        return false;
-    }
-    // the view's pixels are 96 to the inch; a plot wider than the page is
-    // printed at the resolution that makes it as wide as the page
-    int plotDpi = dpi;
-    if (static_cast<qint64>(total.cx) * dpi > static_cast<qint64>(paper.width()) * kScreenDpi)
-        plotDpi = std::max(1, static_cast<int>(static_cast<qint64>(paper.width()) * kScreenDpi / total.cx));
-    const qint64 height = (static_cast<qint64>(total.cy) * plotDpi + kScreenDpi - 1) / kScreenDpi;
-    const qint64 count = (height + paper.height() - 1) / paper.height();
-    constexpr qint64 kMaxPages = 10000;
-    if (count > kMaxPages) {
-        error = QString("the plot would take %1 pages; print less with a shorter depth window").arg(count);
-        return false;
-    }
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        error = QStringLiteral("cannot start printing");
-        return false;
-    }
-    const int width = std::min(paper.width(), static_cast<int>(
-                                                  (static_cast<qint64>(total.cx) * plotDpi + kScreenDpi - 1) /
-                                                  kScreenDpi));
-    for (qint64 page = 0; page < count; ++page) {
-        if (page > 0 && !printer.newPage()) {
-            painter.end();
-            error = QStringLiteral("cannot start page %1").arg(page + 1);
-            return false;
-        }
-        const int top = static_cast<int>(page * paper.height());
-        DrawBand(view, painter, plotDpi, CRect(0, top, width, top + paper.height()),
-                 static_cast<int>(page + 1), true);
-        ++pages;
-    }
-    painter.end();
-    return true;
+    return PagedOutput(view, settings, OutputKind::Print).Print(printer, pages, error);
 }
 
 bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
@@ -189,12 +130,10 @@ bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(total.cx, total.cy));
-    svg.setViewBox(QRect(0, 0, total.cx, total.cy));
-    svg.setResolution(kScreenDpi);
     svg.setTitle(QString::fromUtf8(m_view.GetName()));
     svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
-    return PaintOnto(svg, QStringLiteral("cannot start an SVG drawing"), svg.resolution(), error);
+    // the size, the view box and the drawing, heading and all
+    return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(svg, error);
 }
 
 bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
@@ -205,13 +144,10 @@ bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfDpi);
-    // exact: a size near a standard paper would otherwise snap to it
-    pdf.setPageSize(QPageSize(QSizeF(double(total.cx) / kScreenDpi, double(total.cy) / kScreenDpi),
-                              QPageSize::Inch, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QString::fromUtf8(m_view.GetName()));
     pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
-    return PaintOnto(pdf, QStringLiteral("cannot start a PDF page"), pdf.resolution(), error);
+    // the paper (or one page of the plot's size), the pages and their drawing
+    return PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(pdf, m_remarks, error);
 }
 
 bool RenderJob::WriteAtomically(const QString& path, const QByteArray& bytes, QString& error)

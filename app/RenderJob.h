@@ -2,24 +2,29 @@
 /// @file RenderJob.h
 
 #include "CommandLine.h"
-
-#include "platform/CRect.h"
+#include "PrintSettings.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CVornView;
-class QPaintDevice;
-class QPainter;
 class QPrinter;
 
 /// Draws an opened plot view into a PNG, SVG or PDF file without a window.
-/// PNG goes through the view's screen paint path, pixel for pixel as the
-/// window shows it; SVG and PDF go through its printing path at the
-/// device's resolution. The file is written only when all of it is ready.
+/// A plain PNG goes through the view's screen paint path, pixel for pixel
+/// as the window shows it; SVG, PDF and a PNG with a heading, a ratio or
+/// another resolution are put on paper by PagedOutput at the device's
+/// resolution. The file is written only when all of it is ready.
 class RenderJob {
 public:
-    RenderJob(CVornView& view, OutputFormat format) : m_view(view), m_format(format) {}
+    RenderJob(CVornView& view, OutputFormat format, const PrintSettings& settings = {})
+        : m_view(view), m_format(format), m_settings(settings)
+    {
+    }
+
+    /// What the last render noted without failing (a PDF cut into pages).
+    const QStringList& Remarks() const { return m_remarks; }
 
     /// Draws the plot and writes it to path; false with a message naming
     /// the file and the cause, leaving any file at path as it was.
@@ -28,11 +33,17 @@ public:
     /// Draws the plot into the bytes of the file; error names no file.
     bool Render(QByteArray& bytes, QString& error);
 
-    /// Prints the view's plot on the printer's pages at its real size,
-    /// narrowed to the page width when it is wider, and running on over as
-    /// many pages as its length needs; false with the cause. pages is set to
-    /// the number printed.
-    static bool PrintPages(CVornView& view, QPrinter& printer, int& pages, QString& error);
+    /// Prints the view's plot on the printer's pages at its real size (or at
+    /// the settings' ratio), narrowed to the page width when it is wider,
+    /// and running on over as many pages as its length needs, each with the
+    /// title and header bands; false with the cause. pages is set to the
+    /// number printed.
+    static bool PrintPages(CVornView& view, QPrinter& printer, const PrintSettings& settings, int& pages,
+                           QString& error);
+    static bool PrintPages(CVornView& view, QPrinter& printer, int& pages, QString& error)
+    {
+        return PrintPages(view, printer, PrintSettings(), pages, error);
+    }
 
     /// Replaces path with bytes in one step (a temporary file in the same
     /// folder, then a rename); false with a message naming path.
@@ -51,16 +62,11 @@ private:
     bool RenderPng(QByteArray& bytes, QString& error);
     bool RenderSvg(QByteArray& bytes, QString& error);
     bool RenderPdf(QByteArray& bytes, QString& error);
-    /// Begins a painter on the device (startError when it cannot), prints
-    /// the whole plot on it at dpi and ends it.
-    bool PaintOnto(QPaintDevice& device, const QString& startError, int dpi, QString& error);
-    /// Draws one band of the plot's device pixels at dpi onto the painter
-    /// from its origin, on white paper, through the view's printing path.
-    /// paged confines the drawing to the band (a page of a longer plot);
-    /// otherwise the band is the whole device.
-    static void DrawBand(CVornView& view, QPainter& painter, int dpi, const CRect& band, int page,
-                         bool paged);
+    /// A PNG that PagedOutput draws: with the heading, at a ratio or --dpi.
+    bool RenderPagedPng(QByteArray& bytes, QString& error);
 
     CVornView& m_view;
     OutputFormat m_format;
+    PrintSettings m_settings;
+    QStringList m_remarks;
 };

@@ -1,6 +1,7 @@
 #include "ViewOpener.h"
 
 #include "AutoLayout.h"
+#include "DepthRatio.h"
 #include "PlotFiles.h"
 #include "WellDocument.h"
 
@@ -12,6 +13,7 @@
 
 #include "plot/CxLogDrawMgr.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -113,6 +115,29 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
     return true;
 }
 
+// The --ratio of the options. A render holds it at its zoom, so that the
+// layout fits its depth grid to the scale of the paper (the output sets it
+// again for its own drawing); a window holds it at actual size, as
+// View › Depth Scale does.
+bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QString& error)
+{
+    if (!(options.print.ratio > 0)) return true;
+    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    if (!mgr) {
+        error = QStringLiteral("the plot has no depth scale for --ratio");
+        return false;
+    }
+    const std::string las = mgr->m_pLog ? mgr->m_pLog->GetHeader().indexUnit : std::string();
+    if (!RatioApplies(*mgr, las, notes, error)) return false;
+    const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
+    const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
+    if (!RatioHeightFits(*mgr, scale, options.print.ratio, error)) return false;
+    mgr->m_fScale = static_cast<float>(scale);
+    mgr->PositObjs();
+    view.PlotChanged();
+    return true;
+}
+
 // The layout of the options: with auto, tracks built from the log's curves
 // replace those the view opened with.
 bool ApplyLayout(CVornView& view, const Options& options, QString& error)
@@ -132,7 +157,7 @@ bool ApplyLayout(CVornView& view, const Options& options, QString& error)
 bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
 {
     if (options.templatePath.isEmpty()) return true;
-    if (!files.LoadInto(view.GetPlotNode(), options.templatePath, error)) return false;
+    if (!files.LoadIntoView(view, options.templatePath, error)) return false;
     TitleAfterWell(view.GetPlotNode());
     view.PlotChanged();
     return true;
@@ -164,7 +189,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         return false;
     }
     // the layout fits its depth grid to the scale, so the scale comes first
-    if (!ApplyScale(view, applied, error) || !ApplyLayout(view, applied, error)) {
+    if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
+        !ApplyLayout(view, applied, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
@@ -173,6 +199,33 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         return false;
     }
     return true;
+}
+
+bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error)
+{
+    if (mgr.IsDrawByTime()) {
+        error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
+        return false;
+    }
+    if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
+        notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
+                                            : QString("the depth unit '%1' is neither metres nor feet")
+                                                  .arg(QString::fromStdString(indexUnit))) +
+                             QStringLiteral("; the ratio takes it as metres");
+    return true;
+}
+
+bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error)
+{
+    const double span = static_cast<double>(mgr.m_fEndPlotDepth) - mgr.m_fStartPlotDepth;
+    const double height = span * 1000.0 / scale;
+    if (std::isfinite(height) && height <= kMaxPlotHeight) return true;
+    error = QString("at %1 the depth window would be %2 units high, more than the %3 a plot can be; "
+                    "take a larger ratio or a shorter depth window")
+                .arg(QString::fromStdString(RatioText(n)))
+                .arg(height, 0, 'f', 0)
+                .arg(kMaxPlotHeight);
+    return false;
 }
 
 QString ViewName(CVornView& view)

@@ -10,8 +10,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class CVornView;
+class CxLogDrawMgr;
 class PlotFiles;
 class WellDocument;
 
@@ -37,6 +39,15 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
 /// when the template names none of the log's curves, which is remarked.
 bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
                       QString& error);
+
+/// Whether a paper ratio can be put on the plot: not on a plot drawn by
+/// time; a depth in neither metres nor feet is taken as metres, remarked.
+bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error);
+
+/// Whether the depth window fits the plot at a stored scale: no taller
+/// than kMaxPlotHeight logical units, which is what a page or an image can
+/// hold; false with the cause, naming the ratio n.
+bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error);
 
 /// The view's name as text.
 QString ViewName(CVornView& view);

@@ -133,8 +133,10 @@ int Render(const Options& options, std::future<ReadLog>& begun)
     const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
     PrintNotes(notes);
     if (!ready) return Fail(error);
-    RenderJob job(*view, options.format);
+    RenderJob job(*view, options.format, options.print);
     if (!job.WriteTo(options.output, error)) return Fail(error);
+    for (const QString& r : job.Remarks())
+        Print(stderr, QStringLiteral("telvan: ") + options.output + QStringLiteral(": ") + r + QLatin1Char('\n'));
     return 0;
 }
 

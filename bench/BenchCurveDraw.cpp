@@ -13,6 +13,8 @@
 // Each is drawn on a backend that paints nothing (the cost of the plot
 // code alone) and on a QImage through the QPainter backend (what a window
 // or a PNG costs).
+#include "BenchWell.h"
+
 #include "app/AutoLayout.h"
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
@@ -36,97 +38,14 @@
 
 namespace {
 
-constexpr int kRows = 200000;
-constexpr float kStep = 0.1524f;
+using bench::LongWell;
+using bench::NullBackend;
+using bench::Repaint;
+using bench::Well;
+
 constexpr double kScale1To500 = 1000.0 / 96.0 * 25.4 / 1000.0 * 500.0; // 132.29 m per 1000 units
 constexpr int kWindowRows = 1000;
 constexpr int kWholeRows = 4000;
-
-/// Paints nothing; counts what it was given.
-class NullBackend : public DCBackend {
-public:
-    int DpiX() const override { return 96; }
-    int DpiY() const override { return 96; }
-    bool IsPrinting() const override { return false; }
-    CRect Bounds() const override { return {0, 0, 4000, 300000}; }
-    void SetClip(const RECT*) override {}
-    void Polyline(const POINT*, int n, const DevPen&, const DevAttrs&) override { points += n; }
-    void Polygon(const POINT*, int n, const DevPen&, const DevBrush&, const DevAttrs&) override { points += n; }
-    void Rectangle(const RECT&, const DevPen&, const DevBrush&, const DevAttrs&) override {}
-    void FillRect(const RECT&, const DevBrush&, const DevAttrs&) override {}
-    void Text(const POINT&, UINT, std::string_view, const DevFont&, const DevAttrs&) override {}
-    CSize TextExtent(std::string_view s, const DevFont& f) override
-    {
-        return {static_cast<int>(s.size() * 6), static_cast<int>(std::abs(f.height))};
-    }
-    DevTextMetrics Metrics(const DevFont& f) override { return {0.8 * f.height, 0.2 * f.height, f.height, 6}; }
-    std::shared_ptr<DCBackend> CreateCompatible(int, int) override { return std::make_shared<NullBackend>(); }
-    void Blit(const RECT&, DCBackend&, const RECT&, DWORD) override {}
-    long long points = 0;
-};
-
-/// The example well repeated down to kRows rows, depth and time running on.
-struct LongWell {
-    CWellLog log;
-    CxLogDrawMgr mgr;
-    bool ok = false;
-
-    LongWell()
-    {
-        CWellLog example;
-        example.SetSourcePath(TELVAN_SOURCE_DIR "/examples/KESTREL-1.las");
-        if (!example.LoadData() || example.GetRowCount() < 2) return;
-        WellLogData data;
-        data.header = example.GetHeader();
-        for (int c = 0; c < example.GetColumnCount(); ++c)
-            data.columns.push_back(example.GetChannel(c));
-        const int stride = data.Stride();
-        const int n = example.GetRowCount();
-        data.table.resize(static_cast<size_t>(kRows) * static_cast<size_t>(stride));
-        for (int i = 0; i < kRows; ++i) {
-            const float* src = example.GetRow(i % n);
-            float* dst = &data.table[static_cast<size_t>(i) * static_cast<size_t>(stride)];
-            std::copy(src, src + stride, dst);
-            dst[0] = 1000.0f + static_cast<float>(i) * 0.1f;
-            dst[1] = 1500.0f + static_cast<float>(static_cast<double>(i) * kStep);
-        }
-        data.rowCount = kRows;
-        log.SetTable(std::move(data));
-        mgr.Attach(&log);
-        mgr.UpdatePlotDepth();
-        std::string error;
-        ok = BuildAutoLayout(&mgr, error);
-    }
-    void SetScale(double scale)
-    {
-        mgr.m_fScale = static_cast<float>(scale);
-        ChooseDepthGrids(&mgr);
-        mgr.PositObjs();
-    }
-    CRect Client()
-    {
-        CRect r;
-        mgr.GetClientRect(r);
-        return r;
-    }
-};
-
-LongWell& Well()
-{
-    static LongWell well;
-    return well;
-}
-
-/// Draws the plot's band from y to y + rows on dc, as a repaint of it would.
-void Repaint(CDC& dc, CxLogDrawMgr& mgr, int y, int rows)
-{
-    const int level = dc.SaveDC();
-    dc.SetWindowOrg(0, y);
-    dc.IntersectClipRect(0, y, 4000, y + rows);
-    mgr.DrawHead(&dc);
-    mgr.DrawClient(&dc);
-    dc.RestoreDC(level);
-}
 
 void WindowsAt1To500(benchmark::State& state, bool image)
 {

@@ -1,7 +1,10 @@
-// The manager's stored forms, binary and XML, and its template operations.
+// The stored forms of both plot managers, binary and XML, and their template
+// operations. The track-based manager and the curve set write the same
+// record; only the disk of members differs ("tracks" or "CurveSet").
 #include "FreshRead.h"
 
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
 #include "host/archive/CFile.h"
@@ -19,10 +22,39 @@ namespace {
 // data older than this has no title block
 constexpr WORD kTitleVersion = 0x0101;
 
+// What differs between the managers' records: the disk of members, and how
+// the members get their owners back after a read.
+CVDisk& Members(CxLogDrawMgr& m)
+{
+    return m.m_tracks;
+}
+CVDisk& Members(CxLogDrawMgr2& m)
+{
+    return m.m_curves;
+}
+void GiveOwners(CxLogDrawMgr& m)
+{
+    m.UpdateMgr();
+}
+void GiveOwners(CxLogDrawMgr2& m)
+{
+    // a set's UpdateMgr hands nothing on; its members take the set's owner
+    m.AdoptCurves();
+}
+void ClearSelection(CxLogDrawMgr& m)
+{
+    m.m_pSelTrack = nullptr;
+    m.m_pSelCurve = nullptr;
+}
+void ClearSelection(CxLogDrawMgr2& m)
+{
+    m.m_pSelCurve = nullptr;
+}
+
 /// The log's path when the log lies on the manager's own disk; "/" is kept
 /// as an empty path. Without such a log there is no path to store, unless
 /// the manager holds one it read and could not resolve.
-std::optional<CString> StoredLogPath(CxLogDrawMgr& mgr)
+template <class Mgr> std::optional<CString> StoredLogPath(Mgr& mgr)
 {
     CWellLog* log = mgr.GetLog(0);
     if (!log && !mgr.m_strStoredLog.IsEmpty()) return mgr.m_strStoredLog;
@@ -35,7 +67,7 @@ std::optional<CString> StoredLogPath(CxLogDrawMgr& mgr)
 
 /// Attaches a stored path to into, looked up from place's position in the
 /// tree (the two differ while a fresh manager is read for a real one).
-void AttachStored(CxLogDrawMgr& into, CxLogDrawMgr& place, const char* path)
+template <class Mgr> void AttachStored(Mgr& into, Mgr& place, const char* path)
 {
     // not found, into keeps its log: a fresh manager starts with place's
     if (CWellLog* log = place.FindLog(path)) into.m_pLog = log;
@@ -56,7 +88,7 @@ BOOL ReadFlag(CArchive& ar)
     return v != 0 ? 1 : 0;
 }
 
-void SerializeBinary(CxLogDrawMgr& m, CArchive& ar, CxLogDrawMgr& place)
+template <class Mgr> void SerializeBinary(Mgr& m, CArchive& ar, Mgr& place)
 {
     if (ar.IsStoring()) {
         ar << StoredLogPath(m).value_or(CString()) << m.m_rect;
@@ -65,7 +97,7 @@ void SerializeBinary(CxLogDrawMgr& m, CArchive& ar, CxLogDrawMgr& place)
            << m.m_fEndPlotDepth;
         ar << Flag(m.m_bDrawTitle) << Flag(m.m_bFillHead) << Flag(m.m_bDrawBound) << Flag(m.m_bDrawGrid);
         CVDArchive tracks(&m, CArchive::store, 4096, nullptr);
-        tracks << m.m_tracks;
+        tracks << Members(m);
         tracks.Close();
         return;
     }
@@ -81,13 +113,13 @@ void SerializeBinary(CxLogDrawMgr& m, CArchive& ar, CxLogDrawMgr& place)
     m.m_bDrawBound = ReadFlag(ar);
     m.m_bDrawGrid = ReadFlag(ar);
     CVDArchive tracks(&m, CArchive::load, 4096, nullptr);
-    tracks >> m.m_tracks;
+    tracks >> Members(m);
     tracks.Close();
-    m.UpdateMgr();
+    GiveOwners(m);
     m.SetModified(false);
 }
 
-void SerializeXml(CxLogDrawMgr& m, CXmlArchive& ar, CxLogDrawMgr& place)
+template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
 {
     if (ar.IsStoring()) {
         if (auto path = StoredLogPath(m)) ar << CXmlVar("log", *path);
@@ -104,7 +136,7 @@ void SerializeXml(CxLogDrawMgr& m, CXmlArchive& ar, CxLogDrawMgr& place)
             CXmlVar("drawGrid", m.m_bDrawGrid);
         ar << " />\n";
         CXmlSpace space(ar);
-        ar << m.m_tracks;
+        ar << Members(m);
         return;
     }
     CString path;
@@ -127,32 +159,32 @@ void SerializeXml(CxLogDrawMgr& m, CXmlArchive& ar, CxLogDrawMgr& place)
     grid > CXmlVar("endPlotDepth", m.m_fEndPlotDepth);
     grid > CXmlVar("drawBound", m.m_bDrawBound);
     grid > CXmlVar("drawGrid", m.m_bDrawGrid);
-    ar >> m.m_tracks;
-    m.UpdateMgr();
+    ar >> Members(m);
+    GiveOwners(m);
     m.SetModified(false);
 }
 
 /// The manager a read fills before its result replaces a real one's.
-class FreshMgr final : public CxLogDrawMgr {
+template <class Mgr> class FreshMgr final : public Mgr {
 public:
-    explicit FreshMgr(CxLogDrawMgr& place) : m_place(place) {}
+    explicit FreshMgr(Mgr& place) : m_place(place) {}
     bool Serialize(CArchive& ar) override
     {
-        SerializeBinary(*this, ar, m_place);
+        SerializeBinary<Mgr>(*this, ar, m_place);
         return true;
     }
     bool Serialize(CXmlArchive& ar) override
     {
-        SerializeXml(*this, ar, m_place);
+        SerializeXml<Mgr>(*this, ar, m_place);
         return true;
     }
 
 private:
-    CxLogDrawMgr& m_place;
+    Mgr& m_place;
 };
 
 /// The settings both stored forms carry, and the attached log.
-void CopySettings(const CxLogDrawMgr& from, CxLogDrawMgr& to)
+template <class Mgr> void CopySettings(const Mgr& from, Mgr& to)
 {
     to.m_pLog = from.m_pLog;
     to.m_strStoredLog = from.m_strStoredLog;
@@ -180,24 +212,48 @@ void MoveChildren(CVDFile& from, CVDFile& to)
         to.AddFile(from.ReleaseFile(from.GetFileAt(0)));
 }
 
+template <class Mgr> void ReadFresh(Mgr& target, const std::function<void(Mgr& fresh)>& read)
+{
+    FreshMgr<Mgr> fresh(target);
+    CopySettings<Mgr>(target, fresh);
+    read(fresh);
+
+    // the selection points into the members about to go
+    ClearSelection(target);
+    Members(target).DeleteAllFiles();
+    MoveChildren(Members(fresh), Members(target));
+    MoveChildren(fresh, target);
+    CopySettings<Mgr>(fresh, target);
+    target.SetReadVersion(fresh.GetReadVersion());
+    GiveOwners(target);
+    target.SetModified(false);
+}
+
+template <class Mgr> bool LoadTemplateFile(Mgr& m, const char* path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead)) return false;
+    CArchive ar(&file, CArchive::load, 4096, nullptr);
+    return m.Template(ar);
+}
+
+template <class Mgr> bool TemplateOf(Mgr& m, CArchive& ar)
+{
+    if (ar.IsStoring()) return ar << m;
+    ReadFresh<Mgr>(m, [&](Mgr& fresh) { ar >> fresh; });
+    return true;
+}
+
 } // namespace
 
 void ReadIntoFresh(CxLogDrawMgr& target, const std::function<void(CxLogDrawMgr& fresh)>& read)
 {
-    FreshMgr fresh(target);
-    CopySettings(target, fresh);
-    read(fresh);
+    ReadFresh(target, read);
+}
 
-    // the selection points into the tracks about to go
-    target.m_pSelTrack = nullptr;
-    target.m_pSelCurve = nullptr;
-    target.m_tracks.DeleteAllFiles();
-    MoveChildren(fresh.m_tracks, target.m_tracks);
-    MoveChildren(fresh, target);
-    CopySettings(fresh, target);
-    target.SetReadVersion(fresh.GetReadVersion());
-    target.UpdateMgr();
-    target.SetModified(false);
+void ReadIntoFresh(CxLogDrawMgr2& target, const std::function<void(CxLogDrawMgr2& fresh)>& read)
+{
+    ReadFresh(target, read);
 }
 
 bool CxLogDrawMgr::Serialize(CArchive& ar)
@@ -214,15 +270,34 @@ bool CxLogDrawMgr::Serialize(CXmlArchive& ar)
 
 bool CxLogDrawMgr::LoadTemplate(const char* path)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead)) return false;
-    CArchive ar(&file, CArchive::load, 4096, nullptr);
-    return Template(ar);
+    return LoadTemplateFile(*this, path);
 }
 
 bool CxLogDrawMgr::Template(CArchive& ar)
 {
-    if (ar.IsStoring()) return ar << *this;
-    ReadIntoFresh(*this, [&](CxLogDrawMgr& fresh) { ar >> fresh; });
+    return TemplateOf(*this, ar);
+}
+
+// ---- the curve set ----
+
+bool CxLogDrawMgr2::Serialize(CArchive& ar)
+{
+    SerializeBinary(*this, ar, *this);
     return true;
+}
+
+bool CxLogDrawMgr2::Serialize(CXmlArchive& ar)
+{
+    SerializeXml(*this, ar, *this);
+    return true;
+}
+
+bool CxLogDrawMgr2::LoadTemplate(const char* path)
+{
+    return LoadTemplateFile(*this, path);
+}
+
+bool CxLogDrawMgr2::Template(CArchive& ar)
+{
+    return TemplateOf(*this, ar);
 }

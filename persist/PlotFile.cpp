@@ -4,6 +4,7 @@
 #include "FreshRead.h"
 
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 
 #include "host/archive/CArchive.h"
 #include "host/archive/CMemFile.h"
@@ -31,24 +32,26 @@ PlotFileFormat DetectPlotFormat(std::string_view bytes)
                                                                   : PlotFileFormat::Binary;
 }
 
-void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr& into, const char* name)
+namespace {
+
+template <class Mgr> void ReadPlotInto(std::string_view bytes, PlotFileFormat format, Mgr& into, const char* name)
 {
     if (format == PlotFileFormat::Xml) {
         CXmlArchive ar(CXmlArchive::load, name);
         ar.LoadText(bytes);
-        ReadIntoFresh(into, [&](CxLogDrawMgr& fresh) { ar >> fresh; });
+        ReadIntoFresh(into, [&](Mgr& fresh) { ar >> fresh; });
         return;
     }
     CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), name);
     CArchive ar(&file, CArchive::load);
-    ReadIntoFresh(into, [&](CxLogDrawMgr& fresh) {
+    ReadIntoFresh(into, [&](Mgr& fresh) {
         ar >> fresh;
         if (const auto left = ar.GetRemaining())
             ar.Fail(CArchiveException::badSchema, std::to_string(left) + " bytes follow the plot");
     });
 }
 
-std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format, const char* name)
+template <class Mgr> std::string WritePlotOf(Mgr& mgr, PlotFileFormat format, const char* name)
 {
     if (format == PlotFileFormat::Xml) {
         CXmlArchive ar(CXmlArchive::store, name);
@@ -63,6 +66,109 @@ std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format, const char* name
     return std::string(data.begin(), data.end());
 }
 
+template <class Mgr> bool LoadPlotFileInto(const char* path, Mgr& into, std::string* error)
+{
+    try {
+        const std::string bytes = ReadPlotFileBytes(path);
+        ReadPlot(bytes, DetectPlotFormat(bytes), into, path);
+        return true;
+    } catch (const std::exception& e) {
+        return Fail(error, e.what());
+    }
+}
+
+template <class Mgr> bool LoadKeepingLog(const char* path, Mgr& into, std::string* error)
+{
+    CWellLog* log = into.m_pLog;
+    const float start = into.m_fStartPlotDepth;
+    const float end = into.m_fEndPlotDepth;
+    if (!LoadPlotFile(path, into, error)) return false;
+    into.Attach(log);
+    if (log) {
+        into.m_fStartPlotDepth = start;
+        into.m_fEndPlotDepth = end;
+    }
+    return true;
+}
+
+template <class Mgr>
+bool SavePlotFileOf(Mgr& mgr, const char* path, PlotFileFormat format, std::string* error)
+{
+    return WriteFileAtomically(
+        path,
+        [&](CFile& file) {
+            // a failure names the plot file the user asked for, not the new
+            // file beside it that only the rename makes real
+            const std::string bytes = WritePlot(mgr, format, path);
+            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        },
+        error);
+}
+
+} // namespace
+
+std::string StoredPlotClass(std::string_view bytes, PlotFileFormat format)
+{
+    // only a peek: whatever is wrong with the bytes, the read proper reports
+    try {
+        CString cls;
+        if (format == PlotFileFormat::Xml) {
+            CXmlArchive ar(CXmlArchive::load);
+            ar.LoadText(bytes);
+            CXmlArchive top(ar, "node");
+            if (!top.IsValid() || !(top > CXmlVar("class", cls))) return {};
+        } else {
+            CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+            CArchive ar(&file, CArchive::load);
+            ar >> cls;
+        }
+        return cls.str();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr& into, const char* name)
+{
+    ReadPlotInto(bytes, format, into, name);
+}
+
+void ReadPlot(std::string_view bytes, PlotFileFormat format, CxLogDrawMgr2& into, const char* name)
+{
+    ReadPlotInto(bytes, format, into, name);
+}
+
+std::string WritePlot(CxLogDrawMgr& mgr, PlotFileFormat format, const char* name)
+{
+    return WritePlotOf(mgr, format, name);
+}
+
+std::string WritePlot(CxLogDrawMgr2& mgr, PlotFileFormat format, const char* name)
+{
+    return WritePlotOf(mgr, format, name);
+}
+
+std::unique_ptr<CVDFile> ReadAnyPlot(std::string_view bytes, PlotFileFormat format, const char* name)
+{
+    if (StoredPlotClass(bytes, format) == CxLogDrawMgr2::classCxLogDrawMgr2) {
+        auto set = std::make_unique<CxLogDrawMgr2>();
+        ReadPlot(bytes, format, *set, name);
+        return set;
+    }
+    // anything else is read as a plot of tracks, whose reader names what is wrong
+    auto plot = std::make_unique<CxLogDrawMgr>();
+    ReadPlot(bytes, format, *plot, name);
+    return plot;
+}
+
+std::string WriteAnyPlot(CVDFile& plot, PlotFileFormat format, const char* name)
+{
+    if (auto* set = dynamic_cast<CxLogDrawMgr2*>(&plot)) return WritePlot(*set, format, name);
+    if (auto* mgr = dynamic_cast<CxLogDrawMgr*>(&plot)) return WritePlot(*mgr, format, name);
+    throw CArchiveException(CArchiveException::badClass, name ? name : "", "the plot",
+                            "the node is not a plot manager and has no stored plot form");
+}
+
 std::string ReadPlotFileBytes(const char* path)
 {
     CFile file(path, CFile::modeRead);
@@ -74,26 +180,50 @@ std::string ReadPlotFileBytes(const char* path)
 
 bool LoadPlotFile(const char* path, CxLogDrawMgr& into, std::string* error)
 {
+    return LoadPlotFileInto(path, into, error);
+}
+
+bool LoadPlotFile(const char* path, CxLogDrawMgr2& into, std::string* error)
+{
+    return LoadPlotFileInto(path, into, error);
+}
+
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr& into, std::string* error)
+{
+    return LoadKeepingLog(path, into, error);
+}
+
+bool LoadPlotFileKeepingLog(const char* path, CxLogDrawMgr2& into, std::string* error)
+{
+    return LoadKeepingLog(path, into, error);
+}
+
+std::unique_ptr<CVDFile> LoadAnyPlotFile(const char* path, std::string* error)
+{
     try {
         const std::string bytes = ReadPlotFileBytes(path);
-        ReadPlot(bytes, DetectPlotFormat(bytes), into, path);
-        return true;
+        return ReadAnyPlot(bytes, DetectPlotFormat(bytes), path);
     } catch (const std::exception& e) {
-        return Fail(error, e.what());
+        Fail(error, e.what());
+        return nullptr;
     }
 }
 
 bool SavePlotFile(CxLogDrawMgr& mgr, const char* path, PlotFileFormat format, std::string* error)
 {
-    return WriteFileAtomically(
-        path,
-        [&](CFile& file) {
-            // a failure names the plot file the user asked for, not the new
-            // file beside it that only the rename makes real
-            const std::string bytes = WritePlot(mgr, format, path);
-            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        },
-        error);
+    return SavePlotFileOf(mgr, path, format, error);
+}
+
+bool SavePlotFile(CxLogDrawMgr2& mgr, const char* path, PlotFileFormat format, std::string* error)
+{
+    return SavePlotFileOf(mgr, path, format, error);
+}
+
+bool SaveAnyPlotFile(CVDFile& plot, const char* path, PlotFileFormat format, std::string* error)
+{
+    if (auto* set = dynamic_cast<CxLogDrawMgr2*>(&plot)) return SavePlotFile(*set, path, format, error);
+    if (auto* mgr = dynamic_cast<CxLogDrawMgr*>(&plot)) return SavePlotFile(*mgr, path, format, error);
+    return Fail(error, std::string(path) + ": the node is not a plot manager and has no stored plot form");
 }
 
 bool SaveTemplateAtomically(CxLogDrawMgr& mgr, const char* path, std::string* error)

@@ -3,6 +3,7 @@
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
 #include "host/tree/CVDClassInfo.h"
@@ -31,11 +32,22 @@ const char* PenStyle(int style)
     return style >= 0 && style <= 5 ? names[style] : "style?";
 }
 
+template <class Mgr> std::string ManagerSettings(const Mgr& m)
+{
+    return "title \"" + m.m_strTitle.str() + "\", depth " + Number(m.m_fStartPlotDepth) + " to " +
+           Number(m.m_fEndPlotDepth) + ", scale " + Number(m.m_fScale);
+}
+
+std::string Rect(const CRect& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
 std::string Settings(const CVDFile& node)
 {
-    if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node))
-        return "title \"" + m->m_strTitle.str() + "\", depth " + Number(m->m_fStartPlotDepth) + " to " +
-               Number(m->m_fEndPlotDepth) + ", scale " + Number(m->m_fScale);
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node)) return ManagerSettings(*m);
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr2*>(&node)) return ManagerSettings(*m);
     if (const auto* t = dynamic_cast<const CxLogTrack*>(&node)) {
         std::string s = "width " + std::to_string(t->m_rcHead.right - t->m_rcHead.left);
         if (t->m_bDrawLogScale)
@@ -64,19 +76,24 @@ std::string Settings(const CVDFile& node)
     return {};
 }
 
-void Describe(const CVDFile& node, int depth, std::string& out)
+/// inSet: node is a member of a curve set; setDisk: node is a set's disk.
+void Describe(const CVDFile& node, int depth, std::string& out, bool inSet = false, bool setDisk = false)
 {
     // GetClass only reports the node's record; the tree's API is not const
     CVDClassInfo* info = const_cast<CVDFile&>(node).GetClass();
     out += std::string(static_cast<size_t>(depth) * 2, ' ');
     out += info ? info->GetName() : "?";
     if (*node.GetName()) out += std::string(" ") + node.GetName();
-    const std::string settings = Settings(node);
+    std::string settings = Settings(node);
+    // a set does not lay out its members, so where each one sits tells them apart
+    const auto* curve = dynamic_cast<const CxLogCurve*>(&node);
+    if (curve && inSet) settings += ", header " + Rect(curve->m_rcHead) + ", client " + Rect(curve->m_rcClient);
     if (!settings.empty()) out += ": " + settings;
     out += '\n';
     if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node)) Describe(m->m_tracks, depth + 1, out);
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr2*>(&node)) Describe(m->m_curves, depth + 1, out, false, true);
     for (int i = 0; i < node.GetFileCount(); ++i)
-        Describe(*node.GetFileAt(i), depth + 1, out);
+        Describe(*node.GetFileAt(i), depth + 1, out, setDisk);
 }
 
 } // namespace

@@ -9,5 +9,6 @@ class CVDFile;
 /// its name and the settings that tell nodes apart (a manager's title and
 /// depth window, a track's width and scale, a curve's title, scale ends,
 /// pen and fill, a depth track's scalers). A manager's tracks are listed
-/// under it.
+/// under it, and a curve set's members, each with its header and client
+/// rectangles, under the set.
 std::string DescribePlotTree(const CVDFile& node);

@@ -246,8 +246,11 @@ bool CxLogCurve::GetFillPartner(int first, int last, int yFirst, int yLast, std:
     if (partnerCol) *partnerCol = col;
     if (col >= 0) {
         // the other curve maps with its own scale, mode and clamping
-        CxLogCurve* other =
-            m_pTrack ? dynamic_cast<CxLogCurve*>(m_pTrack->FindFile(m_strFillCurve)) : nullptr;
+        // it is found beside this curve: in its track, or among the members
+        // of the curve set that owns it
+        CxLogCurve* other = m_pTrack ? dynamic_cast<CxLogCurve*>(m_pTrack->FindFile(m_strFillCurve))
+                            : m_pMgr ? m_pMgr->FindMember(m_strFillCurve)
+                                     : nullptr;
         if (!other) return false;
         partner.resize(static_cast<size_t>(last - first + 1));
         other->GetCurve(col, partner.data(), last - first + 1, first, last);

@@ -32,6 +32,10 @@ public:
     virtual void SetModified(bool modified = true) = 0;
     virtual void UpdateViewSize(bool on) = 0;
 
+    /// A curve of the given name held by the owner itself rather than by a
+    /// track, as a fill's partner; a plot of tracks holds none.
+    virtual CxLogCurve* FindMember(const char* /*name*/) const { return nullptr; }
+
 protected:
     // never deleted through the interface: the object tree owns its nodes
     ~CxLogCurveOwner() = default;

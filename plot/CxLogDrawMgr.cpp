@@ -3,18 +3,14 @@
 // CxLogDrawMgrDraw.cpp and CxLogDrawMgrInput.cpp.
 #include "CxLogDrawMgr.h"
 
-#include "CxLogDepth.h"
 #include "CxLogTrack.h"
+#include "ManagerCommon.h"
 
-#include "host/welllog/CWellLog.h"
 #include "host/draw/IniFont.h"
 
 #include "platform/IntRange.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <new>
 
 const char* const CxLogDrawMgr::classCxLogDrawMgr = "CxLogDrawMgr";
@@ -55,9 +51,7 @@ CWellLog* CxLogDrawMgr::GetLog(int)
 
 CWellLog* CxLogDrawMgr::FindLog(const char* path)
 {
-    if (path && std::strcmp(path, "/") == 0) return nullptr;
-    // a node that is not a well log cannot be shown, so it counts as not found
-    return dynamic_cast<CWellLog*>(FindFileEx(path));
+    return plotmgr::FindLog(*this, path);
 }
 
 void CxLogDrawMgr::Attach(const char* path)
@@ -67,34 +61,16 @@ void CxLogDrawMgr::Attach(const char* path)
 
 void CxLogDrawMgr::UpdatePlotDepth()
 {
-    if (!m_pLog) return;
-    float start = m_fStartPlotDepth;
-    float end = m_fEndPlotDepth;
-    m_pLog->GetDepthRange(start, end);
-    m_fStartPlotDepth = start;
-    m_fEndPlotDepth = end;
+    plotmgr::CopyDepthRange(m_pLog, m_fStartPlotDepth, m_fEndPlotDepth);
 }
 
 void CxLogDrawMgr::SetDrawByDepth(bool byDepth, const char* name)
 {
-    if (byDepth)
-        m_dwFlags |= 1u;
-    else
-        m_dwFlags &= ~1u;
+    plotmgr::SetDepthBit(m_dwFlags, byDepth);
     if (!name) return;
     for (int i = 0; i < GetTrackCount(); ++i) {
         CxLogTrack* track = GetTrack(i);
-        if (!track) continue;
-        for (int j = 0; j < track->GetFileCount(); ++j) {
-            CVDFile* child = track->GetFileAt(j);
-            if (!child->IsKindOf(CxLogDepth::classCxLogDepth)) continue;
-            auto* depth = dynamic_cast<CxLogDepth*>(child);
-            if (!depth) continue;
-            depth->m_strAlias = name;
-            depth->m_bDepth = byDepth;
-            depth->m_bTime = !byDepth;
-            return;
-        }
+        if (track && plotmgr::SetUpDepthTrack(*track, byDepth, name)) return;
     }
 }
 
@@ -102,25 +78,17 @@ void CxLogDrawMgr::SetDrawByDepth(bool byDepth, const char* name)
 
 int CxLogDrawMgr::DepthToH(double depth) const
 {
-    // without a positive, finite scale depth cannot grow downwards: every
-    // depth maps to the top, which keeps layout and grids finite
-    if (!(m_fScale > 0.0f) || !std::isfinite(m_fScale)) return 0;
-    // far-off depths are pinned rather than overflowing the int, and a depth
-    // that is not a number maps to the top
-    return TruncToInt((depth - m_fStartPlotDepth) * 1000.0 / m_fScale + 0.5, 0);
+    return plotmgr::DepthToH(depth, m_fStartPlotDepth, m_fScale);
 }
 
 double CxLogDrawMgr::HToDepth(int h) const
 {
-    return h * static_cast<double>(m_fScale) * static_cast<double>(0.001f) + m_fStartPlotDepth;
+    return plotmgr::HToDepth(h, m_fStartPlotDepth, m_fScale);
 }
 
 float CxLogDrawMgr::CalcDepthScale(int h, float span) const
 {
-    // no height gives no scale: keep the one in use rather than divide by zero
-    if (h == 0) return m_fScale;
-    const float scale = static_cast<float>(span / static_cast<double>(h) * 1000.0);
-    return std::isfinite(scale) ? scale : m_fScale;
+    return plotmgr::DepthScale(h, span, m_fScale);
 }
 
 // ---- layout ----
@@ -183,51 +151,16 @@ void CxLogDrawMgr::PositObjs(POINT origin, int width)
 
 void CxLogDrawMgr::PositObjsBy(CRect* rect, CGraphScale* scale)
 {
-    if (rect && scale) {
-        if (rect->EqualRect(m_rect)) return;
-        m_rect = *rect;
-        // an empty plot has no bands yet: they count as no height
-        CRect bands;
-        GetHeadRect(bands);
-        const int bandHeight = bands.bottom - bands.top;
-        m_fStartPlotDepth = static_cast<float>(scale->toLy(m_rect.top + bandHeight));
-        m_fEndPlotDepth = static_cast<float>(scale->toLy(m_rect.bottom));
-        m_fScale = CalcDepthScale(m_rect.Height() - bandHeight, m_fEndPlotDepth - m_fStartPlotDepth);
-        PositObjs(m_rect.TopLeft(), m_rect.Width());
-    } else if (scale) {
-        // The axis may run either way on the device; the plot's height is the
-        // distance between the window's ends, never a negative one.
-        const int height = std::abs(scale->toDy(m_fStartPlotDepth) - scale->toDy(m_fEndPlotDepth));
-        const float s = CalcDepthScale(height, m_fEndPlotDepth - m_fStartPlotDepth);
-        if (s != m_fScale) {
-            m_fScale = s;
-            PositObjs();
-        }
-    } else if (rect) {
-        m_rect = *rect;
-        PositObjs(m_rect.TopLeft(), m_rect.Width());
-    }
+    plotmgr::PositObjsBy(*this, rect, scale);
 }
 
 // ---- rectangles ----
 
 bool CxLogDrawMgr::UnionOfTracks(CRect CxLogTrack::*part, CRect& r) const
 {
-    // the first track seeds the union: a lone track's rectangle comes back
-    // as it is, even an empty one
-    bool any = false;
-    CRect all;
-    for (int i = 0; i < GetTrackCount(); ++i) {
-        CxLogTrack* track = GetTrack(i);
-        if (!track) continue;
-        if (any)
-            all.UnionRect(all, track->*part);
-        else
-            all = track->*part;
-        any = true;
-    }
-    if (any) r = all;
-    return any;
+    return plotmgr::UnionOf(
+        GetTrackCount(), [this](int i) { return GetTrack(i); },
+        [part](const CxLogTrack& t) -> const CRect& { return t.*part; }, r);
 }
 
 bool CxLogDrawMgr::GetClientRect(CRect& r) const

@@ -1,6 +1,13 @@
+// The curve set: its members, depth window and rectangles, its drawing, its
+// mouse and command handling, and the owner it gives its curves. What it
+// shares with the track-based manager comes from ManagerCommon.
 #include "CxLogDrawMgr2.h"
 
+#include "CxLogCurve.h"
+#include "ManagerCommon.h"
+
 #include "host/draw/IniFont.h"
+#include "host/welllog/CWellLog.h"
 
 #include <new>
 
@@ -27,7 +34,258 @@ CxLogDrawMgr2::CxLogDrawMgr2() : m_curves(this)
     m_lfTitle.lfHeight = 12;
     m_curves.SetName("CurveSet");
     m_curves.SetFileType("");
+    // the stored forms carry this version with the node
     SetVersion(0x0101);
 }
 
 CxLogDrawMgr2::~CxLogDrawMgr2() = default;
+
+// ---- members ----
+
+CxLogCurve* CxLogDrawMgr2::NewCurve(CxLogCurve* before)
+{
+    auto* curve =
+        dynamic_cast<CxLogCurve*>(m_curves.CreateFileA(nullptr, nullptr, CxLogCurve::classCxLogCurve));
+    if (!curve) return nullptr;
+    if (before) curve->MoveThisToBefore(before);
+    curve->m_pMgr = &m_owner;
+    curve->m_pTrack = nullptr;
+    return curve;
+}
+
+CxLogCurve* CxLogDrawMgr2::GetCurveAt(int i) const
+{
+    return dynamic_cast<CxLogCurve*>(m_curves.GetFileAt(i));
+}
+
+void CxLogDrawMgr2::AdoptCurves()
+{
+    // Members come from NewCurve, from a read, or from a host creating
+    // children of the disk by class name; whichever way, a member without
+    // an owner would draw nothing and select nothing.
+    CxLogCurve* prev = nullptr;
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (!curve) continue;
+        curve->m_pMgr = &m_owner;
+        curve->m_pTrack = nullptr;
+        curve->m_pPrev = prev;
+        curve->m_pNext = nullptr;
+        if (prev) prev->m_pNext = curve;
+        prev = curve;
+    }
+}
+
+void CxLogDrawMgr2::OnInitialize()
+{
+    AdoptCurves();
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (CxLogCurve* curve = GetCurveAt(i)) curve->OnInitialize();
+}
+
+// ---- log and depth window ----
+
+CWellLog* CxLogDrawMgr2::GetLog(int)
+{
+    return m_pLog;
+}
+
+CWellLog* CxLogDrawMgr2::FindLog(const char* path)
+{
+    return plotmgr::FindLog(*this, path);
+}
+
+void CxLogDrawMgr2::Attach(const char* path)
+{
+    if (CWellLog* log = FindLog(path)) m_pLog = log;
+}
+
+void CxLogDrawMgr2::UpdatePlotDepth()
+{
+    plotmgr::CopyDepthRange(m_pLog, m_fStartPlotDepth, m_fEndPlotDepth);
+}
+
+void CxLogDrawMgr2::SetDrawByDepth(bool byDepth, const char* name)
+{
+    plotmgr::SetDepthBit(m_dwFlags, byDepth);
+    if (!name) return;
+    // one level below the members, as the track-based manager searches
+    // below its tracks; a depth track that is itself a member is not seen
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (curve && plotmgr::SetUpDepthTrack(*curve, byDepth, name)) return;
+    }
+}
+
+double CxLogDrawMgr2::HToDepth(int h) const
+{
+    return plotmgr::HToDepth(h, m_fStartPlotDepth, m_fScale);
+}
+
+float CxLogDrawMgr2::CalcDepthScale(int h, float span) const
+{
+    return plotmgr::DepthScale(h, span, m_fScale);
+}
+
+// ---- layout and rectangles ----
+
+void CxLogDrawMgr2::PositObjs() {}
+
+void CxLogDrawMgr2::PositObjs(POINT origin, int width)
+{
+    m_rect.left = origin.x;
+    m_rect.top = origin.y;
+    m_nPlotWidth = static_cast<short>(width);
+    PositObjs();
+}
+
+void CxLogDrawMgr2::PositObjsBy(CRect* rect, CGraphScale* scale)
+{
+    plotmgr::PositObjsBy(*this, rect, scale);
+}
+
+bool CxLogDrawMgr2::GetClientRect(CRect& r) const
+{
+    return plotmgr::UnionOf(
+        GetCurveCount(), [this](int i) { return GetCurveAt(i); },
+        [](const CxLogCurve& c) -> const CRect& { return c.m_rcClient; }, r);
+}
+
+bool CxLogDrawMgr2::GetHeadRect(CRect& r) const
+{
+    if (!plotmgr::UnionOf(
+            GetCurveCount(), [this](int i) { return GetCurveAt(i); },
+            [](const CxLogCurve& c) -> const CRect& { return c.m_rcHead; }, r))
+        return false;
+    // the title band sits above the headers
+    r.top -= m_nTitleHeight;
+    return true;
+}
+
+bool CxLogDrawMgr2::GetTitleRect(CRect& r) const
+{
+    r = m_rect;
+    r.bottom = m_rect.top + m_nTitleHeight;
+    return true;
+}
+
+// ---- drawing ----
+
+void CxLogDrawMgr2::OnDraw(CDC* pDC)
+{
+    DrawClient(pDC);
+    DrawHead(pDC);
+}
+
+void CxLogDrawMgr2::DrawHead(CDC* pDC)
+{
+    if (m_pLog && !m_pLog->IsLoaded()) m_pLog->LoadData();
+    AdoptCurves();
+    // m_bFillHead is not handed on: a curve has no header fill of its own,
+    // and there is no track to give it to
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (CxLogCurve* curve = GetCurveAt(i)) curve->DrawHead(pDC);
+
+    // no selection frame: a member's header is not a band of its own to frame
+    if (m_bDrawTitle) {
+        const CxLogCurve* first = GetCurveAt(0);
+        const int firstTop = first ? first->m_rcHead.top : 0;
+        plotmgr::DrawTitleBand(pDC, m_rect, m_nTitleHeight, first ? &firstTop : nullptr, m_lfTitle,
+                               m_strTitle);
+    }
+}
+
+void CxLogDrawMgr2::DrawClient(CDC* pDC)
+{
+    AdoptCurves();
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (!curve) continue;
+        // A curve draws a few rows past the window to join the rows beyond
+        // it; a track keeps those inside its client area, and with no track
+        // each member is kept inside its own.
+        const int saved = pDC->SaveDC();
+        const CRect& c = curve->m_rcClient;
+        pDC->IntersectClipRect(c.left, c.top, c.right, c.bottom);
+        curve->DrawClient(pDC);
+        pDC->RestoreDC(saved);
+    }
+}
+
+void CxLogDrawMgr2::DrawSelMarker(CDC* pDC, CPoint pt)
+{
+    plotmgr::DrawSelMarker(pDC, pt);
+}
+
+// ---- mouse ----
+
+int CxLogDrawMgr2::GetHandle(CRect& r, CPoint& pt)
+{
+    return plotmgr::GetHandle(r, pt);
+}
+
+bool CxLogDrawMgr2::TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC)
+{
+    return plotmgr::TrackHandle(handle, r, pt, pDC);
+}
+
+bool CxLogDrawMgr2::OnLDown(CDC* pDC, CPoint pt)
+{
+    AdoptCurves();
+    if (m_pSelCurve) {
+        // a member's header height is dragged by its top and bottom edges
+        // only; its width is its own and not the set's to change
+        CRect& head = m_pSelCurve->m_rcHead;
+        const int handle = GetHandle(head, pt);
+        if (plotmgr::IsCurveEdge(handle)) {
+            if (TrackHandle(handle, head, pt, pDC)) {
+                plotmgr::KeepGrabbable(head, handle);
+                PositObjs();
+                m_bUpdateViewSize = true;
+            }
+            return true;
+        }
+        if (m_pSelCurve->OnLDown(pDC, pt)) return true;
+    }
+
+    CxLogCurve* const old = m_pSelCurve;
+    m_pSelCurve = nullptr;
+    // every member is asked: one hit in its header selects itself
+    for (int i = 0; i < GetCurveCount(); ++i)
+        if (CxLogCurve* curve = GetCurveAt(i)) curve->OnLDown(pDC, pt);
+    return m_pSelCurve != old;
+}
+
+bool CxLogDrawMgr2::OnRDown(CDC* pDC, CPoint pt)
+{
+    AdoptCurves();
+    if (m_pSelCurve) return m_pSelCurve->OnRDown(pDC, pt);
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (curve && curve->OnRDown(pDC, pt)) return true;
+    }
+    return false;
+}
+
+bool CxLogDrawMgr2::OnLDClik(CDC* pDC, CPoint pt)
+{
+    AdoptCurves();
+    return m_pSelCurve && m_pSelCurve->OnLDClik(pDC, pt);
+}
+
+// ---- commands and readout ----
+
+BOOL CxLogDrawMgr2::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*)
+{
+    AdoptCurves();
+    return plotmgr::RouteCmdMsg(nID, nCode, pExtra, GetCurveCount(), [this](int i) { return GetCurveAt(i); });
+}
+
+bool CxLogDrawMgr2::GetValueAt(CPoint& pt, CString& text, CDC* pDC)
+{
+    CPoint end;
+    const bool dragged = plotmgr::DragValueSpan(pt, pDC, end);
+    // no member is asked: a set has no readout of its own
+    text.Empty();
+    return !dragged;
+}

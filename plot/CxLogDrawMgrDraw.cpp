@@ -3,19 +3,14 @@
 
 #include "CxLogCurve.h"
 #include "CxLogTrack.h"
+#include "ManagerCommon.h"
 
-#include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
 #include "host/welllog/CWellLog.h"
-
-#include <algorithm>
 
 namespace {
 
 constexpr COLORREF kSelectionColor = RGB(255, 0, 0);
-constexpr COLORREF kMarkerColor = RGB(0, 0, 0);
-constexpr COLORREF kTitleFill = 0x00FFC864;
-constexpr COLORREF kTitleFrame = RGB(0, 0, 0);
 
 } // namespace
 
@@ -65,31 +60,15 @@ void CxLogDrawMgr::DrawHead(CDC* pDC)
     }
 
     if (m_bDrawTitle) {
-        CRect band = m_rect;
-        int h = m_nTitleHeight;
-        // the band reaches down to the headers when they start lower
-        if (CxLogTrack* firstTrack = GetTrack(0)) h = std::max(h, firstTrack->m_rcHead.top - m_rect.top);
-        band.bottom = band.top + h;
-
-        CPenEx pen(pDC, kTitleFrame, 2);
-        CFontEx font(pDC, m_lfTitle);
-        pDC->FillSolidRect(&band, kTitleFill);
-        // the bottom edge is left to the headers' frames
-        const POINT frame[4] = {{band.left, band.bottom},
-                                {band.left, band.top},
-                                {band.right, band.top},
-                                {band.right, band.bottom}};
-        pDC->Polyline(frame, 4);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->SetTextAlign(TA_CENTER | TA_TOP);
-        if (!m_strTitle.IsEmpty()) pDC->TextOut((band.left + band.right) / 2, band.top + 5, m_strTitle);
+        const CxLogTrack* first = GetTrack(0);
+        const int firstTop = first ? first->m_rcHead.top : 0;
+        plotmgr::DrawTitleBand(pDC, m_rect, m_nTitleHeight, first ? &firstTop : nullptr, m_lfTitle, m_strTitle);
     }
 }
 
 void CxLogDrawMgr::DrawSelMarker(CDC* pDC, CPoint pt)
 {
-    CPenEx pen(pDC, kMarkerColor, 1);
-    pDC->Rectangle(pt.x - 3, pt.y - 3, pt.x + 3, pt.y + 3);
+    plotmgr::DrawSelMarker(pDC, pt);
 }
 
 void CxLogDrawMgr::DrawClient(CDC* pDC)

@@ -1,12 +1,11 @@
 #include "ModuleStrings.h"
 
+#include "view/HostLanguage.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,6 +23,8 @@ constexpr ModuleString kStrings[] = {
     {IDS_WELLLOG, QT_TRANSLATE_NOOP("TelvanModule", "测井曲线")},
     // the Chinese name runs the well's name and the label together
     {IDS_VIEWNAME, QT_TRANSLATE_NOOP("TelvanModule", "%1%2")},
+    {IDS_READOUT_DEPTH, QT_TRANSLATE_NOOP("TelvanModule", "深度")},
+    {IDS_READOUT_TIME, QT_TRANSLATE_NOOP("TelvanModule", "时间")},
 };
 
 QString Translated(unsigned id)
@@ -61,18 +62,13 @@ CString FormatModuleString(unsigned id, const char* arg1, const char* arg2)
 
 bool PrefersEnglish(const char* language, const char* lcAll, const char* lcMessages, const char* lang)
 {
-    for (const char* value : {language, lcAll, lcMessages, lang}) {
-        if (!value || !*value) continue;
-        return std::strncmp(value, "en", 2) == 0;
-    }
-    return false;
+    return PrefersEnglishMessages(language, lcAll, lcMessages, lang);
 }
 
 bool UseEnglishStrings()
 {
-    return QLocale().language() == QLocale::English ||
-           PrefersEnglish(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                          std::getenv("LANG"));
+    // one rule for the module's strings and the host's controls
+    return HostUsesEnglish();
 }
 
 bool InstallModuleTranslator()

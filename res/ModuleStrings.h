@@ -9,6 +9,9 @@
 constexpr unsigned IDS_WELLLOG = 13503;
 /// How a view's name joins the well's name (%1) and IDS_WELLLOG (%2).
 constexpr unsigned IDS_VIEWNAME = 13504;
+/// The live readout's label for the depth, and for the time, under the pointer.
+constexpr unsigned IDS_READOUT_DEPTH = 13520;
+constexpr unsigned IDS_READOUT_TIME = 13521;
 
 /// The string of that id in the current language, UTF-8; empty for an
 /// unknown id.

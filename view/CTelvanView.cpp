@@ -2,8 +2,10 @@
 #include "HostCommands.h"
 
 #include "host/draw/CMemDC.h"
-#include "host/welllog/CWellLog.h"
 #include "host/tree/PathFunctions.h"
+#include "persist/PlotFile.h"
+#include "host/welllog/CWellLog.h"
+#include "res/ModuleMenu.h"
 #include "res/ModuleStrings.h"
 
 #include <algorithm>
@@ -29,6 +31,8 @@ constexpr int kKeepScrollAbove = 100;
 CTelvanView::CTelvanView()
 {
     m_strName = LoadModuleString(IDS_WELLLOG);
+    // the title and header bands stay in view while the log scrolls
+    SetFreezeTop(true);
 }
 
 CTelvanView::~CTelvanView() = default;
@@ -67,7 +71,11 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     // take as long a second time, and its warnings were given the first time
     if (!m_pLog->IsLoaded()) m_pLog->LoadData();
     m_drawMgr.UpdatePlotDepth();
-    m_drawMgr.PositObjs();
+    WithPlot([this](auto& plot) {
+        plot.Attach(m_pLog);
+        plot.UpdatePlotDepth();
+        plot.PositObjs();
+    });
     SetViewSize();
 
     const CString label = LoadModuleString(IDS_WELLLOG);
@@ -95,8 +103,10 @@ void CTelvanView::OnDraw(CDC* pDC)
     // buffer is stretched to the zoom when it is copied back; a printer is
     // drawn on directly, as the buffer hands it through.
     CMemDC buffer(pDC);
-    m_drawMgr.DrawHead(buffer.Get());
-    m_drawMgr.DrawClient(buffer.Get());
+    WithPlot([&buffer](auto& plot) {
+        plot.DrawHead(buffer.Get());
+        plot.DrawClient(buffer.Get());
+    });
 }
 
 BOOL CTelvanView::OnEraseBkgnd(CDC* /*pDC*/)
@@ -110,10 +120,12 @@ void CTelvanView::SetViewSize()
     CRect plot;
     CRect client;
     CRect head;
-    if (m_drawMgr.GetClientRect(client) && m_drawMgr.GetHeadRect(head))
-        plot.UnionRect(client, head);
-    else
-        m_drawMgr.GetTitleRect(plot);
+    WithPlot([&](auto& shown) {
+        if (shown.GetClientRect(client) && shown.GetHeadRect(head))
+            plot.UnionRect(client, head);
+        else
+            shown.GetTitleRect(plot);
+    });
 
     auto dc = GetClientDC();
     OnPrepareDC(dc.get());
@@ -140,32 +152,47 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     struct Entry {
         UINT id;
         void (CTelvanView::*onCommand)();
-        void (CTelvanView::*onUpdate)(CCmdUI*);
+        void (CTelvanView::*onUpdate)(CCmdUI*); ///< null: always enabled
+        bool tracksOnly = false; ///< edits the plot of tracks, not a curve set
     };
     // the view's message map
     static constexpr Entry kMap[] = {
+        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr, true},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj, true},
+        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack, true},
+        {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack, true},
         {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
         {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
         {ID_VIEW_ZOOM, &CTelvanView::OnZoom, &CTelvanView::OnUpdateZoom},
+        {ID_EDIT_UNDO, &CTelvanView::OnEditUndo, &CTelvanView::OnUpdateEditUndo, true},
+        {ID_EDIT_REDO, &CTelvanView::OnEditRedo, &CTelvanView::OnUpdateEditRedo, true},
+        {ID_TVN_NEW_CURVE, &CTelvanView::OntvnNewCurve, &CTelvanView::OnUpdatetvnNewCurve, true},
+        {ID_TVN_NEW_DEPTH, &CTelvanView::OntvnNewDepth, &CTelvanView::OnUpdatetvnNewDepth, true},
+        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr, true},
     };
 
     const auto entry =
         std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
-    if (entry != std::end(kMap)) {
+    // a curve set shown in the plot's place answers its own commands: the
+    // hidden plot of tracks must not change under it
+    if (entry != std::end(kMap) && !(entry->tracksOnly && m_pCurveSet)) {
         if (nCode == CN_COMMAND && !pExtra) {
-            // with handler information asked for, only say that a handler exists
-            if (!pInfo) (this->*entry->onCommand)();
+            // With handler information asked for, only say that a handler
+            // exists. While a change is under way (a drag, a dialog) no
+            // other command may change the plot under it.
+            if (!pInfo && m_nEditDepth == 0) (this->*entry->onCommand)();
             return TRUE;
         }
         if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
             auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
             pCmdUI->m_bContinueRouting = false;
-            (this->*entry->onUpdate)(pCmdUI);
+            if (entry->onUpdate) (this->*entry->onUpdate)(pCmdUI);
+            if (m_nEditDepth > 0) pCmdUI->Enable(FALSE);
             if (!pCmdUI->m_bContinueRouting) return TRUE;
         }
     }
     if (CVornView::OnCmdMsg(nID, nCode, pExtra, pInfo)) return TRUE;
-    return m_drawMgr.OnCmdMsg(nID, nCode, pExtra, pInfo) ? TRUE : FALSE;
+    return WithPlot([&](auto& plot) { return plot.OnCmdMsg(nID, nCode, pExtra, pInfo) ? TRUE : FALSE; });
 }
 
 void CTelvanView::OnZoomIn()
@@ -198,9 +225,11 @@ void CTelvanView::OnUpdateZoom(CCmdUI* /*pCmdUI*/) {}
 
 bool CTelvanView::SetDepthWindow(double start, double end)
 {
-    m_drawMgr.m_fStartPlotDepth = static_cast<float>(start);
-    m_drawMgr.m_fEndPlotDepth = static_cast<float>(end);
-    m_drawMgr.PositObjs();
+    WithPlot([&](auto& plot) {
+        plot.m_fStartPlotDepth = static_cast<float>(start);
+        plot.m_fEndPlotDepth = static_cast<float>(end);
+        plot.PositObjs();
+    });
     SetViewSize();
     Invalidate(FALSE);
     return true;
@@ -212,16 +241,42 @@ void CTelvanView::PlotChanged()
     Invalidate(FALSE);
 }
 
-void CTelvanView::OnLButtonDown(UINT /*flags*/, CPoint point)
+
+CVDFile* CTelvanView::GetPlotNode()
 {
-    auto dc = GetClientDC();
-    OnPrepareDC(dc.get());
-    CPoint pt = point;
-    dc->GetAttribDC()->DPtoLP(&pt);
-    if (!m_drawMgr.OnLDown(dc.get(), pt)) return;
-    if (m_drawMgr.IsUpdateViewSize()) {
-        SetViewSize();
-        m_drawMgr.UpdateViewSize(false);
+    return WithPlot([](auto& plot) -> CVDFile* { return &plot; });
+}
+
+bool CTelvanView::LoadPlotFile(const char* path, std::string* error)
+{
+    std::string bytes;
+    try {
+        bytes = ReadPlotFileBytes(path);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
     }
+    // the shown plot's log and window carry over to whichever kind comes
+    CWellLog* log = WithPlot([](auto& plot) { return plot.m_pLog; });
+    const float start = WithPlot([](auto& plot) { return plot.m_fStartPlotDepth; });
+    const float end = WithPlot([](auto& plot) { return plot.m_fEndPlotDepth; });
+    auto keep = [&](auto& plot) {
+        plot.Attach(log);
+        plot.m_fStartPlotDepth = start;
+        plot.m_fEndPlotDepth = end;
+    };
+    if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) == CxLogDrawMgr2::classCxLogDrawMgr2) {
+        auto set = std::make_unique<CxLogDrawMgr2>();
+        keep(*set);
+        if (!LoadPlotFileKeepingLog(path, *set, error)) return false;
+        m_pCurveSet = std::move(set);
+    } else {
+        if (m_pCurveSet) keep(m_drawMgr);
+        if (!LoadPlotFileKeepingLog(path, m_drawMgr, error)) return false;
+        m_pCurveSet.reset();
+    }
+    WithPlot([](auto& plot) { plot.PositObjs(); });
+    SetViewSize();
     Invalidate(FALSE);
+    return true;
 }

@@ -4,7 +4,11 @@
 #include "QtPainterBackend.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWheelEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -105,6 +110,100 @@ private:
     QEventLoop& m_loop;
 };
 
+
+/// The device of a client DC: it paints onto the view's overlay image,
+/// which the paint event mixes over the window's picture, and asks for the
+/// touched pixels to be shown. Measuring goes to a painter-less backend.
+class OverlayBackend : public DCBackend {
+public:
+    OverlayBackend(QWidget* viewport, QImage& overlay, bool& used)
+        : m_viewport(viewport), m_overlay(overlay), m_used(used),
+          m_measure(std::make_shared<QtPainterBackend>(nullptr, false, viewport->logicalDpiX(),
+                                                       viewport->logicalDpiY()))
+    {
+    }
+
+    int DpiX() const override { return m_measure->DpiX(); }
+    int DpiY() const override { return m_measure->DpiY(); }
+    bool IsPrinting() const override { return false; }
+    CRect Bounds() const override
+    {
+        const QSize s = m_viewport->size();
+        return {0, 0, s.width(), s.height()};
+    }
+    void SetClip(const RECT* deviceRect) override
+    {
+        m_clip = deviceRect ? std::optional<RECT>(*deviceRect) : std::nullopt;
+    }
+    void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override
+    {
+        Paint(Extent(pts, n, pen.width), [&](DCBackend& b) { b.Polyline(pts, n, pen, a); });
+    }
+    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override
+    {
+        Paint(Extent(pts, n, pen.width), [&](DCBackend& b) { b.Polygon(pts, n, pen, brush, a); });
+    }
+    void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override
+    {
+        const POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        Paint(Extent(corners, 2, pen.width), [&](DCBackend& b) { b.Rectangle(r, pen, brush, a); });
+    }
+    void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override
+    {
+        Paint(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+              [&](DCBackend& b) { b.FillRect(r, brush, a); });
+    }
+    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override
+    {
+        Paint(m_viewport->rect(), [&](DCBackend& b) { b.Text(ref, align, utf8, font, a); });
+    }
+    CSize TextExtent(std::string_view utf8, const DevFont& font) override { return m_measure->TextExtent(utf8, font); }
+    DevTextMetrics Metrics(const DevFont& font) override { return m_measure->Metrics(font); }
+    std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override
+    {
+        return m_measure->CreateCompatible(width, height);
+    }
+    void Blit(const RECT&, DCBackend&, const RECT&, DWORD) override {}
+
+private:
+    static QRect Extent(const POINT* pts, int n, double penWidth)
+    {
+        if (n <= 0) return {};
+        int l = pts[0].x, t = pts[0].y, r = l, b = t;
+        for (int i = 1; i < n; ++i) {
+            l = std::min(l, pts[i].x);
+            r = std::max(r, pts[i].x);
+            t = std::min(t, pts[i].y);
+            b = std::max(b, pts[i].y);
+        }
+        const int grow = static_cast<int>(penWidth) + 2;
+        return QRect(QPoint(l, t), QPoint(r, b)).adjusted(-grow, -grow, grow, grow);
+    }
+
+    template <class Draw> void Paint(const QRect& touched, Draw draw)
+    {
+        if (m_overlay.size() != m_viewport->size()) {
+            m_overlay = QImage(m_viewport->size(), QImage::Format_RGB32);
+            m_overlay.fill(0);
+        }
+        if (m_overlay.isNull()) return;
+        {
+            QPainter painter(&m_overlay);
+            QtPainterBackend device(&painter, false, DpiX(), DpiY());
+            if (m_clip) device.SetClip(&*m_clip);
+            draw(device);
+        }
+        m_used = true;
+        m_viewport->update(touched);
+    }
+
+    QWidget* m_viewport;
+    QImage& m_overlay;
+    bool& m_used;
+    std::shared_ptr<QtPainterBackend> m_measure;
+    std::optional<RECT> m_clip;
+};
+
 } // namespace
 
 struct CVornView::Impl {
@@ -112,6 +211,11 @@ struct CVornView::Impl {
     CSize line{0, 0};
     /// Input taken by GetMessage beyond the message it returned.
     std::deque<MSG> messages;
+    /// What client DCs drew, as a difference to mix over the picture with
+    /// XOR: black leaves the picture as it is.
+    QImage overlay;
+    bool overlayUsed = false;
+    HostHooks hooks;
 };
 
 CVornView::CVornView(QWidget* parent) : QAbstractScrollArea(parent), m_impl(std::make_unique<Impl>())
@@ -137,7 +241,7 @@ void CVornView::OnPrepareDC(CDC* pDC, CPrintInfo* /*pInfo*/)
     if (!pDC) return;
     pDC->SetMapMode(MM_TEXT);
     if (!pDC->IsPrinting()) {
-        const CPoint pos = GetScrollPosition();
+        const CPoint pos = DrawOrigin();
         pDC->SetViewportOrg(-pos.x, -pos.y);
     }
 }
@@ -163,6 +267,11 @@ void CVornView::OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {}
 void CVornView::OnRButtonDown(UINT /*flags*/, CPoint /*point*/) {}
 void CVornView::OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
 
+BOOL CVornView::OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/)
+{
+    return FALSE;
+}
+
 BOOL CVornView::OnEraseBkgnd(CDC* /*pDC*/)
 {
     return FALSE;
@@ -179,13 +288,17 @@ void CVornView::SetScrollSizes(int /*mapMode*/, CSize total, CSize page, CSize l
 void CVornView::UpdateScrollBars()
 {
     const QSize client = viewport()->size();
-    const auto apply = [](QScrollBar* bar, int total, int client, int page, int line) {
+    const auto apply = [](QScrollBar* bar, int total, int client, int shown, int page, int line) {
         bar->setRange(0, std::max(0, total - client));
-        bar->setPageStep(page > 0 ? page : std::max(1, client));
+        bar->setPageStep(page > 0 ? page : std::max(1, shown));
         bar->setSingleStep(line > 0 ? line : std::max(1, total / 100));
     };
-    apply(horizontalScrollBar(), m_totalSize.cx, client.width(), m_impl->page.cx, m_impl->line.cx);
-    apply(verticalScrollBar(), m_totalSize.cy, client.height(), m_impl->page.cy, m_impl->line.cy);
+    apply(horizontalScrollBar(), m_totalSize.cx, client.width(), client.width(), m_impl->page.cx, m_impl->line.cx);
+    // a page down moves by what scrolls: the frozen band stays where it is
+    int frozen = m_bFreezeTop ? FrozenHeight() : 0;
+    if (frozen >= client.height()) frozen = 0;
+    apply(verticalScrollBar(), m_totalSize.cy, client.height(), client.height() - std::max(0, frozen),
+          m_impl->page.cy, m_impl->line.cy);
 }
 
 CPoint CVornView::GetScrollPosition() const
@@ -201,14 +314,102 @@ void CVornView::ScrollToPosition(CPoint pos)
 
 std::unique_ptr<CDC> CVornView::GetClientDC()
 {
-    // Without a painter the backend paints nothing but still measures text
-    // as the screen does; its bounds are the window's client area.
-    auto device = std::make_shared<QtPainterBackend>(nullptr, false, viewport()->logicalDpiX(),
-                                                     viewport()->logicalDpiY());
-    device->SetPage(GetClientRect());
+    auto device = std::make_shared<OverlayBackend>(viewport(), m_impl->overlay, m_impl->overlayUsed);
     auto dc = std::make_unique<CDC>(std::move(device));
     dc->SetWindow(this);
     return dc;
+}
+
+void CVornView::PrepareDCAt(CDC* dc, CPoint point)
+{
+    const int frozen = ActiveFrozenHeight();
+    m_bFrozenPass = frozen > 0 && point.y < frozen;
+    OnPrepareDC(dc, nullptr);
+    m_bFrozenPass = false;
+}
+
+CPoint CVornView::GetCursorPos() const
+{
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+CPoint CVornView::DrawOrigin() const
+{
+    CPoint pos = GetScrollPosition();
+    if (m_bFrozenPass) pos.y = 0;
+    return pos;
+}
+
+void CVornView::SetFreezeTop(bool on)
+{
+    if (m_bFreezeTop == on) return;
+    m_bFreezeTop = on;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+int CVornView::ActiveFrozenHeight()
+{
+    if (!m_bFreezeTop || GetScrollPosition().y <= 0) return 0;
+    const int h = FrozenHeight();
+    // a band that fills the window would leave nothing to scroll
+    return h > 0 && h < viewport()->height() ? h : 0;
+}
+
+UINT CVornView::TrackPopupMenu(const std::vector<PopupItem>& items, CPoint screen)
+{
+    QMenu menu(this);
+    for (const PopupItem& item : items) {
+        if (item.id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromUtf8(item.text.c_str()));
+        action->setData(item.id);
+        // as the host's menus do: an item nobody answers for is disabled
+        CCmdUI state(item.id);
+        action->setEnabled(QueryCommand(item.id, state) && state.m_bEnabled);
+    }
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    if (!chosen) return 0;
+    const UINT id = chosen->data().toUInt();
+    SendCommand(id);
+    return id;
+}
+
+void CVornView::SetHostHooks(HostHooks hooks)
+{
+    m_impl->hooks = std::move(hooks);
+}
+
+void CVornView::SetMessageText(const char* text)
+{
+    if (m_impl->hooks.message) m_impl->hooks.message(text ? text : "");
+}
+
+void CVornView::ShowReadoutPanel(const char* text)
+{
+    if (m_impl->hooks.readout) m_impl->hooks.readout(text ? text : "");
+}
+
+void CVornView::ReportError(const char* text)
+{
+    if (m_impl->hooks.error) {
+        m_impl->hooks.error(text ? text : "");
+        return;
+    }
+    QMessageBox::warning(this, QString::fromUtf8(GetName()), QString::fromUtf8(text ? text : ""));
+}
+
+void CVornView::InvalidateRect(const CRect& device)
+{
+    viewport()->update(QRect(device.left, device.top, device.Width(), device.Height()));
+}
+
+void CVornView::NotifyStateChanged()
+{
+    if (m_impl->hooks.stateChanged) m_impl->hooks.stateChanged();
 }
 
 void CVornView::PaintClient(CDC& dc, const CRect& area)
@@ -255,6 +456,8 @@ void CVornView::UpdateWindow()
 
 void CVornView::Invalidate(BOOL /*erase*/)
 {
+    // a full repaint shows the picture without what client DCs drew
+    ClearOverlay();
     viewport()->update();
     ++m_invalidations;
 }
@@ -291,15 +494,54 @@ CRect CVornView::GetClientRect() const
     return {0, 0, s.width(), s.height()};
 }
 
+void CVornView::ClearOverlay()
+{
+    if (!m_impl->overlayUsed) return;
+    m_impl->overlay.fill(0);
+    m_impl->overlayUsed = false;
+}
+
 void CVornView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    auto device = std::make_shared<QtPainterBackend>(&painter, false, viewport()->logicalDpiX(),
-                                                     viewport()->logicalDpiY());
-    CDC dc(device);
-    dc.SetWindow(this);
     const QRect r = event->rect();
-    PaintClient(dc, CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()));
+    const CRect area(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    // Frozen, the top band is the same drawing with no vertical scroll,
+    // clipped above the rest: one OnDraw, two regions.
+    const int frozen = ActiveFrozenHeight();
+    const auto paint = [&](const CRect& part, bool frozenPass) {
+        if (part.IsRectEmpty()) return;
+        painter.save();
+        auto device = std::make_shared<QtPainterBackend>(&painter, false, viewport()->logicalDpiX(),
+                                                         viewport()->logicalDpiY());
+        CDC dc(device);
+        dc.SetWindow(this);
+        m_bFrozenPass = frozenPass;
+        PaintClient(dc, part);
+        OnDrawFeedback(&dc);
+        m_bFrozenPass = false;
+        painter.restore();
+    };
+    if (frozen > 0) {
+        CRect top = area;
+        top.bottom = std::min(area.bottom, static_cast<LONG>(frozen));
+        CRect rest = area;
+        rest.top = std::max(area.top, static_cast<LONG>(frozen));
+        paint(rest, false);
+        paint(top, true);
+        // the edge of the band, so the cut through the log is seen
+        if (area.top <= frozen && frozen < area.bottom) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawLine(r.left(), frozen, r.right(), frozen);
+        }
+    } else {
+        paint(area, false);
+    }
+    if (m_impl->overlayUsed && m_impl->overlay.size() == viewport()->size()) {
+        painter.setClipRect(r);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.drawImage(r.topLeft(), m_impl->overlay, r);
+    }
 }
 
 void CVornView::mousePressEvent(QMouseEvent* event)
@@ -331,6 +573,44 @@ void CVornView::mouseMoveEvent(QMouseEvent* event)
     OnMouseMove(MouseFlags(*event), ClientPoint(*event));
 }
 
+void CVornView::wheelEvent(QWheelEvent* event)
+{
+    UINT flags = 0;
+    if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+    if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+    const QPoint p = event->position().toPoint();
+    const int delta = std::clamp(event->angleDelta().y(), -32768, 32767);
+    if (delta != 0 && OnMouseWheel(flags, static_cast<short>(delta), CPoint(p.x(), p.y()))) {
+        event->accept();
+        return;
+    }
+    // Ctrl would make the scroll bar page: a wheel the view did not take
+    // scrolls by lines whatever is held
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void CVornView::keyPressEvent(QKeyEvent* event)
+{
+    // Home and End go to the top and the foot of the log; Page Up and Page
+    // Down and the arrows are the scroll area's own
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Home) {
+            verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+            return;
+        }
+        if (event->key() == Qt::Key_End) {
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void CVornView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -339,6 +619,12 @@ void CVornView::resizeEvent(QResizeEvent* event)
 
 void CVornView::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
+    // what client DCs drew was at the old place
+    ClearOverlay();
+    // the pointer now stands over another place of the drawing
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->underMouse() && viewport()->rect().contains(pointer))
+        OnMouseMove(0, CPoint(pointer.x(), pointer.y()));
     // the paint is double-buffered, so a full repaint is as cheap as a move
     viewport()->update();
 }
@@ -347,6 +633,10 @@ bool CVornView::viewportEvent(QEvent* event)
 {
     const bool handled = QAbstractScrollArea::viewportEvent(event);
     // the client area also shrinks when a scroll bar appears
-    if (event->type() == QEvent::Resize) UpdateScrollBars();
+    if (event->type() == QEvent::Resize) {
+        ClearOverlay();
+        UpdateScrollBars();
+    }
+    if (event->type() == QEvent::Leave) OnMouseLeave();
     return handled;
 }

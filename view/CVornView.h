@@ -11,7 +11,9 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CVDFile;
 class CVornViewClass;
@@ -55,12 +57,28 @@ public:
     /// area to the plot again and repaints.
     virtual void PlotChanged() {}
 
+    // Editing, for hosts that change the plot node themselves.
+    /// Runs change on the plot as one step the user can undo; the base has
+    /// no history and only runs it. True when change answered true.
+    virtual bool EditPlot(const char* what, const std::function<bool()>& change) { (void)what; return change(); }
+    /// Whether the plot differs from the one last opened or saved.
+    virtual bool IsModified() const { return false; }
+    /// The plot as it stands is the one saved (or opened).
+    virtual void MarkSaved() {}
+    /// Forgets every step that could be undone or redone.
+    virtual void ClearHistory() {}
+
     // Message handlers, positions in device (client) pixels.
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnMouseMove(UINT flags, CPoint point);
+    /// The pointer left the client area.
+    virtual void OnMouseLeave() {}
+    /// A wheel turn of delta (120 a notch, away from the user positive) at
+    /// point; TRUE when the view took it, otherwise the view scrolls.
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     /// True when the handler painted the background itself.
     virtual BOOL OnEraseBkgnd(CDC* pDC);
 
@@ -71,9 +89,18 @@ public:
     /// Scrolls so that pos is at the top-left, within the scroll ranges.
     virtual void ScrollToPosition(CPoint pos);
 
-    /// A DC for the view's client area that draws nothing visible, for
-    /// mapping conversions in handlers; the caller prepares it.
+    /// A DC for the view's client area, for mapping conversions and the
+    /// feedback of drags; the caller prepares it. What it draws goes onto an
+    /// overlay over the window's picture, mixed with it as the DC's raster
+    /// operation says (so an XOR outline drawn twice is gone), until the
+    /// next full repaint.
     std::unique_ptr<CDC> GetClientDC();
+    /// Prepares dc as OnPrepareDC does, for the region of the client area
+    /// that holds point (device pixels): in the frozen top band the view
+    /// does not scroll vertically.
+    void PrepareDCAt(CDC* dc, CPoint point);
+    /// The pointer's position on the screen.
+    CPoint GetCursorPos() const;
     /// Paints the given client area (device pixels) onto dc as a repaint
     /// would: clip to the area, prepare the DC, erase unless the view
     /// erases itself, then OnDraw. Used by the paint event and by headless
@@ -84,6 +111,45 @@ public:
     bool SendCommand(UINT nID);
     /// Asks for a command's state; false when no handler answered.
     bool QueryCommand(UINT nID, CCmdUI& state);
+
+    // The frozen top band: the rows of device pixels at the top of the client
+    // area that do not scroll vertically while the rest of it does.
+    void SetFreezeTop(bool on);
+    bool IsFreezeTop() const { return m_bFreezeTop; }
+    /// How many device rows at the top stay put when frozen; 0 for none.
+    virtual int FrozenHeight() { return 0; }
+    /// The height of the frozen band in use now: 0 unless frozen and
+    /// scrolled down.
+    int ActiveFrozenHeight();
+
+    /// One item of a popup menu; id 0 is a separator.
+    struct PopupItem {
+        UINT id = 0;
+        CString text;
+    };
+    /// Shows a popup menu at screen, each item enabled as its command state
+    /// says (an item without a handler is disabled), and sends the chosen
+    /// command to the view. Returns the chosen command, 0 for none.
+    UINT TrackPopupMenu(const std::vector<PopupItem>& items, CPoint screen);
+
+    /// What the host shows for the view: a line in the status bar, a text
+    /// in a readout panel the user can copy, and a call when the view's
+    /// state (modified, undo, selection) has changed.
+    struct HostHooks {
+        std::function<void(const char*)> message;
+        std::function<void(const char*)> readout;
+        std::function<void()> stateChanged;
+        std::function<void(const char*)> error;
+    };
+    void SetHostHooks(HostHooks hooks);
+    void SetMessageText(const char* text);
+    void ShowReadoutPanel(const char* text);
+    void NotifyStateChanged();
+    /// Shows a failure to the user: through the host's hook, or in a box.
+    void ReportError(const char* text);
+    /// Schedules a repaint of part of the client area (device pixels),
+    /// keeping what client DCs drew.
+    void InvalidateRect(const CRect& device);
 
     void SetName(const char* name) { m_strName = name; }
     /// Calls that scheduled a full repaint since the last reset; tests read it.
@@ -106,18 +172,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
 
+    /// Draws what only the window shows (a cursor line, say) after OnDraw,
+    /// on the same prepared DC.
+    virtual void OnDrawFeedback(CDC* /*pDC*/) {}
+
     CString m_strName;
 
 private:
+    /// The scroll offset OnPrepareDC applies: none vertically while the
+    /// frozen band is painted or its points are converted.
+    CPoint DrawOrigin() const;
     /// Scroll ranges from the total size and the client area.
     void UpdateScrollBars();
+    /// Drops what client DCs drew.
+    void ClearOverlay();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     CSize m_totalSize{0, 0};
     int m_invalidations = 0;
+    bool m_bFreezeTop = false;
+    bool m_bFrozenPass = false;
 };

@@ -11,3 +11,9 @@ inline constexpr UINT ID_VIEW_ZOOM = 44123;
 /// View › Zoom In and Zoom Out: one step of 10 percent.
 inline constexpr UINT ID_VIEW_ZOOMIN = 44124;
 inline constexpr UINT ID_VIEW_ZOOMOUT = 44125;
+/// View › Whole Log: the depth window becomes the whole of the log.
+inline constexpr UINT ID_VIEW_WHOLELOG = 44126;
+
+/// The framework's Edit › Undo and Edit › Redo.
+inline constexpr UINT ID_EDIT_UNDO = 57643;
+inline constexpr UINT ID_EDIT_REDO = 57644;

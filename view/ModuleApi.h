@@ -9,6 +9,7 @@
 #include <string>
 
 class CVDFile;
+class CVornView;
 
 #define TELVAN_MODULE_API __attribute__((visibility("default")))
 
@@ -26,10 +27,16 @@ extern "C" {
 TELVAN_MODULE_API int TelvanModuleInit();
 
 /// Reads a plot or template file, binary or XML (told apart by content),
-/// into plot, which must be a plot manager (class CxLogDrawMgr), and lays it
-/// out. The plot keeps its attached log and, while it has one, its depth
-/// window. On failure the plot is as it was.
+/// into plot, which must be a plot manager (class CxLogDrawMgr) or a curve
+/// set (CxLogDrawMgr2) of the file's own class, and lays it out. The plot
+/// keeps its attached log and, while it has one, its depth window. On
+/// failure the plot is as it was.
 TELVAN_MODULE_API bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string* error);
+
+/// Reads a plot or template file into a plot view of this module, which
+/// shows a plot of tracks or a curve set as the file holds, keeping its log
+/// and depth window. On failure the view is as it was.
+TELVAN_MODULE_API bool TelvanLoadPlotIntoView(CVornView* view, const char* path, std::string* error);
 
 /// Reads a plot file of either form and writes it to out in form,
 /// atomically: on failure out is as it was and nothing is left beside it.
@@ -41,16 +48,24 @@ TELVAN_MODULE_API bool TelvanDescribePlotFile(const char* path, std::string* tex
 /// The template a new plot view reads when it opens; empty when the
 /// plug-in's folder cannot be found.
 TELVAN_MODULE_API const char* TelvanDefaultTemplatePath();
+
+/// Writes plot, which must be a plot manager, to path in form (binary or
+/// XML), atomically: on failure path is as it was.
+TELVAN_MODULE_API bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, std::string* error);
 }
 
 using TelvanModuleInitFn = decltype(&TelvanModuleInit);
 using TelvanLoadPlotIntoFn = decltype(&TelvanLoadPlotInto);
+using TelvanLoadPlotIntoViewFn = decltype(&TelvanLoadPlotIntoView);
 using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
+using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
+inline constexpr const char* kTelvanLoadPlotIntoViewSymbol = "TelvanLoadPlotIntoView";
 inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFile";
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
+inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";

@@ -8,12 +8,15 @@
 #include "CTelvanView.h"
 #include "CVornViewClass.h"
 
+#include "dialogs/DialogPropertyEditor.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "res/ModuleStrings.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace {
@@ -50,6 +53,8 @@ extern "C" int TelvanModuleInit()
     // Without the translation the strings stay Chinese, which is still a
     // working module.
     if (UseEnglishStrings()) InstallModuleTranslator();
+    // the plot classes open their properties dialogs through this editor
+    InstallDialogPropertyEditor();
     return 1;
 }
 
@@ -57,23 +62,25 @@ extern "C" bool TelvanLoadPlotInto(CVDFile* plot, const char* path, std::string*
 {
     if (!path || !*path) return Fail(error, "no plot file given");
     return Guarded(path, error, [&] {
+        if (auto* set = dynamic_cast<CxLogDrawMgr2*>(plot)) return LoadPlotFileKeepingLog(path, *set, error);
         auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
         if (!mgr) {
             const char* kind = plot && plot->GetClass() ? plot->GetClass()->GetName() : "missing node";
             return Fail(error, std::string(path) + ": the plot is a " + kind + ", not a CxLogDrawMgr");
         }
-        // a template's depth window is that of the well it was made on
-        CWellLog* log = mgr->m_pLog;
-        const float start = mgr->m_fStartPlotDepth;
-        const float end = mgr->m_fEndPlotDepth;
-        if (!LoadPlotFile(path, *mgr, error)) return false;
-        mgr->Attach(log);
-        if (log) {
-            mgr->m_fStartPlotDepth = start;
-            mgr->m_fEndPlotDepth = end;
-        }
+        if (!LoadPlotFileKeepingLog(path, *mgr, error)) return false;
         mgr->PositObjs();
         return true;
+    });
+}
+
+extern "C" bool TelvanLoadPlotIntoView(CVornView* view, const char* path, std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    return Guarded(path, error, [&] {
+        auto* telvan = dynamic_cast<CTelvanView*>(view);
+        if (!telvan) return Fail(error, std::string(path) + ": the view is not a plot view of this module");
+        return telvan->LoadPlotFile(path, error);
     });
 }
 
@@ -87,12 +94,12 @@ extern "C" bool TelvanConvertPlotFile(const char* in, const char* out, int form,
         // chosen from the one read
         const std::string bytes = ReadPlotFileBytes(in);
         const PlotFileFormat read = DetectPlotFormat(bytes);
-        CxLogDrawMgr plot;
-        ReadPlot(bytes, read, plot, in);
+        // a plot of tracks or a curve set, as the file says
+        const std::unique_ptr<CVDFile> plot = ReadAnyPlot(bytes, read, in);
         PlotFileFormat write = form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary;
         if (form == TelvanPlotOtherForm)
             write = read == PlotFileFormat::Xml ? PlotFileFormat::Binary : PlotFileFormat::Xml;
-        return SavePlotFile(plot, out, write, error);
+        return SaveAnyPlotFile(*plot, out, write, error);
     });
 }
 
@@ -100,9 +107,9 @@ extern "C" bool TelvanDescribePlotFile(const char* path, std::string* text, std:
 {
     if (!path || !*path) return Fail(error, "no plot file given");
     return Guarded(path, error, [&] {
-        CxLogDrawMgr plot;
-        if (!LoadPlotFile(path, plot, error)) return false;
-        if (text) *text = DescribePlotTree(plot);
+        const std::unique_ptr<CVDFile> plot = LoadAnyPlotFile(path, error);
+        if (!plot) return false;
+        if (text) *text = DescribePlotTree(*plot);
         return true;
     });
 }
@@ -115,4 +122,16 @@ extern "C" const char* TelvanDefaultTemplatePath()
     } catch (...) {
         return "";
     }
+}
+
+extern "C" bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    if (form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(path) + ": no stored form " + std::to_string(form));
+    return Guarded(path, error, [&] {
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) return Fail(error, std::string(path) + ": there is no plot to save");
+        return SavePlotFile(*mgr, path, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, error);
+    });
 }

@@ -28,6 +28,10 @@ public:
     bool CanRedo() const { return !m_redo.empty(); }
     int UndoCount() const { return static_cast<int>(m_undo.size()); }
     int RedoCount() const { return static_cast<int>(m_redo.size()); }
+    /// What the next undo or redo would do, as its step describes itself;
+    /// empty when there is none.
+    std::string UndoName() const { return m_undo.empty() ? std::string() : m_undo.back()->Describe(); }
+    std::string RedoName() const { return m_redo.empty() ? std::string() : m_redo.back()->Describe(); }
     void Clear();
 
 private:

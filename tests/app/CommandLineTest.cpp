@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"nothing", {}, Status::UsageError, "no command given"},
         InvalidCase{"unknown_command", {"draw", "w.las"}, Status::UsageError, "unknown command 'draw'"},
         InvalidCase{"unknown_option",
-                    {"render", "w.las", "-o", "x.png", "--dpi", "3"},
+                    {"render", "w.las", "-o", "x.png", "--colour", "3"},
                     Status::UsageError,
-                    "unknown option 'dpi'"},
+                    "unknown option 'colour'"},
         InvalidCase{
             "missing_value", {"render", "w.las", "-o"}, Status::UsageError, "missing value after '-o'"},
         InvalidCase{"view_without_file", {"view"}, Status::UsageError, "'view' needs a well-log file"},

@@ -247,6 +247,47 @@ TEST_F(ProgramTemplate, ShowListsTheTracksAndTheirCurves)
     EXPECT_EQ(fromXml.out, run.out);
 }
 
+TEST_F(ProgramTemplate, TheCurveSetExampleShowsConvertsAndRendersInBothForms)
+{
+    const QString example = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
+    const RunResult shown = RunTelvan({QStringLiteral("template"), QStringLiteral("show"), example});
+    ASSERT_EQ(shown.exitCode, 0) << shown;
+    const QStringList lines = QString::fromUtf8(shown.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << shown;
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("CxLogDrawMgr2: title \"KESTREL-1 curve set\"")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("  CVDisk CurveSet"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("    CxLogCurve GR:"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("header (70,60)-(270,90), client (70,91)-(270,1091)")))
+        << lines[3].toStdString();
+
+    const QString binary = Path("set.tplt");
+    const QString xml = Path("set.xml");
+    ASSERT_TRUE(Convert(example, binary));
+    ASSERT_TRUE(Convert(binary, xml));
+    ASSERT_FALSE(ReadFile(binary).startsWith('<')) << "not the binary form";
+    const QString again = Path("again.tplt");
+    ASSERT_TRUE(Convert(xml, again));
+    EXPECT_EQ(ReadFile(again), ReadFile(binary)) << "every byte survives the round trip";
+    const RunResult fromBinary = RunTelvan({QStringLiteral("template"), QStringLiteral("show"), binary});
+    EXPECT_EQ(fromBinary.out, shown.out) << fromBinary;
+
+    const QString fromXmlPng = Path("xml.png");
+    const QString fromBinaryPng = Path("binary.png");
+    const QString defaultPng = Path("default.png");
+    ASSERT_TRUE(Render(fromXmlPng, {QStringLiteral("--template"), xml}));
+    ASSERT_TRUE(Render(fromBinaryPng, {QStringLiteral("--template"), binary}));
+    ASSERT_TRUE(Render(defaultPng, {}));
+    EXPECT_EQ(ReadFile(fromXmlPng), ReadFile(fromBinaryPng));
+    EXPECT_NE(ReadFile(fromXmlPng), ReadFile(defaultPng));
+    const QImage image(fromXmlPng);
+    ASSERT_FALSE(image.isNull());
+    // sized to the members: the set is 470 wide and its clients end at 1091
+    EXPECT_EQ(image.width(), 470 + 20);
+    EXPECT_EQ(image.height(), 1091 + 30);
+    EXPECT_EQ(image.pixelColor(240, 20), QColor(100, 200, 255)) << "the title band";
+}
+
 // A plot file that cannot be read, given to each command that reads one.
 struct DamageCase {
     const char* name;

@@ -113,8 +113,10 @@ TEST_F(ProgramRender, SvgAndPdfDrawTheSamePlotAsThePng)
     const QString svg = Out("well.svg");
     const QString pdf = Out("WELL.PDF");
     ASSERT_TRUE(Render(png));
-    ASSERT_TRUE(Render(svg));
-    ASSERT_TRUE(Render(pdf));
+    // the heading is the paper's, above the plot: without it the drawings match
+    const QStringList plain{QStringLiteral("--heading"), QStringLiteral("none")};
+    ASSERT_TRUE(Render(svg, plain));
+    ASSERT_TRUE(Render(pdf, plain));
     const QImage screen(png);
     const QRect band = ColourBox(screen, kTitleBand, 0);
     ASSERT_FALSE(band.isEmpty());
@@ -368,10 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "unknown_command", {QStringLiteral("draw")}, 2, "", "telvan: unknown command 'draw'\nUsage:"},
         UsageCase{"unknown_option",
-                  {QStringLiteral("render"), QStringLiteral("w.las"), QStringLiteral("--dpi")},
+                  {QStringLiteral("render"), QStringLiteral("w.las"), QStringLiteral("--colour")},
                   2,
                   "",
-                  "telvan: unknown option 'dpi'\nUsage:"},
+                  "telvan: unknown option 'colour'\nUsage:"},
         UsageCase{
             "bad_zoom",
             {QStringLiteral("view"), QStringLiteral("w.las"), QStringLiteral("--zoom"), QStringLiteral("5")},

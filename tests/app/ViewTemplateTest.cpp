@@ -173,17 +173,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewTemplate, OnlyAPlotManagerTakesAPlotFile)
 {
     const QString path = Plot("plot.xml", SmallPlotXml("GR"));
-    std::unique_ptr<CVDFile> other(CVDClassInfo::FromName("CxLogDrawMgr2")->CreateObject());
-    ASSERT_TRUE(other);
     struct Case {
         CVDFile* node;
         const char* kind;
-    } cases[] = {{doc->Log(), "CWellLog"}, {other.get(), "CxLogDrawMgr2"}, {nullptr, "missing node"}};
+    } cases[] = {{doc->Log(), "CWellLog"}, {nullptr, "missing node"}};
     for (const Case& c : cases) {
         QString error;
         EXPECT_FALSE(LoadedPlotFiles().LoadInto(c.node, path, error)) << c.kind;
         EXPECT_EQ(error, path + QStringLiteral(": the plot is a %1, not a CxLogDrawMgr").arg(c.kind));
     }
+
+    // a curve set takes a curve-set file, and names both classes for a plot of tracks
+    std::unique_ptr<CVDFile> set(CVDClassInfo::FromName("CxLogDrawMgr2")->CreateObject());
+    ASSERT_TRUE(set);
+    QString error;
+    EXPECT_FALSE(LoadedPlotFiles().LoadInto(set.get(), path, error));
+    EXPECT_TRUE(error.startsWith(path) && error.contains(QStringLiteral("is a CxLogDrawMgr, not a CxLogDrawMgr2")))
+        << error.toStdString();
+    const QString example = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
+    EXPECT_TRUE(LoadedPlotFiles().LoadInto(set.get(), example, error)) << error.toStdString();
+}
+
+TEST_F(ViewTemplate, ACurveSetTemplateTakesThePlotsPlaceWithTheWellsWindow)
+{
+    options.templatePath = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
+    const float start = Manager()->m_fStartPlotDepth;
+    QString error;
+    ASSERT_TRUE(Apply(error)) << error.toStdString();
+    CVDFile* plot = view->GetPlotNode();
+    ASSERT_STREQ(plot->GetClass()->GetName(), "CxLogDrawMgr2");
+    EXPECT_EQ(Manager(), nullptr) << "no plot of tracks is shown";
+    EXPECT_TRUE(notes.remarks.isEmpty()) << notes.remarks.join('\n').toStdString();
+    EXPECT_EQ(view->GetTotalSize(), CSize(470 + 20, 1091 + 30));
+
+    // a depth window applies to the set as to a plot of tracks
+    options.templatePath.clear();
+    options.hasDepthWindow = true;
+    options.start = start + 10;
+    options.end = start + 20;
+    ASSERT_TRUE(Apply(error)) << error.toStdString();
+    EXPECT_EQ(view->GetPlotNode(), plot);
 }
 
 struct FallbackCase {

@@ -5,6 +5,7 @@
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ void BuildExample(CxLogDrawMgr& plot)
     gr->m_strFillCurve = "@Left";
     gr->m_colorMap.InitPegs(CColorMap::Grey);
     track->CreateFileA("DEPTH", nullptr, CxLogDepth::classCxLogDepth);
+}
+
+/// The document's curve-set example: one gamma-ray curve placed by hand, as
+/// a set does not lay out its members.
+void BuildCurveSetExample(CxLogDrawMgr2& set)
+{
+    set.SetTitle("S-1");
+    CxLogCurve* gr = set.NewCurve(nullptr);
+    gr->SetName("GR");
+    gr->m_rcHead = CRect(10, 30, 110, 60);
+    gr->m_rcClient = CRect(10, 61, 110, 1061);
+    gr->m_fRight = 150.0f;
 }
 
 std::string HexDump(const std::string& bytes)
@@ -69,6 +82,11 @@ TEST(FormatsDoc, TheExamplesAreWhatTheCodeWrites)
     BuildExample(plot);
     EXPECT_EQ(Block(doc, "<!-- example: XML -->"), WritePlot(plot, PlotFileFormat::Xml));
     EXPECT_EQ(Block(doc, "<!-- example: binary -->"), HexDump(WritePlot(plot, PlotFileFormat::Binary)));
+
+    CxLogDrawMgr2 set;
+    BuildCurveSetExample(set);
+    EXPECT_EQ(Block(doc, "<!-- example: curve set XML -->"), WritePlot(set, PlotFileFormat::Xml));
+    EXPECT_EQ(Block(doc, "<!-- example: curve set binary -->"), HexDump(WritePlot(set, PlotFileFormat::Binary)));
 }
 
 } // namespace

@@ -105,6 +105,80 @@ void BuildSamplePlot(CxLogDrawMgr& m)
     empty->m_rcHead = CRect(210, 36, 290, 120);
 }
 
+void BuildSampleCurveSet(CxLogDrawMgr2& s)
+{
+    // the settings of the sample plot, so the two records can be compared
+    CxLogDrawMgr plot;
+    BuildSamplePlot(plot);
+    s.m_strTitle = plot.m_strTitle;
+    s.m_nTitleHeight = plot.m_nTitleHeight;
+    s.m_lfTitle = plot.m_lfTitle;
+    s.m_clrTitle = plot.m_clrTitle;
+    s.m_rect = plot.m_rect;
+    s.m_fScale = plot.m_fScale;
+    s.m_fGrid1 = plot.m_fGrid1;
+    s.m_fGrid2 = plot.m_fGrid2;
+    s.m_fGrid3 = plot.m_fGrid3;
+    s.m_fStartPlotDepth = plot.m_fStartPlotDepth;
+    s.m_fEndPlotDepth = plot.m_fEndPlotDepth;
+    s.m_bDrawTitle = plot.m_bDrawTitle;
+    // the three switches the set only stores, each off
+    s.m_bFillHead = 0;
+    s.m_bDrawBound = 0;
+    s.m_bDrawGrid = 0;
+
+    // the members are the sample track's curves, each in its own place
+    CxLogTrack* track = plot.GetTrack(0);
+    for (int i = 0; i < track->GetFileCount(); ++i) {
+        auto* from = dynamic_cast<CxLogCurve*>(track->GetFileAt(i));
+        CVDClassInfo* cls = from->GetClass();
+        auto* to = dynamic_cast<CxLogCurve*>(s.m_curves.CreateFileA(from->GetName(), nullptr, cls->GetName()));
+        to->m_rcHead = CRect(10 + 120 * i, 40, 120 + 120 * i, 70);
+        to->m_rcClient = CRect(10 + 120 * i, 71, 120 + 120 * i, 1071);
+        to->m_strAlias = from->m_strAlias;
+        to->m_strUnit = from->m_strUnit;
+        to->m_strFillCurve = from->m_strFillCurve;
+        to->m_fRight = from->m_fRight;
+        to->m_fLeft = from->m_fLeft;
+        to->m_fNullData = from->m_fNullData;
+        to->m_bFill = from->m_bFill;
+        to->m_bCut = from->m_bCut;
+        to->m_bPattern = from->m_bPattern;
+        to->m_pen = from->m_pen;
+        to->m_brush = from->m_brush;
+        to->m_clrHead = from->m_clrHead;
+        to->m_lfHead = from->m_lfHead;
+        to->m_clrScale = from->m_clrScale;
+        to->m_lfScale = from->m_lfScale;
+        to->m_colorMap = from->m_colorMap;
+        if (auto* d = dynamic_cast<CxLogDepth*>(to)) {
+            auto* fromDepth = dynamic_cast<CxLogDepth*>(from);
+            d->m_bDepth = fromDepth->m_bDepth;
+            d->m_bTime = fromDepth->m_bTime;
+            d->m_nTextLoc = fromDepth->m_nTextLoc;
+        }
+    }
+}
+
+void ExpectSameCurveSet(CxLogDrawMgr2& e, CxLogDrawMgr2& a, bool withDepthFields)
+{
+    ExpectSameManagerSettings(e, a);
+    ASSERT_EQ(a.GetCurveCount(), e.GetCurveCount());
+    for (int i = 0; i < e.GetCurveCount(); ++i) {
+        SCOPED_TRACE("member " + std::to_string(i));
+        CxLogCurve* ec = e.GetCurveAt(i);
+        CxLogCurve* ac = a.GetCurveAt(i);
+        ASSERT_NE(ac, nullptr);
+        EXPECT_STREQ(ac->GetName(), ec->GetName());
+        EXPECT_STREQ(ac->GetClass()->GetName(), ec->GetClass()->GetName());
+        EXPECT_EQ(ac->m_pMgr, &a.Owner()) << "the member's owner is set";
+        ExpectSameCurve(*ec, *ac);
+        auto* ed = dynamic_cast<CxLogDepth*>(ec);
+        auto* ad = dynamic_cast<CxLogDepth*>(ac);
+        if (ed && ad && withDepthFields) ExpectSameDepthFields(*ed, *ad);
+    }
+}
+
 CxLogCurve* CurveAt(CxLogDrawMgr& mgr, int track, int child)
 {
     CxLogTrack* t = mgr.GetTrack(track);
@@ -116,7 +190,10 @@ CxLogCurve* CurveAt(CxLogDrawMgr& mgr, int track, int child)
         << #a << " (" << (a).left << "," << (a).top << "," << (a).right << "," << (a).bottom << ") vs ("     \
         << (b).left << "," << (b).top << "," << (b).right << "," << (b).bottom << ")"
 
-void ExpectSameManagerSettings(const CxLogDrawMgr& e, const CxLogDrawMgr& a)
+namespace {
+
+// both managers store the same settings
+template <class Mgr> void ExpectSameSettings(const Mgr& e, const Mgr& a)
 {
     EXPECT_EQ(a.m_strTitle, e.m_strTitle);
     EXPECT_EQ(a.m_nTitleHeight, e.m_nTitleHeight);
@@ -133,6 +210,18 @@ void ExpectSameManagerSettings(const CxLogDrawMgr& e, const CxLogDrawMgr& a)
     EXPECT_EQ(a.m_bFillHead, e.m_bFillHead);
     EXPECT_EQ(a.m_bDrawBound, e.m_bDrawBound);
     EXPECT_EQ(a.m_bDrawGrid, e.m_bDrawGrid);
+}
+
+} // namespace
+
+void ExpectSameManagerSettings(const CxLogDrawMgr& e, const CxLogDrawMgr& a)
+{
+    ExpectSameSettings(e, a);
+}
+
+void ExpectSameManagerSettings(const CxLogDrawMgr2& e, const CxLogDrawMgr2& a)
+{
+    ExpectSameSettings(e, a);
 }
 
 void ExpectSameTrack(const CxLogTrack& e, const CxLogTrack& a)

@@ -8,10 +8,15 @@
 
 #include "host/welllog/CWellLog.h"
 #include "platform/RecordingBackend.h"
+#include "persist/PlotFile.h"
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -496,4 +501,114 @@ TEST(TelvanViewClass, PluginRegistersTheViewByName)
     EXPECT_EQ(view->m_nZoom, 100);
     EXPECT_EQ(view->m_pLog, nullptr);
     EXPECT_TRUE(view->OnEraseBkgnd(nullptr));
+}
+
+// ---- a curve set in the plot's place ----
+
+namespace {
+
+/// A plot file holding a curve set of two members placed side by side.
+std::string CurveSetFile(const QTemporaryDir& dir)
+{
+    CxLogDrawMgr2 set;
+    set.SetTitle("set");
+    set.m_fStartPlotDepth = 3000; // a template's window, which the view's log overrides
+    const struct {
+        const char* name;
+        CRect head;
+    } members[] = {{"GR", {10, 30, 160, 70}}, {"SP", {170, 30, 320, 70}}};
+    for (const auto& m : members) {
+        CxLogCurve* c = set.NewCurve(nullptr);
+        c->SetName(m.name);
+        c->m_rcHead = m.head;
+        c->m_rcClient = CRect(m.head.left, 71, m.head.right, 600);
+    }
+    const std::string path = dir.filePath(QStringLiteral("set.xml")).toStdString();
+    std::string error;
+    EXPECT_TRUE(SavePlotFile(set, path.c_str(), PlotFileFormat::Xml, &error)) << error;
+    return path;
+}
+
+void PostMouse(CTelvanView& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    const QPointF p(at);
+    QApplication::postEvent(view.viewport(), new QMouseEvent(type, p, p, view.viewport()->mapToGlobal(p),
+                                                             Qt::LeftButton, buttons, Qt::NoModifier));
+}
+
+} // namespace
+
+TEST(TelvanViewCurveSet, APlotFileOfACurveSetIsShownInThePlotsPlaceAndKeepsTheLog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Well well;
+    CTelvanView view;
+    ASSERT_TRUE(view.OnOpenView(0, &well.param, nullptr));
+
+    std::string error;
+    ASSERT_TRUE(view.LoadPlotFile(CurveSetFile(dir).c_str(), &error)) << error;
+    ASSERT_TRUE(view.m_pCurveSet);
+    EXPECT_EQ(view.GetPlotNode(), view.m_pCurveSet.get());
+    EXPECT_EQ(view.m_pCurveSet->GetLog(), well.log);
+    EXPECT_FLOAT_EQ(view.m_pCurveSet->m_fStartPlotDepth, 1200) << "the well's window, not the file's";
+    EXPECT_EQ(view.m_pCurveSet->GetCurveCount(), 2);
+    EXPECT_EQ(view.GetTotalSize(), CSize(320 + 20, 600 + 30)) << "sized to the members";
+
+    // the view's own commands still work, the rest go to the set
+    EXPECT_TRUE(view.SendCommand(ID_VIEW_ZOOMIN));
+    EXPECT_FALSE(view.SendCommand(43502));
+    EXPECT_TRUE(view.SetDepthWindow(1210, 1240));
+    EXPECT_FLOAT_EQ(view.m_pCurveSet->m_fEndPlotDepth, 1240);
+
+    // a plot of tracks puts the view's own plot back, with the set's window
+    const std::string tracks = dir.filePath(QStringLiteral("tracks.xml")).toStdString();
+    CxLogDrawMgr plot;
+    plot.NewTrack(nullptr);
+    ASSERT_TRUE(SavePlotFile(plot, tracks.c_str(), PlotFileFormat::Xml, &error)) << error;
+    ASSERT_TRUE(view.LoadPlotFile(tracks.c_str(), &error)) << error;
+    EXPECT_FALSE(view.m_pCurveSet);
+    EXPECT_EQ(view.GetPlotNode(), &view.m_drawMgr);
+    EXPECT_FLOAT_EQ(view.m_drawMgr.m_fEndPlotDepth, 1240);
+
+    EXPECT_FALSE(view.LoadPlotFile(dir.filePath(QStringLiteral("absent.xml")).toStdString().c_str(), &error));
+    EXPECT_NE(error.find("absent.xml"), std::string::npos) << error;
+    EXPECT_EQ(view.GetPlotNode(), &view.m_drawMgr) << "a failed read changes nothing";
+}
+
+TEST(TelvanViewCurveSet, ASelectedMemberHeaderDragsByItsTopAndBottomEdgesOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CTelvanView view;
+    std::string error;
+    ASSERT_TRUE(view.LoadPlotFile(CurveSetFile(dir).c_str(), &error)) << error;
+    view.resize(800, 800);
+    CxLogCurve* gr = view.m_pCurveSet->GetCurveAt(0);
+
+    view.OnLButtonDown(MK_LBUTTON, CPoint(85, 50)); // at zoom 100 logical units are pixels
+    ASSERT_EQ(view.m_pCurveSet->GetSelCurve(), gr);
+
+    struct Case {
+        const char* edge;
+        QPoint press;
+        QPoint release;
+        CRect after;
+    };
+    const Case cases[] = {
+        {"bottom", {85, 70}, {85, 100}, {10, 30, 160, 100}},
+        {"top", {85, 30}, {85, 10}, {10, 10, 160, 100}},
+        {"left", {10, 55}, {40, 55}, {10, 10, 160, 100}},
+        {"right", {159, 55}, {200, 55}, {10, 10, 160, 100}},
+    };
+    for (const Case& c : cases) {
+        PostMouse(view, QEvent::MouseMove, c.release, Qt::LeftButton);
+        PostMouse(view, QEvent::MouseButtonRelease, c.release, Qt::NoButton);
+        view.OnLButtonDown(MK_LBUTTON, CPoint(c.press.x(), c.press.y()));
+        // what a side-edge press left unread is dropped before the next case
+        QApplication::processEvents();
+        EXPECT_EQ(gr->m_rcHead, c.after) << c.edge;
+        EXPECT_EQ(view.m_pCurveSet->GetSelCurve(), gr) << c.edge;
+        EXPECT_FALSE(view.m_pCurveSet->IsUpdateViewSize()) << c.edge << ": the view took the new size";
+    }
 }

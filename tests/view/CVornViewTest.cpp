@@ -284,3 +284,61 @@ TEST(VornViewClassTest, RecordsAreFoundByNameWhileTheyLive)
     EXPECT_EQ(CVornViewClass::FromName("CVornView"), base);
     EXPECT_EQ(CVornViewClass::FromName("TestView"), nullptr);
 }
+
+TEST_F(VornViewTest, WhatAClientDCDrawsIsMixedOverThePictureUntilTheNextFullRepaint)
+{
+    view.fill = RGB(0, 0, 255);
+    QApplication::processEvents();
+    const auto shown = [&] { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QRgb blue = qRgb(0, 0, 255);
+    ASSERT_EQ(shown().pixel(50, 50), blue);
+
+    auto dc = view.GetClientDC();
+    view.OnPrepareDC(dc.get());
+    dc->SetROP2(R2_XORPEN);
+    CBrush red(RGB(255, 0, 0));
+    CPen none(PS_NULL, 0, RGB(0, 0, 0));
+    CBrush* oldBrush = dc->SelectObject(&red);
+    CPen* oldPen = dc->SelectObject(&none);
+    const RECT box{40, 40, 60, 60};
+    dc->Rectangle(&box);
+    EXPECT_EQ(shown().pixel(50, 50), qRgb(255, 0, 255)) << "red XOR blue";
+    EXPECT_EQ(shown().pixel(70, 70), blue);
+    dc->Rectangle(&box);
+    EXPECT_EQ(shown().pixel(50, 50), blue) << "drawn twice, it is gone";
+
+    dc->Rectangle(&box);
+    view.Invalidate(FALSE);
+    EXPECT_EQ(shown().pixel(50, 50), blue) << "a full repaint drops it";
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+}
+
+TEST_F(VornViewTest, AFrozenTopBandDrawsUnscrolledAndItsPointsConvertSo)
+{
+    struct FrozenView : LoggingView {
+        int FrozenHeight() override { return 40; }
+    } frozen;
+    frozen.resize(200, 150);
+    frozen.show();
+    frozen.SetScrollSizes(MM_TEXT, CSize(200, 1000));
+    frozen.ScrollToPosition(CPoint(0, 300));
+    EXPECT_EQ(frozen.ActiveFrozenHeight(), 0) << "off until asked for";
+    frozen.SetFreezeTop(true);
+    EXPECT_EQ(frozen.ActiveFrozenHeight(), 40);
+    struct Case {
+        CPoint device;
+        CPoint logical;
+    };
+    for (const Case& c : {Case{{10, 20}, {10, 20}}, Case{{10, 60}, {10, 360}}}) {
+        auto dc = frozen.GetClientDC();
+        frozen.PrepareDCAt(dc.get(), c.device);
+        POINT p = c.device;
+        dc->DPtoLP(&p);
+        EXPECT_EQ(CPoint(p), c.logical) << c.device.y;
+    }
+    // a page moves by what scrolls
+    EXPECT_EQ(frozen.verticalScrollBar()->pageStep(), frozen.viewport()->height() - 40);
+    frozen.ScrollToPosition(CPoint(0, 0));
+    EXPECT_EQ(frozen.ActiveFrozenHeight(), 0) << "unscrolled, nothing is frozen";
+}

@@ -1,0 +1,39 @@
+#pragma once
+/// @file DataExchange.h
+/// How the properties dialogs turn field texts into numbers and back. The
+/// rules are those of the C library's "%d" and "%f" conversions and of the
+/// host framework's number exchange, kept apart from any widget so that they
+/// can be checked on their own.
+
+#include "platform/CString.h"
+
+#include <string>
+
+/// Reads an integer as sscanf's "%d" does: leading white space, a sign and
+/// decimal digits, whatever follows ignored; a value beyond the int range
+/// keeps its low 32 bits. False, and value unchanged, when no digit starts
+/// the text.
+bool ScanInt(const char* text, int& value);
+/// Reads a float as sscanf's "%f" does: the longest number at the start of
+/// the text (after white space), whatever follows ignored. False, and value
+/// unchanged, when the text does not begin with a number.
+bool ScanFloat(const char* text, float& value);
+/// The framework's own float check: the whole text, blanks around it aside,
+/// is one number. False for an empty text or one with anything after the
+/// number.
+bool ParseWholeFloat(const char* text, float& value);
+
+/// A float as the framework writes it into a field: "%.6g".
+std::string FloatText(float value);
+/// An int as "%d".
+std::string IntText(int value);
+
+/// The low 16 bits of a count, as the 16-bit field that stores it keeps them.
+short LowWord(int value);
+
+/// The text without its leading white space; trailing white space stays.
+CString StripLeadingBlanks(const CString& text);
+
+/// The message the dialogs show for a field that starts with a number but
+/// is not one, in the dialogs' language.
+const char* EnterNumberMessage(bool english);
