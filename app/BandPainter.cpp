@@ -35,6 +35,8 @@ void PaintArea(CVornView& view, uchar* bits, qsizetype bytesPerLine, QImage::For
     // a view of the image's own memory: no copy, and no other band's pixels
     QImage part(bits + area.top * bytesPerLine + area.left * qsizetype(sizeof(QRgb)), area.Width(), area.Height(),
                 bytesPerLine, format);
+    // white paper under the plot, laid by the band's own thread
+    part.fill(Qt::white);
     QPainter painter(&part);
     auto backend = std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi);
     backend->SetPage(area);
@@ -112,6 +114,7 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
     std::vector<CRect> bands;
     if (threads > 1 && OneToOne(view)) bands = Bands(view, image.width(), image.height());
     if (bands.empty()) {
+        image.fill(Qt::white);
         QPainter painter(&image);
         CDC dc(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi));
         view.PaintClient(dc, CRect(0, 0, image.width(), image.height()));

@@ -19,7 +19,7 @@ public:
     /// threads 0 takes one per core this process may run on.
     explicit BandPainter(int threads = 0) : m_threads(threads) {}
 
-    /// Paints the view over the whole image, which must be RGB32 and white.
+    /// Paints the view over the whole RGB32 image, on white.
     void Paint(CVornView& view, QImage& image) const;
 
 private:

@@ -89,7 +89,7 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
         error = QString("not enough memory for an image of %1 x %2 pixels").arg(w).arg(h);
         return false;
     }
-    image.fill(Qt::white);
+    // the painter lays the white paper, band by band
     image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
 

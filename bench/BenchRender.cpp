@@ -88,7 +88,6 @@ QImage Paint(CVornView& view, int threads = 0)
 {
     const CSize total = view.GetTotalSize();
     QImage image(total.cx, total.cy, QImage::Format_RGB32);
-    image.fill(Qt::white);
     BandPainter(threads).Paint(view, image);
     return image;
 }

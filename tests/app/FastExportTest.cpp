@@ -165,14 +165,16 @@ TEST_P(BandPainterCases, PaintsThePixelsOfOnePaint)
     ASSERT_GT(total.cx, 0);
     ASSERT_GT(total.cy, 0);
     auto paint = [&](int threads) {
+        // the painter lays its own paper: a pixel no band paints stays magenta
         QImage image(total.cx, total.cy, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Qt::magenta);
         BandPainter(threads).Paint(*view, image);
         return image;
     };
     const QImage once = paint(1);
-    // not all white: the plot was drawn
+    // not all white: the plot was drawn; and no pixel was left unpainted
     EXPECT_LT(PixelsIn(once, 0, once.width(), Qt::white), once.width() * once.height());
+    EXPECT_EQ(PixelsIn(once, 0, once.width(), Qt::magenta), 0);
     for (int threads : {2, 3, 16})
         EXPECT_TRUE(SamePixels(paint(threads), once, QString::fromUtf8(c.name) + QString::number(threads)))
             << threads << " threads";
