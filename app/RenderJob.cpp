@@ -1,6 +1,8 @@
 #include "RenderJob.h"
 
+#include "BandPainter.h"
 #include "PagedOutput.h"
+#include "PngEncoder.h"
 
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
@@ -127,22 +129,16 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
         error = QString("not enough memory for an image of %1 x %2 pixels").arg(w).arg(h);
         return false;
     }
-    image.fill(Qt::white);
+    // the painter lays the white paper, band by band
     image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
 
     const CPoint scroll = m_view.GetScrollPosition();
     m_view.ScrollToPosition(CPoint(0, 0));
-    {
-        QPainter painter(&image);
-        CDC dc(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi));
-        m_view.PaintClient(dc, CRect(0, 0, w, h));
-    }
+    BandPainter().Paint(m_view, image);
     m_view.ScrollToPosition(scroll);
 
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    if (!PngEncoder().Encode(image, bytes)) {
         error = QStringLiteral("cannot encode the image as PNG");
         return false;
     }
@@ -153,9 +149,7 @@ bool RenderJob::RenderPagedPng(QByteArray& bytes, QString& error)
 {
     QImage image;
     if (!PagedOutput(m_view, m_settings, OutputKind::Png).RenderImage(image, error)) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    if (!PngEncoder().Encode(image, bytes)) {
         error = QStringLiteral("cannot encode the image as PNG");
         return false;
     }

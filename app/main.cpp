@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QHashFunctions>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -78,11 +82,28 @@ bool LoadPlugin(PluginLoader& plugin, QString& error)
     return plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error);
 }
 
-// The file is read before the plug-in is loaded, so that a bad file is
-// reported as such whatever the state of the installation.
-std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error)
+/// A log read, or the reason it could not be.
+struct ReadLog {
+    std::unique_ptr<WellDocument> document;
+    QString error;
+};
+
+ReadLog ReadDocument(const QString& path)
 {
-    auto document = WellDocument::Load(options.input, error);
+    ReadLog read;
+    read.document = WellDocument::Load(path, read.error);
+    return read;
+}
+
+// The file is read before the plug-in is loaded, so that a bad file is
+// reported as such whatever the state of the installation. A read begun
+// already is waited for.
+std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error,
+                                           std::future<ReadLog>* begun = nullptr)
+{
+    ReadLog read = begun && begun->valid() ? begun->get() : ReadDocument(options.input);
+    auto document = std::move(read.document);
+    error = read.error;
     if (!document) return nullptr;
     for (const LoadMessage& w : document->Warnings())
         Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
@@ -90,18 +111,29 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     return document;
 }
 
-int Render(const Options& options)
+/// Why a render must not start, or nothing.
+QString RenderRefusal(const Options& options)
 {
     // "-" is standard output, never a file of that name
     const bool toFile = options.output != QLatin1String("-");
     if (toFile && RenderJob::SameFile(options.output, options.input))
-        return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
+        return options.output + QStringLiteral(": will not write over the well log being read");
     if (toFile && RenderJob::SameFile(options.output, options.templatePath))
-        return Fail(options.output + QStringLiteral(": will not write over the template being read"));
+        return options.output + QStringLiteral(": will not write over the template being read");
+    return {};
+}
+
+int Render(const Options& options, std::future<ReadLog>& begun)
+{
+    if (const QString refusal = RenderRefusal(options); !refusal.isEmpty()) return Fail(refusal);
+    // The system's fonts are looked up while the log is read: each takes a
+    // while, and nothing needs the fonts before the plot is laid out.
+    std::jthread fonts([] { QFontDatabase::families(); });
     PluginLoader plugin;
     QString error;
-    auto document = LoadDocument(options, plugin, error);
+    auto document = LoadDocument(options, plugin, error, &begun);
     if (!document) return Fail(error);
+    fonts.join();
     OpenNotes notes;
     std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
     const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
@@ -220,10 +252,20 @@ int main(int argc, char* argv[])
         }
     }
 
+    // A render reads its log while Qt starts: neither needs the other.
+    std::future<ReadLog> begun;
+    if (options.command == Command::Render && RenderRefusal(options).isEmpty()) {
+        try {
+            begun = std::async(std::launch::async, ReadDocument, options.input);
+        } catch (const std::system_error&) {
+            // no thread to be had: the log is read when it is needed
+        }
+    }
+
     if (options.command == Command::Render) s_qtHandler = qInstallMessageHandler(DropStartupRemarks);
     QApplication app(argc, argv);
     if (options.command == Command::Render) qInstallMessageHandler(s_qtHandler);
     QApplication::setApplicationName(QStringLiteral("telvan"));
     QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
-    return options.command == Command::Render ? Render(options) : View(options);
+    return options.command == Command::Render ? Render(options, begun) : View(options);
 }

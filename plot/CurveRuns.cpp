@@ -12,9 +12,11 @@ std::vector<SampleRun> PresentRuns(const CWellLog& log, int col, int first, int 
 std::vector<bool> MissingRows(const CWellLog& log, int col, int first, int last)
 {
     std::vector<bool> missing;
-    if (col < 0 || first < 0 || last >= log.GetRowCount()) return missing;
+    if (col < 0 || first < 0 || last >= log.GetRowCount() || last < first) return missing;
+    // sized once: a long log asks for hundreds of thousands of rows per curve
+    missing.resize(static_cast<size_t>(last - first + 1));
     for (int j = first; j <= last; ++j)
-        missing.push_back(IsLogNull(log.GetRow(j)[col + 3]));
+        if (IsLogNull(log.GetRow(j)[col + 3])) missing[static_cast<size_t>(j - first)] = true;
     return missing;
 }
 

@@ -27,8 +27,10 @@ void CxLogDrawMgr::DrawHead(CDC* pDC)
     for (int i = 0; i < GetTrackCount(); ++i) {
         CxLogTrack* track = GetTrack(i);
         if (!track) continue;
-        // the plot's switch wins over what the track stores
-        track->m_bDrawHead = m_bFillHead != 0;
+        // the plot's switch wins over what the track stores; written only
+        // when it differs, so that paints of parts of the plot running at
+        // once (a headless export) only read the tracks
+        if (track->m_bDrawHead != (m_bFillHead != 0)) track->m_bDrawHead = m_bFillHead != 0;
         track->DrawHead(pDC);
     }
 
@@ -74,8 +76,9 @@ void CxLogDrawMgr::DrawClient(CDC* pDC)
     for (int i = 0; i < GetTrackCount(); ++i) {
         CxLogTrack* track = GetTrack(i);
         if (!track) continue;
-        track->m_bDrawBound = m_bDrawBound != 0;
-        track->m_bDrawGrid = m_bDrawGrid != 0;
+        // written only when it differs, as in DrawHead
+        if (track->m_bDrawBound != (m_bDrawBound != 0)) track->m_bDrawBound = m_bDrawBound != 0;
+        if (track->m_bDrawGrid != (m_bDrawGrid != 0)) track->m_bDrawGrid = m_bDrawGrid != 0;
         track->DrawClient(pDC);
     }
 }

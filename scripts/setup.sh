@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libpugixml-dev
+  libpugixml-dev zlib1g-dev
   fonts-wqy-zenhei fonts-dejavu-core
   poppler-utils
   clang-14 libclang-rt-14-dev
@@ -36,6 +36,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
 
+# The developer build stops on warnings; CMAKE_ARGS may say otherwise.
 # shellcheck disable=SC2086  # CMAKE_ARGS is a list of words on purpose
-cmake -S "$root" -B "$build_dir" -G Ninja ${CMAKE_ARGS:-}
+cmake -S "$root" -B "$build_dir" -G Ninja -DTELVAN_WERROR=ON ${CMAKE_ARGS:-}
 cmake --build "$build_dir" -j"$(nproc)"

@@ -501,10 +501,22 @@ void QtPainterBackend::Text(const POINT& ref, UINT align, std::string_view utf8,
         baseline = -f.descent;
     }
 
-    m_painter->save();
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (font.escapement == 0) {
+        // level text needs no turn, and so no saved state: texts in one font
+        // and colour then share the painter's state, which a vector file
+        // otherwise writes out again around every label
+        const QPointF at(ref.x + x, ref.y + baseline);
+        if (a.bkMode == OPAQUE)
+            m_painter->fillRect(QRectF(at.x(), at.y() - f.ascent, width, f.ascent + f.descent), ToQColor(a.bkColor));
+        m_painter->setFont(f.font);
+        m_painter->setPen(ToQColor(a.textColor));
+        m_painter->drawText(at, text);
+        return;
+    }
+    m_painter->save();
     m_painter->translate(ref.x, ref.y);
-    if (font.escapement != 0) m_painter->rotate(-font.escapement / 10.0);
+    m_painter->rotate(-font.escapement / 10.0);
     if (a.bkMode == OPAQUE) {
         m_painter->fillRect(QRectF(x, baseline - f.ascent, width, f.ascent + f.descent), ToQColor(a.bkColor));
     }
