@@ -201,6 +201,8 @@ void SetHeadHeight(CxLogCurve* curve, int h)
     curve->m_rcHead.bottom = curve->m_rcHead.top + h;
 }
 
+constexpr COLORREF kGasCrossover = RGB(60, 190, 60);
+
 void ColourFill(CxLogCurve* curve, const char* partner)
 {
     curve->m_bFill = true;
@@ -447,6 +449,10 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             ColourFill(density, neutron->GetName());
             density->m_colorMap.SetPegs(
                 {{0.0f, RGB(255, 250, 205)}, {0.25f, RGB(255, 200, 90)}, {1.0f, RGB(230, 110, 20)}});
+            // where the density reads more porosity than the neutron (drawn
+            // left of it on these scales): the gas crossover, in green
+            density->m_bFillCross = true;
+            density->m_clrFillCross = kGasCrossover;
         }
     }
     mgr->m_strTitle = WellTitle(*log).c_str();
