@@ -85,16 +85,6 @@ bool Contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-// The smallest 1, 2 or 5 x 10^n at or above x > 0.
-double NiceAtLeast(double x)
-{
-    if (!(x > 0) || !std::isfinite(x)) return 1.0;
-    const double decade = std::pow(10.0, std::floor(std::log10(x)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * decade >= x * (1 - 1e-9)) return m * decade;
-    return 10.0 * decade;
-}
-
 // SP has no absolute level: a log whose SP lies off -100 ... 0 gets a
 // window of 100 mV (or more) centred on its data, in whole tens.
 void SpScale(float min, float max, float& left, float& right)
@@ -265,13 +255,13 @@ void ScaleOfData(float p1, float p99, float& left, float& right)
     const double hi = std::max(p1, p99);
     if (hi - lo <= std::max(std::fabs(hi), 1.0) * 1e-6) {
         // a constant: symmetric round its value, a tenth of it (or 1) each way
-        const double half = lo == 0 ? 1.0 : NiceAtLeast(std::fabs(lo) / 10.0);
+        const double half = lo == 0 ? 1.0 : NiceStepAtLeast(std::fabs(lo) / 10.0);
         left = static_cast<float>(lo - half);
         right = static_cast<float>(lo + half);
         return;
     }
     // ends on whole steps of a 1, 2 or 5, the track's ten value lines apart
-    const double step = NiceAtLeast((hi - lo) / kValueLines);
+    const double step = NiceStepAtLeast((hi - lo) / kValueLines);
     left = static_cast<float>(std::floor(lo / step + 1e-9) * step);
     right = static_cast<float>(std::ceil(hi / step - 1e-9) * step);
 }

@@ -1,5 +1,6 @@
 #include "TemplateBinding.h"
 
+#include "PlotFitting.h"
 #include "CurveFamilies.h"
 #include "CxLogCurve.h"
 #include "CxLogDepth.h"
@@ -71,15 +72,6 @@ void Convert(CxLogCurve& curve, const std::string& columnUnit, BindingReport& re
     curve.m_strUnit = columnUnit.c_str();
 }
 
-double NiceAtLeast(double x)
-{
-    if (!(x > 0) || !std::isfinite(x)) return 1.0;
-    const double decade = std::pow(10.0, std::floor(std::log10(x)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * decade >= x * (1 - 1e-9)) return m * decade;
-    return 10.0 * decade;
-}
-
 std::string Number(double v)
 {
     char text[32];
@@ -117,11 +109,11 @@ void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& re
     double from = lo;
     double to = hi;
     if (to - from <= std::max(std::fabs(to), 1.0) * 1e-6) {
-        const double half = from == 0 ? 1.0 : NiceAtLeast(std::fabs(from) / 10.0);
+        const double half = from == 0 ? 1.0 : NiceStepAtLeast(std::fabs(from) / 10.0);
         from -= half;
         to += half;
     } else {
-        const double step = NiceAtLeast((to - from) / 10.0);
+        const double step = NiceStepAtLeast((to - from) / 10.0);
         from = std::floor(from / step + 1e-9) * step;
         to = std::ceil(to / step - 1e-9) * step;
     }
