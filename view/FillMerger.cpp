@@ -40,9 +40,10 @@ struct Piece {
     uint16_t colour;
 };
 
-/// The pixels of each colour as rectangles: the runs of one colour along a
-/// row, a run going on down while the rows below repeat it.
-std::vector<Piece> Pieces(const Labels& l)
+/// The pixels of each colour on the rows from..to (exclusive) as
+/// rectangles: the runs of one colour along a row, a run going on down
+/// while the rows below repeat it.
+std::vector<Piece> Pieces(const Labels& l, int fromRow, int toRow)
 {
     struct Open {
         int x0;
@@ -53,13 +54,13 @@ std::vector<Piece> Pieces(const Labels& l)
     std::vector<Piece> pieces;
     std::vector<Open> open;
     std::vector<Open> next;
-    for (int y = 0; y <= l.h; ++y) {
+    for (int y = fromRow; y <= toRow; ++y) {
         next.clear();
         size_t i = 0;
         auto close = [&](const Open& o) {
             pieces.push_back({QRect(QPoint(o.x0, o.y0), QPoint(o.x1 - 1, y - 1)), o.c});
         };
-        for (int x = 0; y < l.h && x < l.w;) {
+        for (int x = 0; y < toRow && x < l.w;) {
             const uint16_t c = l.At(x, y);
             int end = x + 1;
             while (end < l.w && l.At(end, y) == c)
@@ -119,9 +120,8 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
     const bool bottomLeft = cornerNeeded(r.left() - 1, r.bottom() + 1, r.left(), r.bottom());
     const bool bottomRight = cornerNeeded(r.right() + 1, r.bottom() + 1, r.right(), r.bottom());
     // the runs of a side that later colours show on
-    auto runs = [&](QRect side, bool grown, bool headCorner, bool tailCorner) {
+    auto runs = [&](QRect side, bool row, bool grown, bool headCorner, bool tailCorner) {
         if (grown) return;
-        const bool row = side.height() == 1;
         if (row) {
             side.adjust(headCorner ? -1 : 0, 0, tailCorner ? 1 : 0, 0);
         } else {
@@ -141,10 +141,10 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
             }
         }
     };
-    runs(up, growUp, topLeft, topRight);
-    runs(down, growDown, bottomLeft, bottomRight);
-    runs(left, growLeft, topLeft && growUp, bottomLeft && growDown);
-    runs(right, growRight, topRight && growUp, bottomRight && growDown);
+    runs(up, true, growUp, topLeft, topRight);
+    runs(down, true, growDown, bottomLeft, bottomRight);
+    runs(left, false, growLeft, topLeft && growUp, bottomLeft && growDown);
+    runs(right, false, growRight, topRight && growUp, bottomRight && growDown);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
 void FillMerger::AddRect(const QRect& r, QRgb colour)
 {
     if (r.isEmpty()) return;
-    m_shapes.push_back({r, {}, Qt::OddEvenFill, colour | 0xff000000u});
+    m_shapes.push_back({r, {}, Qt::OddEvenFill, colour | 0xff000000u, r});
     m_bounds |= r;
 }
 
@@ -161,14 +161,16 @@ void FillMerger::AddPolygon(const QPolygon& poly, Qt::FillRule rule, QRgb colour
     if (poly.size() < 3) return;
     // the raster fills pixels whose centres lie inside, so the shape's
     // pixels are within its bounding rectangle grown by one
-    m_shapes.push_back({{}, poly, rule, colour | 0xff000000u});
-    m_bounds |= poly.boundingRect().adjusted(-1, -1, 1, 1);
+    const QRect bounds = poly.boundingRect().adjusted(-1, -1, 1, 1);
+    m_shapes.push_back({{}, poly, rule, colour | 0xff000000u, bounds});
+    m_bounds |= bounds;
 }
 
-void FillMerger::PaintAsCame(QPainter& painter) const
+void FillMerger::PaintAsCame(QPainter& painter, const QRect& within) const
 {
     painter.setPen(Qt::NoPen);
     for (const Shape& s : m_shapes) {
+        if (!within.isNull() && !within.intersects(s.bounds)) continue;
         if (s.poly.isEmpty()) {
             painter.fillRect(s.rect, QColor::fromRgb(s.colour));
         } else {
@@ -179,58 +181,65 @@ void FillMerger::PaintAsCame(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
 }
 
+std::vector<QRgb> FillMerger::NumberColours(std::unordered_map<QRgb, uint16_t>& number) const
+{
+    // Colours numbered from 1, narrowest shapes first: a colour fill's
+    // colour follows the width of its bars, so a row then mostly lies
+    // under the wider row beside it, and grows into it whole.
+    std::unordered_map<QRgb, std::pair<long long, long long>> widths; // sum, count
+    for (const Shape& s : m_shapes) {
+        auto& [sum, count] = widths[s.colour];
+        sum += s.bounds.width();
+        ++count;
+    }
+    std::vector<QRgb> colours;
+    if (widths.size() >= 0xffff) return colours;
+    colours.reserve(widths.size());
+    for (const auto& entry : widths)
+        colours.push_back(entry.first);
+    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) {
+        const auto& [sa, ca] = widths[a];
+        const auto& [sb, cb] = widths[b];
+        const long long l = sa * cb;
+        const long long r = sb * ca;
+        return l != r ? l < r : a < b;
+    });
+    for (size_t i = 0; i < colours.size(); ++i)
+        number.emplace(colours[i], static_cast<uint16_t>(i + 1));
+    return colours;
+}
+
 void FillMerger::Flush(QPainter& painter)
 {
     if (m_shapes.empty()) return;
     QRect area = m_bounds;
     if (painter.hasClipping()) area &= painter.clipBoundingRect().toAlignedRect();
-    const long long pixels = static_cast<long long>(area.width()) * area.height();
+    std::unordered_map<QRgb, uint16_t> number;
+    const std::vector<QRgb> colours = area.isEmpty() ? std::vector<QRgb>() : NumberColours(number);
     if (area.isEmpty()) {
         // nothing of it can show
-    } else if (pixels > kMaxPixels) {
+    } else if (colours.empty() || area.width() > kMaxWidth) {
         PaintAsCame(painter);
     } else {
-        // the run on pixels, each pixel holding the colour painted last on it
-        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter raster(&image);
-            raster.translate(-area.left(), -area.top());
-            PaintAsCame(raster);
-        }
-
-        // Colours numbered from 1, narrowest shapes first: a colour fill's
-        // colour follows the width of its bars, so a row then mostly lies
-        // under the wider row beside it, and grows into it whole.
-        std::unordered_map<QRgb, std::pair<long long, long long>> widths; // sum, count
-        for (const Shape& s : m_shapes) {
-            auto& [sum, count] = widths[s.colour];
-            sum += s.poly.isEmpty() ? s.rect.width() : s.poly.boundingRect().width();
-            ++count;
-        }
-        const bool tooMany = widths.size() >= 0xffff;
-        std::vector<QRgb> colours;
-        std::unordered_map<QRgb, uint16_t> number;
-        if (!tooMany) {
-            colours.reserve(widths.size());
-            for (const auto& [colour, sc] : widths)
-                colours.push_back(colour);
-            std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) {
-                const auto& [sa, ca] = widths[a];
-                const auto& [sb, cb] = widths[b];
-                const long long l = sa * cb;
-                const long long r = sb * ca;
-                return l != r ? l < r : a < b;
-            });
-            for (size_t i = 0; i < colours.size(); ++i)
-                number.emplace(colours[i], static_cast<uint16_t>(i + 1));
-        }
-        if (tooMany) {
-            PaintAsCame(painter);
-        } else {
-            const int w = area.width();
-            const int h = area.height();
-            std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        // The run on pixels a strip of rows at a time, with a row of the
+        // strips beside it above and below, which a piece may grow into.
+        const int w = area.width();
+        std::vector<std::vector<QRect>> rects(colours.size() + 1);
+        QImage image(w, kStripRows + 2, QImage::Format_ARGB32_Premultiplied);
+        std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(kStripRows + 2));
+        for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+            const int from = std::max(area.top(), top - 1);
+            const int to = std::min(area.bottom() + 1, top + kStripRows + 1); // exclusive
+            const QRect strip(area.left(), from, w, to - from);
+            const int h = strip.height();
+            image.fill(Qt::transparent);
+            {
+                // each pixel holding the colour painted last on it
+                QPainter raster(&image);
+                raster.translate(-strip.left(), -strip.top());
+                PaintAsCame(raster, strip);
+            }
+            std::fill(label.begin(), label.end(), 0);
             for (int y = 0; y < h; ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
                 uint16_t* out = label.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -247,31 +256,39 @@ void FillMerger::Flush(QPainter& painter)
                     out[x] = lastNumber;
                 }
             }
+            const int ownFrom = top - from;
+            const int ownTo = std::min(area.bottom() + 1, top + kStripRows) - from;
             const Labels labels{label.data(), w, h};
-            std::vector<std::vector<QRect>> rects(colours.size() + 1);
-            for (const Piece& piece : Pieces(labels))
+            for (Piece& piece : Pieces(labels, ownFrom, ownTo)) {
+                const size_t first = rects[piece.colour].size();
                 Cover(labels, piece, rects[piece.colour]);
-            painter.setPen(Qt::NoPen);
-            for (size_t c = 1; c < rects.size(); ++c) {
-                const std::vector<QRect>& list = rects[c];
-                if (list.empty()) continue;
-                QPainterPath path;
-                path.setFillRule(Qt::WindingFill);
-                for (const QRect& r : list) {
-                    const double x0 = r.left() + area.left();
-                    const double y0 = r.top() + area.top();
-                    const double x1 = x0 + r.width();
-                    const double y1 = y0 + r.height();
-                    path.moveTo(x0, y0);
-                    path.lineTo(x1, y0);
-                    path.lineTo(x1, y1);
-                    path.lineTo(x0, y1);
-                }
-                painter.setBrush(QColor::fromRgb(colours[c - 1]));
-                painter.drawPath(path);
+                for (size_t k = first; k < rects[piece.colour].size(); ++k)
+                    rects[piece.colour][k].translate(strip.topLeft());
             }
-            painter.setBrush(Qt::NoBrush);
         }
+        // one path per colour; a rectangle needs only its four corners, as a
+        // fill closes its outlines itself
+        painter.setPen(Qt::NoPen);
+        for (size_t c = 1; c < rects.size(); ++c) {
+            const std::vector<QRect>& list = rects[c];
+            if (list.empty()) continue;
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            path.reserve(static_cast<int>(list.size() * 4));
+            for (const QRect& r : list) {
+                const double x0 = r.left();
+                const double y0 = r.top();
+                const double x1 = x0 + r.width();
+                const double y1 = y0 + r.height();
+                path.moveTo(x0, y0);
+                path.lineTo(x1, y0);
+                path.lineTo(x1, y1);
+                path.lineTo(x0, y1);
+            }
+            painter.setBrush(QColor::fromRgb(colours[c - 1]));
+            painter.drawPath(path);
+        }
+        painter.setBrush(Qt::NoBrush);
     }
     m_shapes.clear();
     m_bounds = QRect();

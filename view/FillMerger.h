@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -33,9 +35,10 @@ public:
     /// and starts a new run.
     void Flush(QPainter& painter);
 
-    /// A run whose pixels would take more memory than this is painted shape
-    /// by shape, as it came.
-    static constexpr long long kMaxPixels = 16LL * 1024 * 1024;
+    /// A run wider than this is painted shape by shape, as it came.
+    static constexpr int kMaxWidth = 16384;
+    /// The rows laid on pixels at a time.
+    static constexpr int kStripRows = 512;
 
 private:
     struct Shape {
@@ -43,8 +46,14 @@ private:
         QPolygon poly;
         Qt::FillRule rule = Qt::OddEvenFill;
         QRgb colour = 0;
+        QRect bounds;     ///< the pixels it may paint
     };
-    void PaintAsCame(QPainter& painter) const;
+    /// Paints the shapes in their order, those reaching into within only
+    /// when it is given.
+    void PaintAsCame(QPainter& painter, const QRect& within = {}) const;
+    /// The colours, numbered from 1 in the order they are painted (the
+    /// numbers in number); none when there are too many to number.
+    std::vector<QRgb> NumberColours(std::unordered_map<QRgb, uint16_t>& number) const;
     std::vector<Shape> m_shapes;
     QRect m_bounds;
 };

@@ -27,10 +27,12 @@
 namespace {
 
 constexpr int kW = 140;
-constexpr int kH = 160;
+// taller than the rows the merger lays on pixels at a time, so that pieces
+// meet across its strips too
+constexpr int kH = 1200;
 constexpr int kFillLeft = 10;
 constexpr int kFillTop = 8;
-constexpr int kFillBottom = 150;
+constexpr int kFillBottom = 1190;
 
 // A colour fill as a long log draws one, through the backend: for every
 // pixel row a thin band joining it to the row above, then several rows of
