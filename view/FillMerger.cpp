@@ -218,7 +218,7 @@ void FillMerger::Flush(QPainter& painter)
     const std::vector<QRgb> colours = area.isEmpty() ? std::vector<QRgb>() : NumberColours(number);
     if (area.isEmpty()) {
         // nothing of it can show
-    } else if (colours.empty() || area.width() > kMaxWidth) {
+    } else if (colours.empty() || area.width() > kMaxWidth || area.height() > kMaxHeight) {
         PaintAsCame(painter);
     } else {
         // The run on pixels a strip of rows at a time, with a row of the

@@ -18,8 +18,8 @@ class QPainter;
 ///
 /// The run is laid on pixels first, with the same raster rules as an image
 /// of the plot, so that the merged shapes cover exactly the pixels the run
-/// would. The colours are then painted in the order they first appear, and
-/// each colour also covers the pixels next to its own that a later colour
+/// would. The colours are then painted in a fixed order, and each colour
+/// also covers the pixels next to its own that a later colour
 /// paints over: where two colours meet, the later one's edge lies on the
 /// earlier one's paint, and a smoothing viewer at any zoom shows no ground
 /// through the seam between them.
@@ -35,8 +35,9 @@ public:
     /// and starts a new run.
     void Flush(QPainter& painter);
 
-    /// A run wider than this is painted shape by shape, as it came.
+    /// A run wider or taller than this is painted shape by shape, as it came.
     static constexpr int kMaxWidth = 16384;
+    static constexpr int kMaxHeight = 1 << 18;
     /// The rows laid on pixels at a time.
     static constexpr int kStripRows = 512;
 
