@@ -1,6 +1,6 @@
 #include "BandPainter.h"
 
-#include "AutoLayout.h"
+#include "PlotNodes.h"
 #include "PngEncoder.h"
 
 #include "view/CVornView.h"

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "AutoLayout.h"
+#include "PlotNodes.h"
 #include "PrintOptionsPanel.h"
 #include "RenderJob.h"
 #include "ViewOpener.h"
@@ -126,13 +126,14 @@ bool MainWindow::LayOutAutomatically(QString& error)
         error = tr("no log is open");
         return false;
     }
-    std::string cause;
-    if (!BuildAutoLayout(m_view->GetPlotNode(), cause)) {
-        error = tr("cannot build the automatic layout: %1").arg(QString::fromStdString(cause));
+    // through the view's one edit path, so the new layout is one undo step
+    QString cause;
+    const bool laidOut =
+        m_view->EditPlot("Automatic Layout", [&] { return m_files.AutoLayout(m_view->GetPlotNode(), cause); });
+    if (!laidOut) {
+        error = tr("cannot build the automatic layout: %1").arg(cause);
         return false;
     }
-    QString remark;
-    if (!m_files.FitToLog(m_view->GetPlotNode(), TelvanChooseGrids, remark, error)) return false;
     m_view->PlotChanged();
     m_options.layout = Layout::Auto;
     statusBar()->showMessage(tr("Laid out automatically from the log's curves"), 5000);

@@ -3,7 +3,7 @@
 // holds the window's other menus.
 #include "MainWindow.h"
 
-#include "AutoLayout.h"
+#include "PlotNodes.h"
 #include "DepthRatio.h"
 #include "PrintOptionsPanel.h"
 #include "ViewOpener.h"

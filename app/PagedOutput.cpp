@@ -1,6 +1,6 @@
 #include "PagedOutput.h"
 
-#include "AutoLayout.h"
+#include "PlotNodes.h"
 #include "DepthRatio.h"
 #include "LogHeading.h"
 #include "RenderJob.h"

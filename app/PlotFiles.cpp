@@ -27,7 +27,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
       m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
       m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol)),
-      m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol))
+      m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol)),
+      m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol))
 {
 }
 
@@ -96,6 +97,17 @@ bool PlotFiles::FitToLog(CVDFile* plot, int parts, QString& remark, QString& err
         return false;
     }
     remark = QString::fromStdString(said);
+    return true;
+}
+
+bool PlotFiles::AutoLayout(CVDFile* plot, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_autoLayout), kTelvanAutoLayoutSymbol, error)) return false;
+    std::string cause;
+    if (!m_autoLayout(plot, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
     return true;
 }
 

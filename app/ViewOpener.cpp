@@ -1,6 +1,6 @@
 #include "ViewOpener.h"
 
-#include "AutoLayout.h"
+#include "PlotNodes.h"
 #include "DepthRatio.h"
 #include "PlotFiles.h"
 #include "WellDocument.h"
@@ -62,8 +62,8 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
             error = InFile(doc.Path(), e.what());
             return nullptr;
         }
-        std::string cause;
-        if (opened && BuildAutoLayout(view->GetPlotNode(), cause)) view->PlotChanged();
+        QString cause;
+        if (opened && files.AutoLayout(view->GetPlotNode(), cause)) view->PlotChanged();
     }
     if (!opened) {
         error = QString("%1: the plot view cannot show this log").arg(doc.Path());
@@ -178,12 +178,12 @@ QString FitShortWindow(CVornView& view, const Options& options)
 
 // The layout of the options: with auto, tracks built from the log's curves
 // replace those the view opened with.
-bool ApplyLayout(CVornView& view, const Options& options, QString& error)
+bool ApplyLayout(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
 {
     if (options.layout == Layout::None) return true;
-    std::string cause;
-    if (!BuildAutoLayout(view.GetPlotNode(), cause)) {
-        error = QString("cannot build the auto layout: %1").arg(QString::fromStdString(cause));
+    QString cause;
+    if (!files.AutoLayout(view.GetPlotNode(), cause)) {
+        error = QString("cannot build the auto layout: %1").arg(cause);
         return false;
     }
     view.PlotChanged();
@@ -241,7 +241,7 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
     // the layout fits its depth grid to the scale, so the scale comes first
     if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
-        !ApplyLayout(view, applied, error)) {
+        !ApplyLayout(view, applied, files, error)) {
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }

@@ -1,7 +1,7 @@
 // The automatic layout of a log with very many curves (200,000 by default):
 // most go into the "other" tracks, three to a track, so the layout has to
 // hand each track its share without rescanning the curves before it.
-#include "app/AutoLayout.h"
+#include "plot/AutoLayout.h"
 
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"

@@ -15,7 +15,7 @@
 // or a PNG costs).
 #include "BenchWell.h"
 
-#include "app/AutoLayout.h"
+#include "plot/AutoLayout.h"
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"

@@ -2,7 +2,8 @@
 // What the plot benchmarks share: a backend that paints nothing, the
 // example well tiled to a long log with the bundled auto layout, and the
 // repaint of a band of the plot.
-#include "app/AutoLayout.h"
+#include "plot/AutoLayout.h"
+#include "plot/PlotFitting.h"
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 
@@ -92,7 +93,7 @@ struct LongWell {
     void SetScale(double scale)
     {
         mgr.m_fScale = static_cast<float>(scale);
-        ChooseDepthGrids(&mgr);
+        ChooseDepthGrids(mgr);
         mgr.PositObjs();
     }
     CRect Client()

@@ -14,6 +14,19 @@ namespace {
 
 constexpr DWORD kFillBit = 1u;
 constexpr DWORD kCutBit = 2u;
+// The fill's crossover colour rides in the flag word, which readers before
+// it ignore beyond its first two bits: such a reader still reads the file,
+// drawing the fill in its map's colours on both sides. Files that do not
+// use it keep those bits 0 and so stay byte for byte as they were.
+constexpr DWORD kCrossBit = 4u;
+constexpr int kCrossColourShift = 8;
+
+DWORD FlagsOf(const CxLogCurve& c)
+{
+    DWORD flags = (c.m_bFill ? kFillBit : 0u) | (c.m_bCut ? kCutBit : 0u);
+    if (c.m_bFillCross) flags |= kCrossBit | ((c.m_clrFillCross & 0x00FFFFFFu) << kCrossColourShift);
+    return flags;
+}
 
 } // namespace
 
@@ -22,7 +35,7 @@ bool CxLogCurve::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << m_rcHead << m_rcClient << m_strAlias << m_strUnit << m_strFillCurve;
         ar << m_fRight << m_fLeft << m_fNullData;
-        ar << static_cast<DWORD>((m_bFill ? kFillBit : 0u) | (m_bCut ? kCutBit : 0u));
+        ar << FlagsOf(*this);
         ar << m_pen << m_brush << m_clrHead << m_lfHead << m_clrScale << m_lfScale;
         ar << static_cast<DWORD>(m_bPattern ? 1u : 0u) << m_colorMap;
         return true;
@@ -37,6 +50,8 @@ bool CxLogCurve::Serialize(CArchive& ar)
     ar >> flags;
     m_bFill = (flags & kFillBit) != 0;
     m_bCut = (flags & kCutBit) != 0;
+    m_bFillCross = (flags & kCrossBit) != 0;
+    if (m_bFillCross) m_clrFillCross = (flags >> kCrossColourShift) & 0x00FFFFFFu;
     ar >> m_pen >> m_brush >> m_clrHead >> m_lfHead >> m_clrScale >> m_lfScale;
     DWORD pattern = 0;
     ar >> pattern >> m_colorMap;
@@ -65,6 +80,8 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
         ar << " />\n";
         ar << "<fill";
         ar < CXmlVar("bfill", m_bFill) < CXmlVar("curve", m_strFillCurve) < CXmlVar("bpattern", m_bPattern);
+        // only a fill with a crossover names one, so other plots read as before
+        if (m_bFillCross) ar < CXmlVar("bcross", m_bFillCross) < CXmlVar("crossColor", m_clrFillCross);
         ar << " />\n";
         if (m_bFill && !m_bPattern) {
             ar << "<colormap>\n";
@@ -100,6 +117,8 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
     fill > CXmlVar("bfill", m_bFill);
     fill > CXmlVar("curve", m_strFillCurve);
     fill > CXmlVar("bpattern", m_bPattern);
+    fill > CXmlVar("bcross", m_bFillCross);
+    fill > CXmlVar("crossColor", m_clrFillCross);
     if (m_bFill && !m_bPattern) {
         CXmlArchive map(ar, "colormap");
         LoadColorMap(map, m_colorMap);

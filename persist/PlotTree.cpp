@@ -71,6 +71,7 @@ std::string Settings(const CVDFile& node)
         if (c->m_bFill)
             s += ", fill to " + (c->m_strFillCurve.IsEmpty() ? std::string("?") : c->m_strFillCurve.str()) +
                  (c->m_bPattern ? " with the pattern" : " with the colour map");
+        if (c->m_bFill && c->m_bFillCross) s += ", crossover " + Colour(c->m_clrFillCross);
         return s;
     }
     return {};

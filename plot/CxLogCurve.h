@@ -102,6 +102,11 @@ public:
     COLORREF m_clrScale = 0;
     CWBrush m_brush;
     CColorMap m_colorMap;
+    /// A colour fill's other side: where the curve lies left of the line it
+    /// is filled to (density left of neutron: the gas crossover), the fill
+    /// is m_clrFillCross rather than the map's colour of the distance.
+    bool m_bFillCross = false;
+    COLORREF m_clrFillCross = RGB(60, 190, 60);
 
 private:
     /// Row position (depth or time) of a row.

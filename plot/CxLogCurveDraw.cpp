@@ -81,7 +81,7 @@ void CxLogCurve::DrawClient(CDC* pDC)
         if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
         Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
                     m_bPattern, m_colorMap, m_rcClient, &missing,
-                    partnerCol >= 0 ? &partnerMissing : nullptr);
+                    partnerCol >= 0 ? &partnerMissing : nullptr, m_bFillCross ? &m_clrFillCross : nullptr);
     }
 
     // Rows that share a device row add nothing but their extremes, so a

@@ -21,6 +21,27 @@ COLORREF DistanceColour(int X, int x, int width, CColorMap& map)
     return static_cast<COLORREF>(GetLineColor(0, width, distance, map));
 }
 
+/// How a colour fill picks its colours: by distance from the map, except on
+/// the crossover side (the curve, line 1, left of its partner) when the fill
+/// has a crossover colour.
+struct BandColours {
+    CColorMap& map;
+    int width;
+    const COLORREF* crossover; ///< null: one map for both sides
+    bool driveIsCurve;         ///< the driving line is line 1
+
+    /// X on the searched line, x on the driving one, at one height.
+    COLORREF At(int X, int x) const
+    {
+        if (crossover) {
+            const int curveX = driveIsCurve ? x : X;
+            const int partnerX = driveIsCurve ? X : x;
+            if (curveX < partnerX) return *crossover;
+        }
+        return DistanceColour(X, x, width, map);
+    }
+};
+
 // The products are taken in 64 bits: the same value as in int wherever int
 // does not overflow, and the true one where it would.
 int SegmentX(const POINT& p0, const POINT& p1, int y)
@@ -127,8 +148,8 @@ private:
 /// rest of the row: a line whose span lies within the spans drawn after it
 /// on that row changes no pixel, so it is left out. The others are drawn in
 /// their order, so the picture is the one every line would give.
-void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched, CColorMap& map,
-                int width)
+void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched,
+                const BandColours& colours)
 {
     struct Row {
         POINT p;
@@ -136,7 +157,7 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
         bool band;
         bool shown;
         // the colour of the lines' distance, worked out only for what is drawn
-        COLORREF Colour(int width, CColorMap& map) const { return DistanceColour(X, p.x, width, map); }
+        COLORREF Colour(const BandColours& c) const { return c.At(X, p.x); }
     };
     std::vector<Row> row;
     POINT prev{0, 0};
@@ -183,9 +204,9 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
                 // point of the row before
                 const POINT before = drive[i - 1];
                 const POINT quad[4] = {{r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {prevX, before.y}};
-                tools.Band(quad, r.Colour(width, map));
+                tools.Band(quad, r.Colour(colours));
             } else if (r.shown) {
-                tools.Line({r.X, r.p.y}, r.p, r.Colour(width, map));
+                tools.Line({r.X, r.p.y}, r.p, r.Colour(colours));
             }
         }
         prevX = row.back().X;
@@ -194,13 +215,14 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
 }
 
 void ColourFill(CDC* pDC, const POINT* line1, int count1, const POINT* line2, int count2, CColorMap& map,
-                int width)
+                int width, const COLORREF* crossover)
 {
     // the line with more points drives; on a tie the partner does
     const bool line1Drives = count1 > count2;
     LineInterpolator searched(line1Drives ? line2 : line1, line1Drives ? count2 : count1);
     BandTools tools(pDC);
-    DriveBands(tools, line1Drives ? line1 : line2, line1Drives ? count1 : count2, searched, map, width);
+    const BandColours colours{map, width, crossover, line1Drives};
+    DriveBands(tools, line1Drives ? line1 : line2, line1Drives ? count1 : count2, searched, colours);
 }
 
 int BandWidth(const CRect& rc)
@@ -302,7 +324,7 @@ void Fill2Curves(CDC* pDC, int* x1, int* y1, int count1, int* x2, int* y2, int c
 }
 
 void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
-                 CColorMap& map, CRect rc)
+                 CColorMap& map, CRect rc, const COLORREF* crossover)
 {
     if (!pDC) return;
     count1 = line1 ? std::max(count1, 0) : 0;
@@ -311,12 +333,12 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
     if (pattern)
         PatternFill(pDC, brush, line1, count1, line2, count2);
     else
-        ColourFill(pDC, line1, count1, line2, count2, map, BandWidth(rc));
+        ColourFill(pDC, line1, count1, line2, count2, map, BandWidth(rc), crossover);
 }
 
 void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
                  CColorMap& map, CRect rc, const std::vector<bool>* missing1,
-                 const std::vector<bool>* missing2)
+                 const std::vector<bool>* missing2, const COLORREF* crossover)
 {
     if (!pDC) return;
     count1 = line1 ? std::max(count1, 0) : 0;
@@ -328,7 +350,7 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
     for (int i = 0; i < count1 && !any; ++i)
         any = absent(i);
     if (!any) {
-        Fill2Curves(pDC, brush, line1, count1, line2, count2, pattern, map, rc);
+        Fill2Curves(pDC, brush, line1, count1, line2, count2, pattern, map, rc, crossover);
         return;
     }
 
@@ -359,14 +381,15 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
             if (pattern)
                 PatternFill(pDC, brush, line1 + a, rows, part, partCount);
             else
-                ColourFill(pDC, line1 + a, rows, part, partCount, map, width);
+                ColourFill(pDC, line1 + a, rows, part, partCount, map, width, crossover);
         } else if (!pattern) {
             // one row has no area: its band is the line between the two at
             // its height, drawn from the searched line to the driving one as above
             const POINT drive = aligned ? line2[a] : line1[a];
             const int X = aligned ? line1[a].x : partner->XAt(drive.y);
             BandTools tools(pDC);
-            tools.Line({X, drive.y}, drive, DistanceColour(X, drive.x, width, map));
+            const BandColours colours{map, width, crossover, !aligned};
+            tools.Line({X, drive.y}, drive, colours.At(X, drive.x));
         }
         a = b + 1;
     }

@@ -17,8 +17,11 @@ class CColorMap;
 void Fill2Curves(CDC* pDC, int* x1, int* y1, int count1, int* x2, int* y2, int count2);
 /// Fills between line1 (the curve) and line2 (its partner): with the brush
 /// when pattern is non-zero, otherwise band by band in colours of the map.
+/// With a crossover colour, a colour fill takes that colour instead of the
+/// map's wherever line1 lies left of line2 (the density-neutron gas effect);
+/// a pattern fill ignores it.
 void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
-                 CColorMap& map, CRect rc);
+                 CColorMap& map, CRect rc, const COLORREF* crossover = nullptr);
 /// Where a line is at height y: a point's x exactly, the nearest pixel
 /// between two points, 0 when no segment reaches y.
 int GetInterpolateX(POINT* line, int n, int y);
@@ -36,7 +39,7 @@ unsigned long GetLineColor(int lo, int hi, int v, CColorMap& map);
 /// Without a missing point this is exactly the overload above.
 void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
                  CColorMap& map, CRect rc, const std::vector<bool>* missing1,
-                 const std::vector<bool>* missing2);
+                 const std::vector<bool>* missing2, const COLORREF* crossover = nullptr);
 
 /// GetInterpolateX for many heights on one line, with identical answers:
 /// when the line's y never decreases, from a cursor that gallops forward

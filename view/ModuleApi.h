@@ -50,6 +50,13 @@ TELVAN_MODULE_API bool TelvanLoadPlotIntoView(CVornView* view, const char* path,
 /// plot manager.
 TELVAN_MODULE_API bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error);
 
+/// Replaces the tracks of the plot (a plot manager with a log) with the
+/// automatic layout of its log: the curves by family into their tracks and
+/// scales, depth grids chosen for the plot's scale, titled after the well,
+/// and laid out. False, with the cause, for a plot that is not a plot
+/// manager or has no log; the plot is then as it was.
+TELVAN_MODULE_API bool TelvanAutoLayout(CVDFile* plot, std::string* error);
+
 /// Reads a plot file of either form and writes it to out in form,
 /// atomically: on failure out is as it was and nothing is left beside it.
 TELVAN_MODULE_API bool TelvanConvertPlotFile(const char* in, const char* out, int form, std::string* error);
@@ -74,6 +81,7 @@ using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
 using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
 using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
+using TelvanAutoLayoutFn = decltype(&TelvanAutoLayout);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
@@ -83,3 +91,4 @@ inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlot
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
 inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";
 inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";
+inline constexpr const char* kTelvanAutoLayoutSymbol = "TelvanAutoLayout";

@@ -11,6 +11,7 @@
 #include "dialogs/DialogPropertyEditor.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
+#include "plot/AutoLayout.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/PlotFitting.h"
@@ -114,6 +115,15 @@ extern "C" bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark
         }
         if (remark) *remark = said;
         mgr->PositObjs();
+        return true;
+    });
+}
+
+extern "C" bool TelvanAutoLayout(CVDFile* plot, std::string* error)
+{
+    return Guarded(nullptr, error, [&] {
+        std::string cause;
+        if (!BuildAutoLayout(plot, cause)) return Fail(error, cause);
         return true;
     });
 }

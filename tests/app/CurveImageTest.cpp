@@ -2,7 +2,7 @@
 // the picture. Drawn both ways through the QPainter backend, the plot must
 // look the same: the bundled well tiled to 40,000 rows, about 50 of them to
 // a device row, in the auto layout.
-#include "app/AutoLayout.h"
+#include "plot/AutoLayout.h"
 #include "host/draw/CBrushEx.h"
 #include "host/draw/CColorMap.h"
 #include "host/draw/CLine.h"

@@ -3,7 +3,7 @@
 // template, the status line, the readout panel and the question on closing.
 #include "TestSupport.h"
 
-#include "app/AutoLayout.h"
+#include "app/PlotNodes.h"
 #include "app/MainWindow.h"
 #include "app/ViewOpener.h"
 
@@ -218,6 +218,34 @@ TEST_F(WindowEditing, ApplyingATemplateIsAStepThatCanBeUndoneAndADamagedOneChang
     EXPECT_STREQ(Plot()->GetTitle(), "Mine");
     // a step recorded would have dropped what can be redone
     EXPECT_TRUE(Action("&Redo")->isEnabled()) << "a failed template records nothing";
+}
+
+// View › Automatic Layout goes through the view's one edit path: one step,
+// undone to the plot as it was and redone to the same layout.
+TEST_F(WindowEditing, TheAutomaticLayoutIsAStepThatCanBeUndoneAndRedone)
+{
+    Open();
+    const QString plot = dir.filePath(QStringLiteral("other.xml"));
+    ASSERT_TRUE(WriteFile(plot, SmallPlotXml("XYZ")));
+    QString error;
+    ASSERT_TRUE(window.ApplyTemplateFile(plot, error)) << error.toStdString();
+    Retitle("Mine");
+    const int tracks = Plot()->GetTrackCount();
+    ASSERT_EQ(CurvesOfTheLog(Plot()), 0);
+
+    Action("Automatic &Layout")->trigger();
+    const int laidOut = Plot()->GetTrackCount();
+    EXPECT_EQ(CurvesOfTheLog(Plot()), CurvesInTheLog(Plot()));
+    EXPECT_STREQ(Plot()->GetTitle(), "HERON-2") << "the layout is titled after the well";
+    EXPECT_FALSE(Action("&Redo")->isEnabled());
+
+    Action("&Undo")->trigger();
+    EXPECT_EQ(Plot()->GetTrackCount(), tracks);
+    EXPECT_EQ(CurvesOfTheLog(Plot()), 0);
+    EXPECT_STREQ(Plot()->GetTitle(), "Mine");
+    Action("&Redo")->trigger();
+    EXPECT_EQ(Plot()->GetTrackCount(), laidOut);
+    EXPECT_EQ(CurvesOfTheLog(Plot()), CurvesInTheLog(Plot()));
 }
 
 TEST_F(WindowEditing, TheStatusLineAndTheReadoutPanelShowWhatTheViewGives)

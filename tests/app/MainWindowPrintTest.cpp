@@ -2,7 +2,7 @@
 // and the export's options, driven through the real menus and dialogs.
 #include "TestSupport.h"
 
-#include "app/AutoLayout.h"
+#include "app/PlotNodes.h"
 #include "app/DepthRatio.h"
 #include "app/MainWindow.h"
 #include "app/PrintOptionsPanel.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/AutoLayout.h"
+#include "app/PlotNodes.h"
 #include "app/MainWindow.h"
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"

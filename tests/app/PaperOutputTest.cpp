@@ -2,7 +2,7 @@
 // reports, paged PDFs read back with pdftotext and pdftoppm, PNG tags.
 #include "TestSupport.h"
 
-#include "app/AutoLayout.h"
+#include "app/PlotNodes.h"
 #include "app/CommandLine.h"
 #include "app/DepthRatio.h"
 #include "app/ViewOpener.h"

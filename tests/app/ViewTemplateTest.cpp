@@ -3,7 +3,7 @@
 // title a plot of a well gets.
 #include "TestSupport.h"
 
-#include "app/AutoLayout.h"
+#include "app/PlotNodes.h"
 #include "app/CommandLine.h"
 #include "app/PlotFiles.h"
 #include "app/ViewOpener.h"

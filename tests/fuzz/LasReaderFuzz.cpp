@@ -4,7 +4,7 @@
 
 #include "DrawAsView.h"
 
-#include "app/AutoLayout.h"
+#include "plot/AutoLayout.h"
 #include "host/welllog/CWellLog.h"
 #include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"

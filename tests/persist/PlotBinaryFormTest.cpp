@@ -127,6 +127,37 @@ TEST(CurveRecord, OtherFlagBitsAreIgnoredAndAnyNonZeroPatternWordIsTrue)
     EXPECT_TRUE(read.m_bPattern);
 }
 
+// Bit 2 turns the fill's crossover on and bits 8 to 31 hold its colour, so a
+// reader that knows only the first two bits reads such a record whole.
+TEST(CurveRecord, TheFillsCrossoverIsBitTwoWithItsColourInTheTopThreeBytes)
+{
+    const size_t flags = 32 + 3 + 12;
+    CxLogCurve curve;
+    curve.m_bFill = true;
+    curve.m_bCut = false;
+    curve.m_clrFillCross = RGB(0x11, 0x22, 0x33);
+    EXPECT_EQ(U32(RecordOf(curve), flags), 1u) << "no crossover: the word as before, whatever the colour";
+    curve.m_bFillCross = true;
+    const std::string r = RecordOf(curve);
+    EXPECT_EQ(U32(r, flags), 0x33221105u);
+
+    CxLogCurve read;
+    ReadRecord(read, r);
+    EXPECT_TRUE(read.m_bFill);
+    EXPECT_FALSE(read.m_bCut);
+    EXPECT_TRUE(read.m_bFillCross);
+    EXPECT_EQ(read.m_clrFillCross, RGB(0x11, 0x22, 0x33));
+
+    // a word of today's files reads with the crossover off and its colour untouched
+    std::string old = r;
+    PutU32(old, flags, 3u);
+    CxLogCurve plain;
+    const COLORREF colour = plain.m_clrFillCross;
+    ReadRecord(plain, old);
+    EXPECT_FALSE(plain.m_bFillCross);
+    EXPECT_EQ(plain.m_clrFillCross, colour);
+}
+
 TEST(CurveRecord, CarriesEveryFieldWhateverTheCurvePartSays)
 {
     // a depth track has no curve part in XML, but its record is the curve's whole

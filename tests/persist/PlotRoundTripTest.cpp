@@ -44,6 +44,47 @@ TEST(PlotRoundTrip, WritingWhatWasReadGivesTheSameBytes)
     }
 }
 
+// The fill's crossover colour is an extension: a plot that does not use it
+// is written exactly as before (flag bits above the cut bit clear, no XML
+// attribute), and one that does comes back with its colour in both forms.
+TEST(PlotRoundTrip, TheFillsCrossoverComesBackAndIsWrittenOnlyWhenUsed)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr plain;
+        BuildSamplePlot(plain);
+        const std::string before = WritePlot(plain, f.format);
+
+        CxLogDrawMgr crossed;
+        BuildSamplePlot(crossed);
+        auto* track = static_cast<CxLogTrack*>(crossed.m_tracks.GetFileAt(0));
+        auto* gr = static_cast<CxLogCurve*>(track->GetFileAt(0));
+        ASSERT_TRUE(gr->m_bFill);
+        gr->m_bFillCross = true;
+        gr->m_clrFillCross = RGB(12, 200, 34);
+        const std::string after = WritePlot(crossed, f.format);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after.size(), f.format == PlotFileFormat::Binary ? before.size() : after.size())
+            << "the binary form carries the crossover in the flag word, not in new bytes";
+
+        CxLogDrawMgr copy;
+        ReadPlot(after, f.format, copy, f.name);
+        ExpectSamePlot(crossed, copy, f.keepsDepthFields);
+        auto* back = static_cast<CxLogCurve*>(static_cast<CxLogTrack*>(copy.m_tracks.GetFileAt(0))->GetFileAt(0));
+        EXPECT_TRUE(back->m_bFillCross);
+        EXPECT_EQ(back->m_clrFillCross, RGB(12, 200, 34));
+        EXPECT_EQ(WritePlot(copy, f.format), after);
+
+        // turned off again, the plot is written as it was before
+        back->m_bFillCross = false;
+        EXPECT_EQ(WritePlot(copy, f.format), before);
+        if (f.format == PlotFileFormat::Xml) {
+            EXPECT_EQ(before.find("bcross"), std::string::npos);
+            EXPECT_NE(after.find("bcross=\"true\" crossColor=\"0x0022C80C\""), std::string::npos) << after;
+        }
+    }
+}
+
 TEST(PlotRoundTrip, ReadingIntoAPlotInUseReplacesItsTracksAndClearsItsSelection)
 {
     for (const Form& f : kForms) {

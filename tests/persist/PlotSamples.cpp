@@ -151,6 +151,8 @@ void BuildSampleCurveSet(CxLogDrawMgr2& s)
         to->m_clrScale = from->m_clrScale;
         to->m_lfScale = from->m_lfScale;
         to->m_colorMap = from->m_colorMap;
+        to->m_bFillCross = from->m_bFillCross;
+        to->m_clrFillCross = from->m_clrFillCross;
         if (auto* d = dynamic_cast<CxLogDepth*>(to)) {
             auto* fromDepth = dynamic_cast<CxLogDepth*>(from);
             d->m_bDepth = fromDepth->m_bDepth;
@@ -263,6 +265,11 @@ void ExpectSameCurve(const CxLogCurve& e, const CxLogCurve& a)
     EXPECT_EQ(a.m_clrScale, e.m_clrScale);
     EXPECT_TRUE(EqualLogFont(a.m_lfScale, e.m_lfScale)) << "m_lfScale";
     EXPECT_TRUE(a.m_colorMap == e.m_colorMap) << "m_colorMap";
+    EXPECT_EQ(a.m_bFillCross, e.m_bFillCross);
+    // the colour is stored only with the crossover
+    if (e.m_bFillCross) {
+        EXPECT_EQ(a.m_clrFillCross, e.m_clrFillCross);
+    }
 }
 
 void ExpectSameDepthFields(const CxLogDepth& e, const CxLogDepth& a)

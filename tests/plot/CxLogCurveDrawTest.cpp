@@ -267,6 +267,26 @@ TEST_F(CurveTest, TheFillRunsToItsPartnerBeforeTheLineIsDrawnOverIt)
     EXPECT_EQ(Brief(lines[1]), "line w=2 c=000000: 60,51 60,53 60,55") << "the line lies on top";
 }
 
+// The curve's crossover colour reaches the fill: against the right edge the
+// curve lies left of its partner on every row, so every band takes it.
+TEST_F(CurveTest, AFillWithACrossoverColoursTheRowsWhereTheCurveIsLeftOfItsPartner)
+{
+    Load({"GR"}, EveryMetre({50, 50, 50}));
+    gr->m_bFill = true;
+    gr->m_strFillCurve = "@right";
+    gr->m_bFillCross = true;
+    gr->m_clrFillCross = RGB(60, 190, 60);
+    gr->DrawClient(&dc);
+    const std::vector<DCRecord> lines = OfKind(Drawn(), DCRecord::Kind::Polyline);
+    const std::vector<DCRecord> bands = OfKind(Drawn(), DCRecord::Kind::Polygon);
+    ASSERT_EQ(lines.size(), 2u) << Listing();
+    ASSERT_EQ(bands.size(), 2u) << Listing();
+    EXPECT_EQ(Brief(lines[0]), "line w=2 c=3CBE3C: 110,51 60,51");
+    EXPECT_EQ(bands[0].brush.color, RGB(60, 190, 60));
+    EXPECT_EQ(bands[1].brush.color, RGB(60, 190, 60));
+    EXPECT_EQ(Brief(lines[1]), "line w=2 c=000000: 60,51 60,53 60,55") << "the line lies on top";
+}
+
 TEST_F(CurveTest, AFillWithoutAPartnerStillDrawsTheLine)
 {
     Load({"GR", "NPHI"}, {{0, 1000, {0, 0}}, {0, 1001, {50, 0}}});

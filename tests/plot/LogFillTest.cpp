@@ -211,6 +211,50 @@ TEST_F(Fill, CrossingLinesTakeTheMapsStartColourAtTheCrossingRow)
     EXPECT_EQ(At(0), map.GetRGB(0.0));
 }
 
+// With a crossover colour, the rows where the curve lies left of its partner
+// take that colour; the others keep the map's colour of the distance, and the
+// geometry is that of the fill without it. Whichever line drives, the side
+// is the curve's (line 1's), also for a lone row and around a gap.
+TEST_F(Fill, TheCrossoverSideTakesItsOwnColourWhicheverLineDrives)
+{
+    const COLORREF gas = RGB(1, 2, 3);
+    const std::vector<POINT> curve = {{10, 0}, {30, 10}, {50, 20}};
+    const std::vector<POINT> partner = {{50, 0}, {30, 10}, {10, 20}};
+    auto fill = [&](std::vector<POINT> a, std::vector<POINT> b, const std::vector<bool>* missing = nullptr) {
+        rec->Clear();
+        Fill2Curves(&dc, &brush, a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), 0,
+                    map, CRect(0, 0, 100, 500), missing, nullptr, &gas);
+        return Bands();
+    };
+    auto gasQuad = [&](std::initializer_list<POINT> pts) {
+        std::string s = "quad " + Hex(gas) + ":";
+        for (const POINT& p : pts)
+            s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        return s;
+    };
+    // the partner drives (same count): row 0 has the curve at 10, left of 50
+    EXPECT_EQ(fill(curve, partner),
+              (std::vector<std::string>{"line w=2 c=" + Hex(gas) + ": 10,0 50,0",
+                                        Quad(0, {{30, 10}, {30, 10}, {50, 0}, {10, 0}}),
+                                        Quad(40, {{50, 20}, {10, 20}, {30, 10}, {30, 10}})}))
+        << rec->Listing();
+    // the curve drives (more points); the partner is left of it at the top
+    EXPECT_EQ(fill({{50, 0}, {30, 10}, {10, 20}, {10, 30}}, {{10, 0}, {50, 20}, {50, 30}}),
+              (std::vector<std::string>{Line(40, 10, 0, 50), Quad(0, {{30, 10}, {30, 10}, {50, 0}, {10, 0}}),
+                                        gasQuad({{50, 20}, {10, 20}, {30, 10}, {30, 10}}),
+                                        gasQuad({{50, 30}, {10, 30}, {10, 20}, {50, 20}})}))
+        << rec->Listing();
+    // a lone row between gaps is one line, in the crossover colour on its side
+    const std::vector<bool> gaps = {true, false, true};
+    EXPECT_EQ(fill({{10, 0}, {20, 10}, {10, 20}}, {{40, 0}, {40, 10}, {40, 20}}, &gaps),
+              (std::vector<std::string>{"line w=2 c=" + Hex(gas) + ": 20,10 40,10"}))
+        << rec->Listing();
+    // without the crossover colour, both sides are the map's
+    rec->Clear();
+    ColourFill(curve, partner);
+    EXPECT_EQ(Bands().front(), Line(40, 10, 0, 50));
+}
+
 TEST_F(Fill, ABandOfNoWidthIsBlackEverywhere)
 {
     ColourFill({{30, 0}, {40, 1}, {50, 9}}, {{20, 0}, {20, 9}}, CRect(60, 0, 60, 500));

@@ -1,14 +1,14 @@
 #include "AutoLayout.h"
 
-#include "ScaleRounding.h"
-
-#include "plot/CurveFamilies.h"
+#include "CurveFamilies.h"
+#include "CxLogCurve.h"
+#include "CxLogDepth.h"
+#include "CxLogDrawMgr.h"
+#include "CxLogTrack.h"
+#include "PlotFitting.h"
 
 #include "host/welllog/CWellLog.h"
-#include "plot/CxLogCurve.h"
-#include "plot/CxLogDepth.h"
-#include "plot/CxLogDrawMgr.h"
-#include "plot/CxLogTrack.h"
+#include "host/welllog/WellTitle.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +16,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-
-// Only virtual functions, public fields and the host library are used on
-// the plot's objects below: the program does not link the plug-in.
 
 namespace {
 
@@ -32,9 +29,6 @@ constexpr size_t kCurvesPerTrack = 4;
 constexpr short kValueLines = 10;
 constexpr float kResistivityLeft = 0.2f;
 constexpr float kResistivityRight = 2000.0f;
-// numbered depth lines at least this far apart, any lines at least kMinorSpacing
-constexpr double kNumberedSpacing = 40.0;
-constexpr double kMinorSpacing = 4.0;
 
 // Pens by family, and for curves of no family in turn.
 struct FamilyPen {
@@ -201,6 +195,8 @@ void SetHeadHeight(CxLogCurve* curve, int h)
     curve->m_rcHead.bottom = curve->m_rcHead.top + h;
 }
 
+constexpr COLORREF kGasCrossover = RGB(60, 190, 60);
+
 void ColourFill(CxLogCurve* curve, const char* partner)
 {
     curve->m_bFill = true;
@@ -280,15 +276,6 @@ void ScaleOfData(float p1, float p99, float& left, float& right)
     right = static_cast<float>(std::ceil(hi / step - 1e-9) * step);
 }
 
-// The class is told by its record's name: the plug-in's own classes are not
-// linked here, so a dynamic_cast has nothing to go by.
-CxLogDrawMgr* AsTrackManager(CVDFile* node)
-{
-    if (!node || !node->GetClass() || std::strcmp(node->GetClass()->GetName(), "CxLogDrawMgr") != 0)
-        return nullptr;
-    return static_cast<CxLogDrawMgr*>(node);
-}
-
 std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
 {
     const std::vector<CurveFamily>& families = CurveFamilies();
@@ -330,7 +317,7 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
 
 bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
 {
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
+    auto* mgr = dynamic_cast<CxLogDrawMgr*>(plotNode);
     if (!mgr) {
         error = "the plot is not a track plot";
         return false;
@@ -447,79 +434,15 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             ColourFill(density, neutron->GetName());
             density->m_colorMap.SetPegs(
                 {{0.0f, RGB(255, 250, 205)}, {0.25f, RGB(255, 200, 90)}, {1.0f, RGB(230, 110, 20)}});
+            // where the density reads more porosity than the neutron (drawn
+            // left of it on these scales): the gas crossover, in green
+            density->m_bFillCross = true;
+            density->m_clrFillCross = kGasCrossover;
         }
     }
     mgr->m_strTitle = WellTitle(*log).c_str();
 
-    ChooseDepthGrids(mgr);
+    ChooseDepthGrids(*mgr);
     mgr->PositObjs();
     return true;
-}
-
-std::string WellTitle(const CWellLog& log)
-{
-    const std::string& well = log.GetHeader().well;
-    const CVDFile* parent = log.GetParent();
-    return !well.empty() ? well : parent ? parent->GetName() : "";
-}
-
-bool TitleAfterWell(CVDFile* plotNode)
-{
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
-    if (!log || !mgr->m_strTitle.IsEmpty()) return false;
-    mgr->m_strTitle = WellTitle(*log).c_str();
-    return true;
-}
-
-int CurvesOfTheLog(CVDFile* plotNode)
-{
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
-    const CVDClassInfo* curve = CVDClassInfo::FromName("CxLogCurve");
-    const CVDClassInfo* depth = CVDClassInfo::FromName("CxLogDepth");
-    if (!log || !curve) return 0;
-    int found = 0;
-    for (int t = 0; t < mgr->m_tracks.GetFileCount(); ++t) {
-        const CVDFile* track = mgr->m_tracks.GetFileAt(t);
-        for (int i = 0; track && i < track->GetFileCount(); ++i) {
-            CVDFile* node = track->GetFileAt(i);
-            const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
-            if (!cls || !cls->IsDerivedFrom(curve) || (depth && cls->IsDerivedFrom(depth))) continue;
-            found += log->GetCvi(node->GetName()) >= 0 ? 1 : 0;
-        }
-    }
-    return found;
-}
-
-int CurvesInTheLog(CVDFile* plotNode)
-{
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
-    return log ? log->GetColumnCount() : 0;
-}
-
-void ChooseDepthGrids(CVDFile* plotNode)
-{
-    // the plug-in's rule (numbered lines 40 to 100 units apart, the finer
-    // steps dividing them and no closer than 4), for a layout built here
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    if (!mgr || !(mgr->m_fScale > 0.0f) || !std::isfinite(mgr->m_fScale)) return;
-    const double perUnit = 1000.0 / static_cast<double>(mgr->m_fScale);
-    const double numbered = NiceAtLeast(kNumberedSpacing / perUnit);
-    const double mantissa = numbered / std::pow(10.0, std::floor(std::log10(numbered) + 1e-9));
-    const double middle = numbered / (mantissa > 4.5 ? 5.0 : 2.0);
-    const double fine = numbered / 10.0;
-    const bool fineShows = fine * perUnit >= kMinorSpacing;
-    mgr->m_fGrid3 = static_cast<float>(numbered);
-    mgr->m_fGrid2 = static_cast<float>(middle * perUnit >= kMinorSpacing ? middle : numbered);
-    mgr->m_fGrid1 = static_cast<float>(fineShows ? fine : mgr->m_fGrid2);
-    for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
-        CVDFile* node = mgr->m_tracks.GetFileAt(i);
-        if (!node || !node->GetClass() || std::strcmp(node->GetClass()->GetName(), "CxLogTrack") != 0) continue;
-        auto* track = static_cast<CxLogTrack*>(node);
-        track->m_bDrawLine1 = fineShows;
-        track->m_bDrawLine2 = true;
-        track->m_bDrawLine3 = true;
-    }
 }

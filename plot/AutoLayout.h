@@ -1,12 +1,11 @@
 #pragma once
 /// @file AutoLayout.h
-/// A first plot of a well log built by the host from the log's own curves,
-/// by the curve families of res/CurveFamilies.txt:
-/// gamma ray, SP and caliper in the first track, the depth scale beside it,
-/// resistivities on a logarithmic track, the porosity tools together, and
-/// every other curve in further tracks. The plot is built only through the
-/// manager's virtual operations, its public fields and the host library, so
-/// the program needs none of the plug-in's code at link time.
+/// A first plot of a well log built from the log's own curves, by the curve
+/// families of res/CurveFamilies.txt: gamma ray, SP and caliper in the first
+/// track, the depth scale beside it, resistivities on a logarithmic track,
+/// the porosity tools together, and every other curve in further tracks.
+/// The plug-in's own capability: a program reaches it through the module's
+/// entry point TelvanAutoLayout (view/ModuleApi.h).
 
 #include "host/draw/SPen.h"
 
@@ -55,28 +54,8 @@ void ScaleOfData(float p1, float p99, float& left, float& right);
 /// out of a plot drawn by depth. The time taken grows with the columns.
 std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth);
 
-/// The plot node as a track manager, or null when it is another kind.
-CxLogDrawMgr* AsTrackManager(CVDFile* node);
-
 /// Replaces the tracks of a plot manager node with the auto layout of its
-/// log and lays it out. False, with the cause, when the node is not a plot
-/// manager or has no log.
+/// log, chooses the depth grids for its scale (ChooseDepthGrids) and titles
+/// it after the well; then lays it out. False, with the cause, when the node
+/// is not a plot manager or has no log.
 bool BuildAutoLayout(CVDFile* plotNode, std::string& error);
-
-/// What a plot of the log is titled: its WELL item, else the name of the
-/// log's parent node (the well).
-std::string WellTitle(const CWellLog& log);
-
-/// Gives a plot manager node without a title its log's well name; false
-/// when the node is not a manager, has no log or has a title already.
-bool TitleAfterWell(CVDFile* plotNode);
-
-/// The curves of a plot manager node (depth tracks aside) whose names are
-/// columns of its log.
-int CurvesOfTheLog(CVDFile* plotNode);
-/// The curves of a plot manager node's log, its index aside; 0 without a log.
-int CurvesInTheLog(CVDFile* plotNode);
-
-/// Chooses the depth-grid steps for the plot's scale: numbered lines 40 to
-/// 100 units apart, the finer steps no closer than 4; every track of the node.
-void ChooseDepthGrids(CVDFile* plotNode);
