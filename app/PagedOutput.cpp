@@ -264,6 +264,9 @@ void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at, i
     PlaceAt(painter, at);
     auto backend = std::make_shared<QtPainterBackend>(&painter, true, m_layout->plotDpi, m_layout->plotDpi);
     backend->SetPage(CRect(0, top, m_layout->width, bottom));
+    // a long log's colour fills draw a bar per row: a vector file gets a
+    // shape per colour instead (an image paints them as they come)
+    backend->MergeFills(true);
     // SetPage moved the rows to the device's origin; the viewport puts them at 'at'
     CDC dc(backend);
     CPrintInfo info;
@@ -273,6 +276,7 @@ void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at, i
     dc.DPtoLP(&drawn);
     info.m_rectDraw = drawn;
     m_view.OnDraw(&dc);
+    backend->Flush();
     Unplace(painter);
 }
 

@@ -1,5 +1,7 @@
 #include "QtPainterBackend.h"
 
+#include "FillMerger.h"
+
 #include <climits>
 #include <cmath>
 
@@ -183,6 +185,10 @@ constexpr size_t kMaxCachedFonts = 64;
 constexpr size_t kMaxCachedPatterns = 64;
 // The platform's size for a font that asks for none.
 constexpr int kDefaultPixelSize = 12;
+// The tallest filled polygon merged into a run of fills: a colour fill's band
+// between two neighbouring pixel rows. Its edges on pixels are then finer
+// than the eye sees.
+constexpr int kMergedBandHeight = 2;
 
 std::string FontKey(const DevFont& f)
 {
@@ -286,7 +292,29 @@ QtPainterBackend::QtPainterBackend(QPainter* painter, bool printing, int dpiX, i
     }
 }
 
-QtPainterBackend::~QtPainterBackend() = default;
+QtPainterBackend::~QtPainterBackend()
+{
+    Flush();
+}
+
+void QtPainterBackend::MergeFills(bool on)
+{
+    Flush();
+    const QPaintEngine* engine = Ready() ? m_painter->paintEngine() : nullptr;
+    if (on && engine && engine->type() != QPaintEngine::Raster) {
+        if (!m_merger) m_merger = std::make_unique<FillMerger>();
+    } else {
+        m_merger.reset();
+    }
+}
+
+void QtPainterBackend::Flush()
+{
+    if (m_merger && !m_merger->Empty() && Ready()) {
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_merger->Flush(*m_painter);
+    }
+}
 
 std::shared_ptr<QtPainterBackend> QtPainterBackend::CreateImageSurface(int width, int height, int dpi)
 {
@@ -309,6 +337,7 @@ std::shared_ptr<QtPainterBackend> QtPainterBackend::CreateImageSurface(int width
 
 void QtPainterBackend::SetPage(const CRect& band)
 {
+    Flush();
     m_page = band;
     if (!Ready()) return;
     m_painter->setWorldTransform(QTransform::fromTranslate(-band.left, -band.top));
@@ -338,6 +367,7 @@ bool QtPainterBackend::RasterOps() const
 void QtPainterBackend::SetClip(const RECT* deviceRect)
 {
     if (!Ready()) return;
+    Flush();
     if (!deviceRect && !m_page) {
         m_painter->setClipping(false);
         return;
@@ -363,10 +393,13 @@ bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPe
     const long long w = std::abs(static_cast<long long>(p1.x) - p0.x) + 2;
     const long long h = std::abs(static_cast<long long>(p1.y) - p0.y) + 2;
     if (left < INT_MIN / 2 || top < INT_MIN / 2 || left + w > INT_MAX / 2 || top + h > INT_MAX / 2) return false;
+    const QRect bar(static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h));
+    if (m_merger) {
+        m_merger->AddRect(bar, color.rgb());
+        return true;
+    }
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
-                              static_cast<int>(h)),
-                        color);
+    m_painter->fillRect(bar, color);
     return true;
 }
 
@@ -374,6 +407,7 @@ void QtPainterBackend::Polyline(const POINT* pts, int n, const DevPen& pen, cons
 {
     if (!Ready() || !pts || n < 2 || pen.IsNull()) return;
     if (n == 2 && TwoPixelBar(pts[0], pts[1], pen, a, ToQColor(pen.color))) return;
+    Flush();
     const QPolygon poly = ToPolygon(pts, n);
     StrokeShape(pen, a, true, [&] { m_painter->drawPolyline(poly); });
 }
@@ -438,6 +472,14 @@ void QtPainterBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const
     if (!Ready() || !pts || n < 2) return;
     const QPolygon poly = ToPolygon(pts, n);
     const Qt::FillRule rule = a.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    // A thin band between two rows joins the run; a taller shape keeps its
+    // smooth edges on the vector device.
+    if (m_merger && pen.IsNull() && !brush.IsNull() && brush.style == BS_SOLID && a.rop2 == R2_COPYPEN &&
+        poly.boundingRect().height() <= kMergedBandHeight) {
+        m_merger->AddPolygon(poly, rule, ToQColor(brush.color).rgb());
+        return;
+    }
+    Flush();
     FillShape(brush, a, true, [&] { m_painter->drawPolygon(poly, rule); });
     if (pen.IsNull()) return;
     StrokeShape(pen, a, false, [&] { m_painter->drawPolygon(poly, rule); });
@@ -446,6 +488,7 @@ void QtPainterBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const
 void QtPainterBackend::Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a)
 {
     if (!Ready()) return;
+    Flush();
     CRect rc(r);
     rc.NormalizeRect();
     if (rc.Width() < 1 || rc.Height() < 1) return;
@@ -470,6 +513,7 @@ void QtPainterBackend::Rectangle(const RECT& r, const DevPen& pen, const DevBrus
 void QtPainterBackend::FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a)
 {
     if (!Ready()) return;
+    Flush();
     const CRect rc(r);
     if (rc.IsRectEmpty()) return;
     // a fill paints the brush as it is: the mix mode applies to pens and shapes only
@@ -481,6 +525,7 @@ void QtPainterBackend::Text(const POINT& ref, UINT align, std::string_view utf8,
                             const DevAttrs& a)
 {
     if (!Ready() || utf8.empty()) return;
+    Flush();
     const Cache::FontEntry& f = m_cache->Font(font);
     const QString text = ToQString(utf8);
     const double width = std::ceil(QFontMetricsF(f.font).horizontalAdvance(text));
@@ -554,6 +599,7 @@ std::shared_ptr<DCBackend> QtPainterBackend::CreateCompatible(int width, int hei
 void QtPainterBackend::Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD /*rop*/)
 {
     if (!Ready()) return;
+    Flush();
     const auto* source = dynamic_cast<const QtPainterBackend*>(&src);
     if (!source || !source->Image() || source->Image()->isNull()) return;
     const CRect d(dst);

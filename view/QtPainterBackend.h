@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class FillMerger;
 class QColor;
 class QPainter;
 class QPaintDevice;
@@ -48,6 +49,15 @@ public:
     /// The bounds become the band, and no clip reaches outside it.
     void SetPage(const CRect& band);
 
+    /// On a vector device, paints runs of opaque solid fills as one shape
+    /// per colour (see FillMerger); raster devices paint as they go anyway.
+    /// What was gathered is painted by Flush, by any other primitive, by a
+    /// clip or page change, and at the latest when the backend goes.
+    void MergeFills(bool on);
+    /// Paints the fills gathered so far: call it before changing the
+    /// painter's state from outside.
+    void Flush();
+
     /// Text as it may reach any device, SVG and PDF included: control
     /// characters (and U+FFFE, U+FFFF), which XML cannot hold even escaped,
     /// become U+FFFD.
@@ -81,4 +91,5 @@ private:
     std::unique_ptr<QImage> m_image;            ///< image surfaces only
     std::unique_ptr<QPainter> m_ownedPainter;   ///< image surfaces only
     std::unique_ptr<Cache> m_cache;
+    std::unique_ptr<FillMerger> m_merger;       ///< vector devices asked to merge fills
 };

@@ -1,0 +1,288 @@
+// Colour fills merged for vector files: rasterised, the SVG and the PDF show
+// the pixels an image of the same drawing shows, at 1:1 and doubled, and at
+// any zoom no ground shows through where two colours meet inside a fill.
+
+#include "view/QtPainterBackend.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 140;
+// taller than the rows the merger lays on pixels at a time, so that pieces
+// meet across its strips too
+constexpr int kH = 1200;
+constexpr int kFillLeft = 10;
+constexpr int kFillTop = 8;
+constexpr int kFillBottom = 1190;
+
+// A colour fill as a long log draws one, through the backend: for every
+// pixel row a thin band joining it to the row above, then several rows of
+// the log on that pixel row as 2-wide bars from the fill's left edge, each
+// over the ones before, coloured by their length.
+void DrawFill(DCBackend& dc)
+{
+    QRandomGenerator random(13);
+    DevAttrs attrs;
+    DevPen none;
+    none.style = PS_NULL;
+    auto colour = [](int length) {
+        const int step = length / 6;
+        return RGB(200 - step * 9, 120 + step * 5, 40 + step * 11);
+    };
+    int lastX = kFillLeft + 40;
+    for (int y = kFillTop; y < kFillBottom; ++y) {
+        const int x = kFillLeft + 20 + static_cast<int>(random.bounded(100));
+        DevBrush band;
+        band.color = colour(x - kFillLeft);
+        const POINT quad[4] = {{kFillLeft, y}, {x, y}, {lastX, y - 1}, {kFillLeft, y - 1}};
+        dc.Polygon(quad, 4, none, band, attrs);
+        const int rows = 1 + static_cast<int>(random.bounded(4));
+        int end = x;
+        for (int k = 0; k < rows; ++k) {
+            end = kFillLeft + 20 + static_cast<int>(random.bounded(100));
+            DevPen bar;
+            bar.cosmetic = false;
+            bar.width = 2;
+            bar.color = colour(end - kFillLeft);
+            const POINT line[2] = {{kFillLeft, y}, {end, y}};
+            dc.Polyline(line, 2, bar, attrs);
+        }
+        lastX = end;
+    }
+}
+
+// The fill on the ground colour: painted on any device, with the fill's
+// runs merged where the device is a vector one.
+void Paint(QPainter& painter, QColor ground, bool merge)
+{
+    painter.fillRect(QRect(0, 0, kW, kH), ground);
+    QtPainterBackend backend(&painter, true, 96, 96);
+    backend.MergeFills(merge);
+    DrawFill(backend);
+    backend.Flush();
+}
+
+QImage Raster(QColor ground)
+{
+    QImage image(kW, kH, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Paint(painter, ground, true);
+    return image;
+}
+
+QByteArray Svg(QColor ground, bool merge)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kW, kH));
+    svg.setViewBox(QRect(0, 0, kW, kH));
+    svg.setResolution(96);
+    QPainter painter(&svg);
+    Paint(painter, ground, merge);
+    painter.end();
+    return bytes;
+}
+
+QImage RenderSvg(const QByteArray& svg, double scale)
+{
+    QImage image(qRound(kW * scale), qRound(kH * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QByteArray Pdf(QColor ground)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(96);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    QPainter painter(&pdf);
+    Paint(painter, ground, true);
+    painter.end();
+    return bytes;
+}
+
+/// The PDF on pixels by poppler, at dpi; null without pdftoppm.
+QImage RenderPdf(const QByteArray& pdf, int dpi)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) return {};
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("fill.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+    file.close();
+    QProcess run;
+    run.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                     file.fileName(), dir.filePath(QStringLiteral("page"))});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0) return {};
+    return QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+}
+
+/// The pixels of an image grown by a whole factor, each a block.
+QImage Grown(const QImage& image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+/// Pixels whose colours differ by more than tolerance in a channel, in the
+/// region (all when null).
+int Differing(const QImage& a, const QImage& b, int tolerance, const std::function<bool(int, int)>& region = {})
+{
+    EXPECT_EQ(a.size(), b.size());
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((!region || region(x, y)) && Distance(a.pixel(x, y), b.pixel(x, y)) > tolerance) ++n;
+    return n;
+}
+
+/// The mean difference of the colour channels, in levels of 255.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+/// Whether a pixel of a picture at scale lies inside the fill, a pixel away
+/// from its outer edge at 1:1: there it must show the fill and no ground.
+std::function<bool(int, int)> Inside(const QImage& oneToOne, double scale)
+{
+    return [&oneToOne, scale](int x, int y) {
+        const int x0 = static_cast<int>(x / scale);
+        const int y0 = static_cast<int>(y / scale);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(x0 + dx, y0 + dy);
+                if (!oneToOne.rect().contains(p) || oneToOne.pixel(p) == QColor(Qt::magenta).rgb()) return false;
+            }
+        return true;
+    };
+}
+
+class FillMergerTest : public ::testing::Test {
+protected:
+    const QImage white = Raster(Qt::white);
+    const QImage magenta = Raster(Qt::magenta);
+};
+
+TEST_F(FillMergerTest, SvgShowsTheImagesPixelsAndNoSeams)
+{
+    const QByteArray merged = Svg(Qt::white, true);
+    const QByteArray asDrawn = Svg(Qt::white, false);
+    // the point of merging: far fewer bytes than a shape per bar
+    EXPECT_LT(merged.size() * 2, asDrawn.size()) << merged.size() << " against " << asDrawn.size();
+
+    EXPECT_EQ(Differing(RenderSvg(merged, 1), white, 0), 0);
+    EXPECT_EQ(Differing(RenderSvg(merged, 2), Grown(white, 2), 0), 0);
+    // at a zoom between whole pixels every edge is smoothed: inside the
+    // fill the picture is the same on any ground
+    for (double scale : {1.25, 1.5, 2.6}) {
+        const QImage onWhite = RenderSvg(merged, scale);
+        const QImage onMagenta = RenderSvg(Svg(Qt::magenta, true), scale);
+        EXPECT_EQ(Differing(onWhite, onMagenta, 2, Inside(magenta, scale)), 0) << "scale " << scale;
+    }
+}
+
+TEST_F(FillMergerTest, TheSeamCheckSeesAbuttingShapes)
+{
+    // Two colours meeting edge to edge without overlap, as pieces cut to
+    // what shows would: between whole pixels the ground shows on the seam.
+    auto svg = [](QColor ground) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator gen;
+        gen.setOutputDevice(&buffer);
+        gen.setSize(QSize(kW, kH));
+        gen.setViewBox(QRect(0, 0, kW, kH));
+        QPainter painter(&gen);
+        painter.fillRect(QRect(0, 0, kW, kH), ground);
+        painter.fillRect(QRect(kFillLeft, kFillTop, 100, 21), Qt::blue);
+        painter.fillRect(QRect(kFillLeft, kFillTop + 21, 100, 21), Qt::darkGreen);
+        painter.end();
+        return bytes;
+    };
+    QImage oneToOne(kW, kH, QImage::Format_RGB32);
+    oneToOne.fill(Qt::magenta);
+    QPainter(&oneToOne).fillRect(QRect(kFillLeft, kFillTop, 100, 42), Qt::blue);
+    EXPECT_GT(Differing(RenderSvg(svg(Qt::white), 1.5), RenderSvg(svg(Qt::magenta), 1.5), 2, Inside(oneToOne, 1.5)),
+              0);
+}
+
+TEST_F(FillMergerTest, PdfShowsTheImagesPixelsAndNoSeams)
+{
+    const QByteArray pdf = Pdf(Qt::white);
+    const QImage one = RenderPdf(pdf, 96);
+    if (one.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    // poppler smooths every edge a little even on whole pixels, which blends
+    // the one-pixel rows with their neighbours: the colours agree closely,
+    // and a pixel off by more than a little is rare
+    for (int factor : {1, 2}) {
+        const QImage page = factor == 1 ? one : RenderPdf(pdf, 96 * factor);
+        const QImage expected = Grown(white, factor);
+        const int pixels = expected.width() * expected.height();
+        EXPECT_LT(MeanDifference(page, expected), 3.0) << "at " << factor << ":1";
+        EXPECT_LT(Differing(page, expected, 32), pixels / 100) << "at " << factor << ":1";
+        EXPECT_EQ(Differing(page, expected, 128), 0) << "at " << factor << ":1";
+    }
+    for (int dpi : {144, 250}) {
+        const double scale = dpi / 96.0;
+        EXPECT_EQ(Differing(RenderPdf(Pdf(Qt::white), dpi), RenderPdf(Pdf(Qt::magenta), dpi), 2,
+                            Inside(magenta, scale)),
+                  0)
+            << dpi << " dpi";
+    }
+}
+
+TEST_F(FillMergerTest, ImagesPaintAsTheyCome)
+{
+    // a raster device is never merged: the same pixels with or without
+    QImage image(kW, kH, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Paint(painter, Qt::white, false);
+    painter.end();
+    EXPECT_EQ(Differing(image, white, 0), 0);
+}
+
+} // namespace
