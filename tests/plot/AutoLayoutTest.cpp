@@ -7,6 +7,8 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 
+#include "tests/plot/LogColumns.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,30 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Column {
-    const char* name;
-    const char* unit;
-    float lo; ///< the column's samples run from lo to hi
-    float hi;
-};
-
-void Fill(CWellLog& log, const std::vector<Column>& columns, const char* index = "", const char* indexUnit = "")
-{
-    WellLogData data;
-    data.header.indexMnemonic = index;
-    data.header.indexUnit = indexUnit;
-    for (const Column& c : columns)
-        data.columns.push_back({c.name, c.unit, ""});
-    for (int r = 0; r < 2; ++r) {
-        for (float v : {1000.0f + r, 1000.0f + r, 0.0f})
-            data.table.push_back(v);
-        for (const Column& c : columns)
-            data.table.push_back(r == 0 ? c.lo : c.hi);
-    }
-    data.rowCount = 2;
-    log.SetTable(std::move(data));
-}
 
 struct Planned {
     const char* name;
