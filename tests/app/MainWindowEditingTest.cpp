@@ -44,22 +44,9 @@ protected:
         ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
     }
 
-    QAction* Action(const char* text)
-    {
-        for (QAction* a : window.findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8(text)) return a;
-        ADD_FAILURE() << "no action " << text;
-        static QAction none;
-        return &none;
-    }
-
-    bool EnabledOnShow(const char* text)
-    {
-        QAction* a = Action(text);
-        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
-            if (menu->actions().contains(a)) emit menu->aboutToShow();
-        return a->isEnabled();
-    }
+    QAction* Action(const char* text) { return ActionOf(window, text); }
+    // the state the menu shows when opened
+    bool EnabledOnShow(const char* text) { return ::EnabledOnShow(window, text); }
 
     CxLogDrawMgr* Plot() { return AsTrackManager(window.View()->GetPlotNode()); }
 

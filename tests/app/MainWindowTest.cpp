@@ -38,23 +38,9 @@ protected:
         ASSERT_TRUE(WriteFile(kite, SmallLas("KITE-7")));
     }
 
-    QAction* Action(const char* text)
-    {
-        for (QAction* a : window.findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8(text)) return a;
-        ADD_FAILURE() << "no action " << text;
-        static QAction none;
-        return &none;
-    }
-
+    QAction* Action(const char* text) { return ActionOf(window, text); }
     // the state the menu shows when opened
-    bool EnabledOnShow(const char* text)
-    {
-        QAction* a = Action(text);
-        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
-            if (menu->actions().contains(a)) emit menu->aboutToShow();
-        return a->isEnabled();
-    }
+    bool EnabledOnShow(const char* text) { return ::EnabledOnShow(window, text); }
 
     QTemporaryDir dir;
     QString heron;

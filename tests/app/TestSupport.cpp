@@ -7,13 +7,19 @@
 
 #include "view/CVornView.h"
 
+#include <QAction>
 #include <QColor>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 // The test helper sets these; the trees this binary was built for stand in
 // when it is run by hand.
@@ -204,4 +210,21 @@ RunResult RunProgram(const QString& program, const QStringList& args)
 RunResult RunTelvan(const QStringList& args)
 {
     return RunProgram(ProgramPath(), args);
+}
+
+QAction* ActionOf(QMainWindow& window, const char* text)
+{
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QString::fromUtf8(text)) return a;
+    ADD_FAILURE() << "no action " << text;
+    static QAction none;
+    return &none;
+}
+
+bool EnabledOnShow(QMainWindow& window, const char* text)
+{
+    QAction* a = ActionOf(window, text);
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(a)) emit menu->aboutToShow();
+    return a->isEnabled();
 }

@@ -12,7 +12,9 @@
 
 class PlotFiles;
 class QColor;
+class QAction;
 class QImage;
+class QMainWindow;
 struct Options;
 
 /// The build tree (TELVAN_BINARY_DIR) and the source tree (TELVAN_SOURCE_DIR).
@@ -42,6 +44,12 @@ int PixelsIn(const QImage& image, int x0, int x1, const QColor& colour, int yTop
 /// One page of a PDF at dpi, through the system's rasteriser (pdftoppm),
 /// written into folder; a null image when there is no rasteriser or it fails.
 QImage RasterisePdf(const QString& path, const QString& folder, int dpi, int page = 1);
+
+/// The window's action with this text; a test failure and a spare action
+/// when there is none.
+QAction* ActionOf(QMainWindow& window, const char* text);
+/// Whether the action is enabled as its menu shows it when opened.
+bool EnabledOnShow(QMainWindow& window, const char* text);
 
 /// Loads the plot plug-in from the build tree once for the process; false
 /// with the cause in error.
