@@ -91,7 +91,9 @@ public:
         : m_end(end), m_step(step)
     {
         if (!(step > 0.0f) || !std::isfinite(step)) return;
-        if (visibleSpan / step > static_cast<double>(visibleRows) + 1.0) return;
+        // no span, no ticks: they would all fall on one row, as many as the
+        // window holds steps
+        if (!(visibleSpan > 0.0) || !(visibleSpan / step <= static_cast<double>(visibleRows) + 1.0)) return;
         m_v = static_cast<float>(std::ceil(static_cast<double>(start) / step) * step);
         m_on = std::isfinite(m_v);
     }
@@ -160,7 +162,10 @@ void CxLogDepth::DrawClient(CDC* pDC)
     CRect deviceBox = box;
     pDC->GetAttribDC()->LPtoDP(&deviceBox);
     const long long rows = std::llabs(static_cast<long long>(deviceBox.bottom) - deviceBox.top);
-    const double span = std::fabs(YToDepth(box.bottom) - YToDepth(box.top));
+    // a scale that is not positive puts every depth on the top row: there
+    // is no span to place ticks in (they would all fall on that row)
+    const float scale = m_pMgr->GetDepthScale();
+    const double span = scale > 0.0f && std::isfinite(scale) ? std::fabs(YToDepth(box.bottom) - YToDepth(box.top)) : 0.0;
 
     const int h = HHHH(pDC);
     const int escapement = m_lfScale.lfEscapement;
@@ -172,6 +177,11 @@ void CxLogDepth::DrawClient(CDC* pDC)
     const long long reach = 2LL * h + 64LL * std::abs(pDC->GetTextExtent("0", 1).cx) + 8;
     auto below = [&](long long y) { return y > box.bottom + reach; };
     auto above = [&](long long y) { return y < box.top - reach; };
+    // A minor tick has no label: beyond its pen's few pixels it draws
+    // nothing. With a label's reach a huge scale font would draw millions
+    // of ticks that no one sees.
+    const long long unitsPerRow = rows > 0 ? (std::llabs(static_cast<long long>(box.bottom) - box.top) + rows - 1) / rows : 1;
+    const long long tickReach = 4 * std::max(unitsPerRow, 1LL) + 4;
 
     const int left = rc.left;
     const int right = rc.right;
@@ -191,8 +201,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
         TickWalk minors(s, e, minorStep, span, rows);
         for (float v = 0; minors.Next(v);) {
             const int y = DepthToY(v);
-            if (above(y)) continue;
-            if (below(y)) break;
+            if (y < box.top - tickReach) continue;
+            if (y > box.bottom + tickReach) break;
             if (columns) {
                 Tick(pDC, mid, mid + 3, y);
                 Tick(pDC, mid, mid - 3, y);

@@ -286,6 +286,32 @@ TEST_F(DepthTrack, TicksFarOutsideTheVisibleRowsAreNotDrawn)
         EXPECT_NE(std::find(labels.begin(), labels.end(), seen), labels.end()) << seen;
     for (const char* far : {"1000", "1500"})
         EXPECT_EQ(std::find(labels.begin(), labels.end(), far), labels.end()) << far;
+
+    // a huge scale font widens how far a label may reach, not a minor tick:
+    // those are drawn over the visible rows and a few pixels round them
+    depth->m_lfScale.lfHeight = 100000;
+    rec->Clear();
+    depth->DrawClient(&dc);
+    size_t ticks = 0;
+    for (const DCRecord& r : OfKind(Drawn(), DCRecord::Kind::Polyline))
+        if (r.points.size() == 2 && r.points[0].y == r.points[1].y && std::abs(r.points[1].x - r.points[0].x) == 3)
+            ++ticks;
+    EXPECT_GT(ticks, 0u) << Listing();
+    EXPECT_LE(ticks, 2u * (20 + 2 * 8)) << "two ticks a row at most, over the clip and its margin";
+}
+
+// A scale that puts every depth on one row leaves nowhere to place ticks:
+// none is drawn, where every step of the window once went onto that row.
+TEST_F(DepthTrack, AScaleThatPutsEveryDepthOnOneRowDrawsNoTicks)
+{
+    SetWindow(1000, 1030);
+    mgr.m_fGrid2 = 0.001f;
+    for (float scale : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        mgr.m_fScale = scale;
+        rec->Clear();
+        depth->DrawClient(&dc);
+        EXPECT_TRUE(OfKind(Drawn(), DCRecord::Kind::Polyline).empty()) << scale << "\n" << Listing();
+    }
 }
 
 TEST_F(DepthTrack, ATurnedScaleFontCentresItsNumbersAcrossTheTrack)
