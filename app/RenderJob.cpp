@@ -166,15 +166,14 @@ bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
 {
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
     // the generator writes its title into the markup as it stands
-    svg.setTitle(DocumentTitle(m_view).toHtmlEscaped());
-    svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
+    const QString title = DocumentTitle(m_view).toHtmlEscaped();
+    const auto setup = [&](QSvgGenerator& svg) {
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
+    };
     // the size, the view box and the drawing, heading and all
-    return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(svg, error);
+    return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(bytes, setup, error);
 }
 
 bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)

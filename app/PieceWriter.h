@@ -1,0 +1,38 @@
+#pragma once
+/// @file PieceWriter.h
+
+#include <QByteArray>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+
+class PageRecording;
+class QSvgGenerator;
+
+/// Writes a page as a vector file on several threads. The page's drawing is
+/// recorded, and handed on in pieces as it goes; each piece is painted on a
+/// device of its own while the drawing goes on, and what the devices wrote
+/// is joined in the page's order. The file then holds one paint's drawing
+/// calls, in one paint's order (see PageRecording::HandOffEvery for the
+/// runs of colour fills a cut falls in).
+class PieceWriter {
+public:
+    /// threads 0 takes one per core this process may run on.
+    explicit PieceWriter(int threads = 0);
+
+    /// The page as one SVG drawing. draw records the page on device of
+    /// that size; setup gives each generator its size, view box,
+    /// resolution, title and description, as the caller's one would have.
+    /// The joined file has the first piece's header. A page whose pieces
+    /// cannot be joined is painted again in one piece.
+    bool WriteSvg(QSize device, const std::function<void(PageRecording&)>& draw,
+                  const std::function<void(QSvgGenerator&)>& setup, QByteArray& out) const;
+
+    /// The work of a piece, as PageRecording weighs it: a few hundred
+    /// pieces in the longest logs, one in a short one.
+    static constexpr uint64_t kPieceWeight = 40000;
+
+private:
+    int m_threads;
+};
