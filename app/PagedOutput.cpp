@@ -18,6 +18,7 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -406,6 +407,41 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
         DrawPage(&painter, nullptr, static_cast<int>(i));
     }
     painter.end();
+    return true;
+}
+
+bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup,
+                           QStringList& remarks, QString& error, int threads)
+{
+    bytes.clear();
+    const auto once = [&] {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(dpi);
+        setup(pdf);
+        return WritePdf(pdf, remarks, error);
+    };
+    if (m_settings.paper != Paper::Continuous) return once();
+    if (!Prepare(dpi, 0, 0, error)) return false;
+    const Layout& l = *m_layout;
+    const int whole = l.heading + l.bands + l.client;
+    // a page too long for readers is cut into pages, as above
+    if (whole > static_cast<int>(std::floor(kMaxPdfPagePoints / 72.0 * dpi))) return once();
+    const QSize size(l.width, whole);
+    const auto configure = [&](QPdfWriter& pdf) {
+        pdf.setResolution(dpi);
+        setup(pdf);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        // exact: a size near a standard paper would otherwise snap to it
+        pdf.setPageSize(QPageSize(QSizeF(double(size.width()) / dpi, double(size.height()) / dpi), QPageSize::Inch,
+                                  QString(), QPageSize::ExactMatch));
+    };
+    const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };
+    if (!PieceWriter(threads).WritePdf(size, draw, configure, bytes)) {
+        error = QStringLiteral("cannot start a PDF page");
+        return false;
+    }
     return true;
 }
 

@@ -48,6 +48,12 @@ public:
     /// Draws a PDF: on the settings' paper, or continuous; remarks gets a
     /// line when a continuous page had to be cut.
     bool WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error);
+    /// The same PDF into bytes, at dpi, faster: a continuous page is drawn
+    /// once into a recording, which is then painted in pieces on several
+    /// threads (0: one per core) and joined; other PDFs are drawn as above.
+    /// setup gives the writers their title and creator.
+    bool WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup, QStringList& remarks,
+                  QString& error, int threads = 0);
     /// Prints on the printer's paper, which the caller has set; pages is the
     /// number printed.
     bool Print(QPrinter& printer, int& pages, QString& error);

@@ -1,10 +1,12 @@
 #include "PieceWriter.h"
 
 #include "PageRecording.h"
+#include "PdfJoin.h"
 #include "PngEncoder.h"
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -30,6 +32,19 @@ bool PaintSvg(const PageRecording& page, const std::function<void(QSvgGenerator&
     setup(generator);
     QPainter painter;
     if (!painter.begin(&generator)) return false;
+    page.Replay(painter);
+    return painter.end();
+}
+
+/// Paints a recording on a new PDF writer into pdf.
+bool PaintPdf(const PageRecording& page, const std::function<void(QPdfWriter&)>& setup, QByteArray& pdf)
+{
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setup(writer);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
     page.Replay(painter);
     return painter.end();
 }
@@ -74,7 +89,7 @@ public:
     }
     /// Paints pieces until the queue is closed and empty; with wait false,
     /// only those already there.
-    void Work(const std::function<void(QSvgGenerator&)>& setup, bool wait)
+    void Work(const std::function<bool(const PageRecording&, QByteArray&)>& paint, bool wait)
     {
         for (;;) {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -83,11 +98,11 @@ public:
             auto [index, piece] = std::move(m_todo.front());
             m_todo.pop_front();
             lock.unlock();
-            QByteArray svg;
-            const bool ok = PaintSvg(*piece, setup, svg);
+            QByteArray file;
+            const bool ok = paint(*piece, file);
             piece.reset();
             lock.lock();
-            m_files[index] = std::move(svg);
+            m_files[index] = std::move(file);
             m_painted[index] = ok ? 1 : 0;
         }
     }
@@ -111,15 +126,14 @@ PieceWriter::PieceWriter(int threads)
 {
 }
 
-bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&)>& draw,
-                           const std::function<void(QSvgGenerator&)>& setup, QByteArray& out) const
+bool PieceWriter::PaintPieces(QSize device, const std::function<void(PageRecording&)>& draw,
+                              const PaintPiece& paint, std::deque<QByteArray>& files) const
 {
-    out.clear();
     PieceQueue queue;
     std::vector<std::thread> workers;
     for (int t = 1; t < m_threads; ++t) {
         try {
-            workers.emplace_back([&] { queue.Work(setup, true); });
+            workers.emplace_back([&] { queue.Work(paint, true); });
         } catch (const std::system_error&) {
             break; // the pieces are painted by the threads there are
         }
@@ -134,24 +148,37 @@ bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&
         queue.Push(std::move(page));
     }
     queue.Close();
-    queue.Work(setup, false);
+    queue.Work(paint, false);
     for (std::thread& t : workers)
         t.join();
+    files = std::move(queue.Files());
+    return joinable && queue.AllPainted();
+}
 
-    std::deque<QByteArray>& files = queue.Files();
+bool PieceWriter::PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
+                             QByteArray& out)
+{
+    PageRecording page(device);
+    draw(page);
+    return paint(page, out);
+}
+
+bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&)>& draw,
+                           const std::function<void(QSvgGenerator&)>& setup, QByteArray& out) const
+{
+    out.clear();
+    const PaintPiece paint = [&](const PageRecording& page, QByteArray& svg) { return PaintSvg(page, setup, svg); };
+    std::deque<QByteArray> files;
+    bool joins = PaintPieces(device, draw, paint, files);
     std::vector<std::pair<qsizetype, qsizetype>> drawings(files.size());
-    bool joins = joinable && queue.AllPainted();
     qsizetype size = 0;
     for (size_t i = 0; joins && i < files.size(); ++i) {
         joins = DrawingOf(files[i], drawings[i].first, drawings[i].second);
         size += drawings[i].second - drawings[i].first;
     }
     if (!joins) {
-        // drawn again, as one piece
         files.clear();
-        PageRecording page(device);
-        draw(page);
-        return PaintSvg(page, setup, out);
+        return PaintWhole(device, draw, paint, out);
     }
     if (files.size() == 1) {
         out = std::move(files.front());
@@ -164,4 +191,21 @@ bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&
         out.append(files[i].constData() + drawings[i].first, drawings[i].second - drawings[i].first);
     out.append(first.constData() + drawings.front().second, first.size() - drawings.front().second);
     return true;
+}
+
+bool PieceWriter::WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
+                           const std::function<void(QPdfWriter&)>& setup, QByteArray& out) const
+{
+    out.clear();
+    const PaintPiece paint = [&](const PageRecording& page, QByteArray& pdf) { return PaintPdf(page, setup, pdf); };
+    std::deque<QByteArray> files;
+    if (PaintPieces(device, draw, paint, files)) {
+        if (files.size() == 1) {
+            out = std::move(files.front());
+            return true;
+        }
+        if (JoinPdf(files, out)) return true;
+    }
+    files.clear();
+    return PaintWhole(device, draw, paint, out);
 }

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+#include <deque>
+
 class PageRecording;
+class QPdfWriter;
 class QSvgGenerator;
 
 /// Writes a page as a vector file on several threads. The page's drawing is
@@ -29,10 +32,27 @@ public:
     bool WriteSvg(QSize device, const std::function<void(PageRecording&)>& draw,
                   const std::function<void(QSvgGenerator&)>& setup, QByteArray& out) const;
 
+    /// The page as a one-page PDF: each piece on a writer of its own (which
+    /// setup gives its resolution, page and information, as the caller's
+    /// one would have), the first piece's page then drawing the others' as
+    /// forms over its own drawing, in order. Their content streams are
+    /// taken as the writers compressed them. A page whose pieces cannot be
+    /// joined is painted again in one piece.
+    bool WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
+                  const std::function<void(QPdfWriter&)>& setup, QByteArray& out) const;
+
     /// The work of a piece, as PageRecording weighs it: a few hundred
     /// pieces in the longest logs, one in a short one.
     static constexpr uint64_t kPieceWeight = 40000;
 
 private:
+    using PaintPiece = std::function<bool(const PageRecording&, QByteArray&)>;
+    /// Records the page and paints its pieces, each into its file; false
+    /// when one could not be painted or the pieces cannot be joined.
+    bool PaintPieces(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
+                     std::deque<QByteArray>& files) const;
+    /// The page recorded and painted in one piece.
+    static bool PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
+                           QByteArray& out);
     int m_threads;
 };

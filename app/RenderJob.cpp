@@ -180,14 +180,14 @@ bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
 {
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(kPdfDpi);
-    pdf.setTitle(DocumentTitle(m_view));
-    pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
+    const QString title = DocumentTitle(m_view);
+    const auto setup = [&](QPdfWriter& pdf) {
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
+    };
     // the paper (or one page of the plot's size), the pages and their drawing
-    if (!PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(pdf, m_remarks, error)) return false;
+    if (!PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(bytes, kPdfDpi, setup, m_remarks, error))
+        return false;
     if (const std::optional<qint64> epoch = SourceDateEpoch()) StampPdfCreationDate(bytes, *epoch);
     return true;
 }
