@@ -1,7 +1,7 @@
 #include "BandPainter.h"
 
+#include "LargeImage.h"
 #include "PlotNodes.h"
-#include "PngEncoder.h"
 
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
@@ -9,6 +9,7 @@
 #include "host/tree/CVDClassInfo.h"
 #include "host/tree/CVDFile.h"
 #include "platform/CDC.h"
+#include "platform/Parallel.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
@@ -20,8 +21,6 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -29,19 +28,63 @@ namespace {
 constexpr int kScreenDpi = 96;
 constexpr int kMaxThreads = 16;
 
+/// How long a part of a track's drawing takes, in units of a plain curve's
+/// line on a long log: what the bands and layers are balanced by.
+constexpr double kCurveWeight = 1.0;
+constexpr double kFillWeight = 2.0;   ///< a fill, on top of its curve's line
+constexpr double kGroundWeight = 0.7; ///< a track's grid and frame
+constexpr double kHeaderWeight = 0.5; ///< the header band
+
+/// A band of the image: the header band, or the column of one track.
+struct Band {
+    CRect area;
+    int track = -1;             ///< its track's index in the plot, or -1
+    std::vector<double> curves; ///< the weight of each of its curves, when it may be cut into layers
+    double ground = kHeaderWeight;
+    std::vector<int> cuts{0};   ///< the first curve of each layer; one layer when a single entry
+    bool whole = true;          ///< painted as one: no layers, or they could not be laid
+};
+
+struct Task {
+    size_t band;
+    size_t layer;
+    double weight;
+};
+
+/// An image over memory that holds the area, laid with its ground.
+QImage Grounded(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area, const QColor& ground)
+{
+    QImage image(bits, area.Width(), area.Height(), bytesPerLine, format);
+    image.fill(ground);
+    return image;
+}
+
+/// A DC onto a piece of memory that holds the area, placed at the area.
+struct AreaPainter {
+    QImage image;
+    QPainter painter;
+    std::shared_ptr<QtPainterBackend> backend;
+    CDC dc;
+
+    AreaPainter(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area, const QColor& ground)
+        : image(Grounded(bits, bytesPerLine, format, area, ground)), painter(&image),
+          backend(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi)), dc(backend)
+    {
+        backend->SetPage(area);
+        // the view is drawn one to one (see OneToOne), so a buffer would give
+        // these very pixels, a band's worth of memory and a copy later
+        backend->SetOffscreenImage(true);
+    }
+};
+
 /// Paints the view's area of the image into that area alone.
 void PaintArea(CVornView& view, uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area)
 {
-    // a view of the image's own memory: no copy, and no other band's pixels
-    QImage part(bits + area.top * bytesPerLine + area.left * qsizetype(sizeof(QRgb)), area.Width(), area.Height(),
-                bytesPerLine, format);
+    // a view of the image's own memory: no copy, and no other band's pixels;
     // white paper under the plot, laid by the band's own thread
-    part.fill(Qt::white);
-    QPainter painter(&part);
-    auto backend = std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi);
-    backend->SetPage(area);
-    CDC dc(backend);
-    view.PaintClient(dc, area);
+    AreaPainter p(bits + area.top * bytesPerLine + area.left * qsizetype(sizeof(QRgb)), bytesPerLine, format, area,
+                  Qt::white);
+    view.PaintClient(p.dc, area);
 }
 
 /// Whether the view maps its logical units one to one onto device pixels
@@ -53,6 +96,11 @@ bool OneToOne(CVornView& view)
     POINT pts[2] = {{0, 0}, {1000, 1000}};
     dc.LPtoDP(pts, 2);
     return pts[0].x == 0 && pts[0].y == 0 && pts[1].x == 1000 && pts[1].y == 1000;
+}
+
+bool IsClass(CVDFile* node, const char* name)
+{
+    return node && node->GetClass() && std::strcmp(node->GetClass()->GetName(), name) == 0;
 }
 
 /// Whether a curve of the track fills with a pattern. A pattern's tiles
@@ -72,46 +120,186 @@ bool FillsWithPattern(CVDFile& track)
     return false;
 }
 
+/// The weights of the track's curves, and whether its column may be cut
+/// into layers: when there are two or more and each is a plain curve, whose
+/// drawing puts the DC back as it found it.
+std::vector<double> CurveWeights(CVDFile& track, bool& layerable)
+{
+    std::vector<double> weights;
+    layerable = track.GetFileCount() >= 2;
+    const CVDClassInfo* curveClass = CVDClassInfo::FromName("CxLogCurve");
+    for (int i = 0; i < track.GetFileCount(); ++i) {
+        CVDFile* node = track.GetFileAt(i);
+        layerable = layerable && IsClass(node, "CxLogCurve");
+        const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
+        if (!curveClass || !cls || !cls->IsDerivedFrom(curveClass)) continue;
+        // a depth track's labels take about as long as a curve and its fill
+        const bool fill = static_cast<const CxLogCurve*>(node)->m_bFill || !IsClass(node, "CxLogCurve");
+        weights.push_back(kCurveWeight + (fill ? kFillWeight : 0.0));
+    }
+    return weights;
+}
+
 /// The bands of a plot of the image's size: the header band across the
 /// whole width, then below it a column from each track's left edge to the
 /// next one's. Empty when the plot has no tracks to cut between, or draws
 /// what bands would not draw alike.
-std::vector<CRect> Bands(CVornView& view, int width, int height)
+std::vector<Band> Bands(CVornView& view, int width, int height)
 {
     CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
     if (!mgr) return {};
-    std::vector<CRect> clients;
+    struct Column {
+        CRect client;
+        int track;
+        std::vector<double> curves;
+        bool layerable;
+    };
+    std::vector<Column> columns;
     for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
         CVDFile* node = mgr->m_tracks.GetFileAt(i);
-        if (!node || !node->GetClass() || std::strcmp(node->GetClass()->GetName(), "CxLogTrack") != 0) continue;
+        if (!IsClass(node, "CxLogTrack")) continue;
         if (FillsWithPattern(*node)) return {};
-        clients.push_back(static_cast<CxLogTrack*>(node)->m_rcClient);
+        bool layerable = false;
+        std::vector<double> curves = CurveWeights(*node, layerable);
+        columns.push_back({static_cast<CxLogTrack*>(node)->m_rcClient, i, std::move(curves), layerable});
     }
-    if (clients.size() < 2) return {};
-    const int top = clients.front().top;
+    if (columns.size() < 2) return {};
+    const int top = columns.front().client.top;
     std::vector<int> cuts;
-    for (const CRect& c : clients) {
+    for (const Column& c : columns) {
         // the columns hold whole tracks only when every track's area starts
         // on one row, to the right of the one before
-        if (c.top != top || c.IsRectEmpty() || (!cuts.empty() && c.left < cuts.back())) return {};
-        cuts.push_back(c.left);
+        if (c.client.top != top || c.client.IsRectEmpty() || (!cuts.empty() && c.client.left < cuts.back()))
+            return {};
+        cuts.push_back(c.client.left);
     }
-    if (top <= 0 || top >= height || cuts.front() < 0 || clients.back().right > width) return {};
-    std::vector<CRect> bands{CRect(0, 0, width, top)};
+    if (top <= 0 || top >= height || cuts.front() < 0 || columns.back().client.right > width) return {};
+    std::vector<Band> bands(1);
+    bands[0].area = CRect(0, 0, width, top);
     cuts.front() = 0;
     cuts.push_back(width);
-    for (size_t i = 0; i + 1 < cuts.size(); ++i)
-        if (cuts[i] < cuts[i + 1]) bands.emplace_back(cuts[i], top, cuts[i + 1], height);
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (cuts[i] >= cuts[i + 1]) continue;
+        Band b;
+        b.area = CRect(cuts[i], top, cuts[i + 1], height);
+        b.track = columns[i].track;
+        b.ground = kGroundWeight;
+        if (columns[i].layerable)
+            b.curves = columns[i].curves;
+        else
+            for (double w : columns[i].curves)
+                b.ground += w;
+        bands.push_back(std::move(b));
+    }
     return bands;
+}
+
+/// The weight of each layer of the band, its ground in the first.
+std::vector<double> LayerWeights(const Band& b)
+{
+    std::vector<double> w(b.cuts.size(), 0.0);
+    w[0] = b.ground;
+    const size_t n = b.curves.size();
+    for (size_t l = 0; l < b.cuts.size(); ++l) {
+        const size_t end = l + 1 < b.cuts.size() ? static_cast<size_t>(b.cuts[l + 1]) : n;
+        for (size_t c = static_cast<size_t>(b.cuts[l]); c < end; ++c)
+            w[l] += b.curves[c];
+    }
+    return w;
+}
+
+/// Cuts the band's curves into `layers` runs whose heaviest is as light as
+/// can be (the ground counts towards the first).
+void CutIntoLayers(Band& b, size_t layers)
+{
+    const size_t n = b.curves.size();
+    std::vector<double> before(n + 1, 0.0); // weight of curves [0, i)
+    for (size_t i = 0; i < n; ++i)
+        before[i + 1] = before[i] + b.curves[i];
+    // best[l][i]: the lightest heaviest layer for curves [0, i) in l + 1 layers
+    constexpr double kNone = 1e300;
+    std::vector<std::vector<double>> best(layers, std::vector<double>(n + 1, kNone));
+    std::vector<std::vector<size_t>> from(layers, std::vector<size_t>(n + 1, 0));
+    for (size_t i = 1; i <= n; ++i)
+        best[0][i] = b.ground + before[i];
+    for (size_t l = 1; l < layers; ++l) {
+        for (size_t i = l + 1; i <= n; ++i) {
+            for (size_t j = l; j < i; ++j) {
+                const double worst = std::max(best[l - 1][j], before[i] - before[j]);
+                if (worst < best[l][i]) {
+                    best[l][i] = worst;
+                    from[l][i] = j;
+                }
+            }
+        }
+    }
+    std::vector<int> cuts(layers, 0);
+    size_t i = n;
+    for (size_t l = layers; l-- > 1;) {
+        i = from[l][i];
+        cuts[l] = static_cast<int>(i);
+    }
+    b.cuts = std::move(cuts);
+}
+
+double Heaviest(const Band& b)
+{
+    const std::vector<double> w = LayerWeights(b);
+    return *std::max_element(w.begin(), w.end());
+}
+
+/// Cuts columns into layers while there are threads to spare: each time the
+/// one whose heaviest layer is heaviest, of those another layer lightens.
+/// The weights are guesses, so columns lighter than the heaviest piece of
+/// work are cut too while threads are left.
+void PlanLayers(std::vector<Band>& bands, int threads)
+{
+    size_t tasks = bands.size();
+    while (tasks < static_cast<size_t>(threads)) {
+        Band* chosen = nullptr;
+        Band better;
+        double most = 0;
+        for (Band& b : bands) {
+            const double m = Heaviest(b);
+            if (b.cuts.size() >= b.curves.size() || m <= most) continue;
+            Band trial = b;
+            CutIntoLayers(trial, trial.cuts.size() + 1);
+            if (Heaviest(trial) >= m) continue;
+            most = m;
+            chosen = &b;
+            better = std::move(trial);
+        }
+        if (!chosen) return;
+        *chosen = std::move(better);
+        ++tasks;
+    }
+}
+
+/// Lays the layer's opaque pixels onto the band; false when it has a pixel
+/// that is neither opaque nor clear, which laying cannot give exactly.
+bool LayOver(const QImage& layer, uchar* bits, qsizetype bytesPerLine, const CRect& area)
+{
+    for (int y = 0; y < area.Height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(bits + (area.top + y) * bytesPerLine) + area.left;
+        for (int x = 0; x < area.Width(); ++x) {
+            const QRgb p = from[x];
+            const int alpha = qAlpha(p);
+            if (alpha == 255)
+                to[x] = p;
+            else if (alpha != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
 void BandPainter::Paint(CVornView& view, QImage& image) const
 {
-    const int threads = m_threads > 0 ? std::min(m_threads, kMaxThreads)
-                                      : std::min(PngEncoder::UsableCores(), kMaxThreads);
-    std::vector<CRect> bands;
+    const int threads = m_threads > 0 ? std::min(m_threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads);
+    std::vector<Band> bands;
     if (threads > 1 && OneToOne(view)) bands = Bands(view, image.width(), image.height());
     if (bands.empty()) {
         image.fill(Qt::white);
@@ -127,24 +315,61 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
     // pixel, alone, does that at little cost, and from then on the bands
     // only read. The pixel is painted again by its band.
     PaintArea(view, bits, bytesPerLine, format, CRect(0, 0, 1, 1));
-    // the largest bands first, so that the last to start is a small one
-    std::sort(bands.begin(), bands.end(), [](const CRect& a, const CRect& b) {
-        return a.Width() * 1LL * a.Height() > b.Width() * 1LL * b.Height();
-    });
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < bands.size();)
-            PaintArea(view, bits, bytesPerLine, format, bands[i]);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < std::min<int>(threads, static_cast<int>(bands.size())); ++t) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // the bands left are painted on this thread
-        }
+
+    PlanLayers(bands, threads);
+    std::vector<Task> tasks;
+    // the layers after a band's first are painted apart, on clear ground
+    std::vector<std::vector<QImage>> layers(bands.size());
+    std::vector<std::atomic<bool>> failed(bands.size());
+    for (size_t b = 0; b < bands.size(); ++b) {
+        const std::vector<double> w = LayerWeights(bands[b]);
+        bands[b].whole = w.size() == 1;
+        layers[b].resize(w.size());
+        for (size_t l = 0; l < w.size(); ++l)
+            tasks.push_back({b, l, w[l]});
     }
-    work();
-    for (std::thread& t : workers)
-        t.join();
+    // the heaviest first, so that the last to start is a light one
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.weight > b.weight; });
+
+    const auto paint = [&](size_t t) {
+        const Task& task = tasks[t];
+        const Band& band = bands[task.band];
+        if (band.whole) {
+            PaintArea(view, bits, bytesPerLine, format, band.area);
+            return;
+        }
+        const size_t count = band.cuts.size();
+        PaintLayer layer;
+        layer.column = band.track;
+        layer.firstItem = band.cuts[task.layer];
+        layer.endItem = task.layer + 1 < count ? band.cuts[task.layer + 1] : static_cast<int>(band.curves.size());
+        layer.first = task.layer == 0;
+        layer.last = task.layer + 1 == count;
+        bool drawn = false;
+        if (layer.first) {
+            AreaPainter p(bits + band.area.top * bytesPerLine + band.area.left * qsizetype(sizeof(QRgb)),
+                          bytesPerLine, format, band.area, Qt::white);
+            drawn = view.PaintClientLayer(p.dc, band.area, layer);
+        } else {
+            QImage& own = layers[task.band][task.layer];
+            own = LargeImage(band.area.Width(), band.area.Height(), QImage::Format_ARGB32_Premultiplied);
+            if (!own.isNull()) {
+                AreaPainter p(own.bits(), own.bytesPerLine(), own.format(), band.area, Qt::transparent);
+                drawn = view.PaintClientLayer(p.dc, band.area, layer);
+            }
+        }
+        if (!drawn) failed[task.band] = true;
+    };
+    ParallelFor(tasks.size(), threads, paint);
+
+    // each cut band: its layers laid in order over the first, or, should
+    // one not lie exactly, the band painted again in one go
+    ParallelFor(bands.size(), threads, [&](size_t b) {
+        if (bands[b].whole) return;
+        bool laid = !failed[b];
+        for (size_t l = 1; laid && l < layers[b].size(); ++l)
+            laid = LayOver(layers[b][l], bits, bytesPerLine, bands[b].area);
+        layers[b].clear();
+        if (!laid) PaintArea(view, bits, bytesPerLine, format, bands[b].area);
+    });
 }

@@ -1,10 +1,11 @@
 #include "PngEncoder.h"
 
+#include "platform/Parallel.h"
+
 #include <QImage>
 
 #include <zlib.h>
 
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -129,14 +130,6 @@ void DeflateBand(const QImage& image, Band& band)
 
 PngEncoder::PngEncoder(int threads) : m_threads(threads > 0 ? std::min(threads, kMaxThreads) : 0) {}
 
-int PngEncoder::UsableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 bool PngEncoder::Encode(const QImage& source, QByteArray& out) const
 {
     if (source.isNull()) return false;
@@ -146,7 +139,7 @@ bool PngEncoder::Encode(const QImage& source, QByteArray& out) const
     const int w = image.width();
     const int h = image.height();
 
-    const int threads = std::min(m_threads > 0 ? m_threads : std::min(UsableCores(), kMaxThreads),
+    const int threads = std::min(m_threads > 0 ? m_threads : std::min(::UsableCores(), kMaxThreads),
                                  std::max(1, h / kMinBandRows));
     std::vector<Band> bands(static_cast<size_t>(threads));
     for (int i = 0; i < threads; ++i) {

@@ -20,9 +20,6 @@ public:
     /// is null or memory runs out.
     bool Encode(const QImage& image, QByteArray& out) const;
 
-    /// The cores this process may run on (its CPU affinity), at least 1.
-    static int UsableCores();
-
 private:
     int m_threads;
 };

@@ -1,6 +1,7 @@
 #include "RenderJob.h"
 
 #include "BandPainter.h"
+#include "LargeImage.h"
 #include "PagedOutput.h"
 #include "PngEncoder.h"
 
@@ -124,7 +125,8 @@ bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
                     .arg(h);
         return false;
     }
-    QImage image(w, h, QImage::Format_RGB32);
+    // painted once, whole: its memory is asked for in large pages
+    QImage image = LargeImage(w, h, QImage::Format_RGB32);
     if (image.isNull()) {
         error = QString("not enough memory for an image of %1 x %2 pixels").arg(w).arg(h);
         return false;

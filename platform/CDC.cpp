@@ -19,6 +19,17 @@ namespace {
 long long MulDivRound64(long long a, long long b, long long c)
 {
     if (c == 0) return 0;
+    // Coordinates and extents are mostly far below 2^31, where the same
+    // rounding fits 64 bits and the 128-bit division is not needed.
+    constexpr long long kSmall = 1LL << 31;
+    if (a > -kSmall && a < kSmall && b > -kSmall && b < kSmall && c > -kSmall && c < kSmall) {
+        const long long num = a * b;
+        const bool negative = (num < 0) != (c < 0);
+        const unsigned long long an = static_cast<unsigned long long>(num < 0 ? -num : num);
+        const unsigned long long ac = static_cast<unsigned long long>(c < 0 ? -c : c);
+        const long long q = static_cast<long long>((2 * an + ac) / (2 * ac));
+        return negative ? -q : q;
+    }
     const __int128 num = static_cast<__int128>(a) * b;
     const bool negative = (num < 0) != (c < 0);
     const __int128 an = num < 0 ? -num : num;
@@ -207,6 +218,12 @@ BOOL CDC::IsPrinting() const
     return b && b->IsPrinting() ? TRUE : FALSE;
 }
 
+BOOL CDC::IsOffscreenImage() const
+{
+    const DCBackend* b = Attrib()->m_backend.get();
+    return b && b->IsOffscreenImage() ? TRUE : FALSE;
+}
+
 int CDC::GetDeviceCaps(int index) const
 {
     const DCBackend* b = Attrib()->m_backend.get();
@@ -294,6 +311,18 @@ void CDC::LPtoDP(POINT* pts, int n) const
 {
     if (!pts) return;
     const State& s = Attrib()->m_state;
+    if (s.mapMode == MM_TEXT || (s.vpExt.cx == s.winExt.cx && s.vpExt.cy == s.winExt.cy && s.winExt.cx != 0 &&
+                                 s.winExt.cy != 0)) {
+        // one unit to a pixel (a plot drawn at its screen size): only the
+        // origins move it, as the scaling below would give
+        const long long dx = static_cast<long long>(s.vpOrg.x) - s.winOrg.x;
+        const long long dy = static_cast<long long>(s.vpOrg.y) - s.winOrg.y;
+        for (int i = 0; i < n; ++i) {
+            pts[i].x = ClampToInt(pts[i].x + dx);
+            pts[i].y = ClampToInt(pts[i].y + dy);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         POINT& p = pts[i];
         if (s.mapMode == MM_TEXT) {
@@ -535,6 +564,7 @@ BOOL CDC::LineTo(int x, int y)
     if (!m_backend) return FALSE;
     const DevPen pen = ResolvePen();
     if (pen.IsNull()) return TRUE;
+    if (m_muted) return TRUE;
     LPtoDP(pts, 2);
     m_backend->Polyline(pts, 2, pen, m_state.attrs);
     return TRUE;
@@ -559,7 +589,7 @@ BOOL CDC::Polyline(const POINT* pts, int n)
 {
     if (!pts || n < 2 || !m_backend) return FALSE;
     const DevPen pen = ResolvePen();
-    if (pen.IsNull()) return TRUE;
+    if (pen.IsNull() || m_muted) return TRUE;
     m_backend->Polyline(ToDevicePoints(pts, n), n, pen, m_state.attrs);
     return TRUE;
 }
@@ -569,7 +599,7 @@ BOOL CDC::Polygon(const POINT* pts, int n)
     if (!pts || n < 2 || !m_backend) return FALSE;
     const DevPen pen = ResolvePen();
     const DevBrush brush = ResolveBrush();
-    if (pen.IsNull() && brush.IsNull()) return TRUE;
+    if ((pen.IsNull() && brush.IsNull()) || m_muted) return TRUE;
     m_backend->Polygon(ToDevicePoints(pts, n), n, pen, brush, m_state.attrs);
     return TRUE;
 }
@@ -579,7 +609,7 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
     if (!m_backend) return FALSE;
     const DevPen pen = ResolvePen();
     const DevBrush brush = ResolveBrush();
-    if (pen.IsNull() && brush.IsNull()) return TRUE;
+    if ((pen.IsNull() && brush.IsNull()) || m_muted) return TRUE;
     m_backend->Rectangle(ToDeviceRect(RECT{l, t, r, b}), pen, brush, m_state.attrs);
     return TRUE;
 }
@@ -588,6 +618,7 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
 // does not apply to them.
 void CDC::FillDevice(const RECT& r, const DevBrush& brush)
 {
+    if (m_muted) return;
     DevAttrs attrs = m_state.attrs;
     attrs.rop2 = R2_COPYPEN;
     m_backend->FillRect(ToDeviceRect(r), brush, attrs);
@@ -638,7 +669,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int n)
         m_state.curPos.y -= static_cast<LONG>(std::lround(dir * w * std::sin(angle)));
     }
     if (!m_backend) return FALSE;
-    if (utf8.empty()) return TRUE;
+    if (utf8.empty() || m_muted) return TRUE;
     LPtoDP(&ref, 1);
     m_backend->Text(ref, align & (TA_HORZ_MASK | TA_VERT_MASK), utf8, ResolveFont(), m_state.attrs);
     return TRUE;
@@ -786,6 +817,7 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, i
     LPtoDP(&dst);
     CRect from(xSrc, ySrc, xSrc + wSrc, ySrc + hSrc);
     src->LPtoDP(&from);
+    if (m_muted) return TRUE;
     m_backend->Blit(dst, *src->m_backend, from, rop);
     return TRUE;
 }

@@ -52,6 +52,8 @@ public:
 
     // Device queries.
     BOOL IsPrinting() const;
+    /// See DCBackend::IsOffscreenImage.
+    BOOL IsOffscreenImage() const;
     int GetDeviceCaps(int index) const;
 
     // Mapping.
@@ -161,6 +163,13 @@ public:
     BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
                     DWORD rop);
 
+    /// A muted DC draws nothing and keeps every other effect of a call: its
+    /// state, the current position, what it measures. A paint cut into
+    /// layers (see PaintLayer) runs the steps before its own part muted, for
+    /// the state they leave. Not part of the state SaveDC keeps.
+    void SetMuted(bool muted) { m_muted = muted; }
+    bool IsMuted() const { return m_muted; }
+
     /// The device pen, brush and font the next primitive would use.
     DevPen ResolvePen() const;
     DevBrush ResolveBrush() const;
@@ -215,4 +224,5 @@ private:
     State m_state;
     std::vector<State> m_saved;
     std::vector<POINT> m_devPts;  ///< scratch for ToDevicePoints
+    bool m_muted = false;
 };

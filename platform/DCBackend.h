@@ -77,6 +77,10 @@ public:
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;
     virtual bool IsPrinting() const = 0;
+    /// Whether a double buffer over this device would only cost: the device
+    /// is an image that nothing shows until it is whole, so drawing on it
+    /// directly looks the same and saves a buffer of its size and a copy.
+    virtual bool IsOffscreenImage() const { return false; }
     /// The whole device surface in device pixels.
     virtual CRect Bounds() const = 0;
 

@@ -37,6 +37,8 @@ public:
     int DpiX() const override { return m_dpi; }
     int DpiY() const override { return m_dpi; }
     bool IsPrinting() const override { return m_printing; }
+    bool IsOffscreenImage() const override { return m_offscreen; }
+    void SetOffscreenImage(bool offscreen) { m_offscreen = offscreen; }
     CRect Bounds() const override { return {0, 0, m_width, m_height}; }
     void SetClip(const RECT* deviceRect) override;
     void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
@@ -64,5 +66,6 @@ private:
     int m_height;
     int m_dpi;
     bool m_printing;
+    bool m_offscreen = false;
     std::vector<DCRecord> m_records;
 };

@@ -9,6 +9,7 @@
 
 #include "host/welllog/CWellLog.h"
 #include "host/welllog/WellTitle.h"
+#include "platform/Parallel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -230,19 +231,23 @@ PercentileRange DataPercentiles(CWellLog& log, int column)
     }
     if (v.empty()) return r;
     r.present = true;
-    // the two order statistics and the extremes, without sorting the column
-    // between the two order statistics either side, as the rank falls
-    auto at = [&v](double q) {
+    // The two order statistics and the extremes, without sorting the column:
+    // each rank's value is selected among the samples from `from` on, where
+    // every sample at least the previous rank's value now lies, and the
+    // rank's fraction takes it towards the least sample above it.
+    auto at = [&v](double q, size_t from) {
         const double rank = q * static_cast<double>(v.size() - 1);
-        const size_t k = static_cast<size_t>(std::floor(rank));
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+        const size_t k = std::max(from, static_cast<size_t>(std::floor(rank)));
+        std::nth_element(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(k),
+                         v.end());
         const double below = v[k];
-        if (k + 1 >= v.size()) return static_cast<float>(below);
+        if (k + 1 >= v.size()) return std::pair(static_cast<float>(below), k);
         const double above = *std::min_element(v.begin() + static_cast<std::ptrdiff_t>(k) + 1, v.end());
-        return static_cast<float>(below + (rank - static_cast<double>(k)) * (above - below));
+        return std::pair(static_cast<float>(below + (rank - static_cast<double>(k)) * (above - below)), k);
     };
-    r.p1 = at(0.01);
-    r.p99 = at(0.99);
+    const auto [p1, k1] = at(0.01, 0);
+    r.p1 = p1;
+    r.p99 = at(0.99, k1).first;
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     r.min = *lo;
     r.max = *hi;
@@ -272,7 +277,13 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
     // each column once into the bucket of its family (the last for none), so
     // the plan takes time in proportion to the columns
     std::vector<std::vector<CurvePlan>> buckets(families.size() + 1);
-    for (int c = 0; c < log.GetColumnCount(); ++c) {
+    // Each column's spread takes a pass over the rows and two selections;
+    // the columns are independent, so they are measured side by side.
+    const int columns = std::max(log.GetColumnCount(), 0);
+    std::vector<PercentileRange> spread(static_cast<size_t>(columns));
+    ParallelFor(spread.size(), UsableCores(),
+                [&](size_t c) { spread[c] = DataPercentiles(log, static_cast<int>(c)); });
+    for (int c = 0; c < columns; ++c) {
         const CurveFamily* f = FamilyOf(log.GetColumnName(c), log.GetChannel(c).unit);
         if (!f && byDepth) {
             const std::string key = FamilyKey(log.GetColumnName(c));
@@ -281,7 +292,7 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
                 continue;
         }
         const size_t b = f ? static_cast<size_t>(f - families.data()) : families.size();
-        buckets[b].push_back(PlanOf(log, c, f, DataPercentiles(log, c)));
+        buckets[b].push_back(PlanOf(log, c, f, spread[static_cast<size_t>(c)]));
     }
     std::vector<CurvePlan> plans;
     size_t others = 0;

@@ -11,6 +11,7 @@
 #include "host/draw/CPenEx.h"
 #include "host/welllog/CWellLog.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -87,11 +88,19 @@ void CxLogCurve::DrawClient(CDC* pDC)
     // Rows that share a device row add nothing but their extremes, so a
     // long log drawn small keeps only those; the device row of each point
     // comes from the DC's own mapping.
-    std::vector<POINT> device(pts);
-    pDC->LPtoDP(device.data(), n);
     std::vector<int> rows(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        rows[static_cast<size_t>(i)] = device[static_cast<size_t>(i)].y;
+    {
+        // mapped a piece at a time, so a long curve needs no mapped copy
+        constexpr int kPiece = 1024;
+        POINT device[kPiece];
+        for (int at = 0; at < n; at += kPiece) {
+            const int count = std::min(kPiece, n - at);
+            std::copy_n(pts.data() + at, count, device);
+            pDC->LPtoDP(device, count);
+            for (int i = 0; i < count; ++i)
+                rows[static_cast<size_t>(at + i)] = device[i].y;
+        }
+    }
 
     // a missing sample breaks the line rather than pulling it to the left edge
     const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;

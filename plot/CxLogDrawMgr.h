@@ -13,6 +13,7 @@
 #include "platform/CRect.h"
 #include "platform/CString.h"
 #include "platform/LogFont.h"
+#include "platform/PaintLayer.h"
 
 class CWellLog;
 class CxLogTrack;
@@ -42,6 +43,11 @@ public:
     virtual void OnDraw(CDC* pDC);
     virtual void DrawHead(CDC* pDC);
     virtual void DrawClient(CDC* pDC);
+    /// One layer of the client area's drawing (see PaintLayer; the column is
+    /// a track's index): the tracks before the layer's track are drawn in
+    /// the first layer and run muted in the others, the tracks after it are
+    /// drawn in the last layer only.
+    void DrawClientLayer(CDC* pDC, const PaintLayer& layer);
     virtual bool OnLDown(CDC* pDC, CPoint pt);
     virtual bool OnRDown(CDC* pDC, CPoint pt);
     virtual bool OnLDClik(CDC* pDC, CPoint pt);

@@ -73,12 +73,26 @@ void CxLogDrawMgr::DrawSelMarker(CDC* pDC, CPoint pt)
 
 void CxLogDrawMgr::DrawClient(CDC* pDC)
 {
+    // no track is cut into layers: each is drawn whole
+    DrawClientLayer(pDC, PaintLayer{-1, 0, 0, true, true});
+}
+
+void CxLogDrawMgr::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
+{
+    const bool muted = pDC->IsMuted();
     for (int i = 0; i < GetTrackCount(); ++i) {
         CxLogTrack* track = GetTrack(i);
         if (!track) continue;
+        if (i > layer.column && !layer.last) break;
         // written only when it differs, as in DrawHead
         if (track->m_bDrawBound != (m_bDrawBound != 0)) track->m_bDrawBound = m_bDrawBound != 0;
         if (track->m_bDrawGrid != (m_bDrawGrid != 0)) track->m_bDrawGrid = m_bDrawGrid != 0;
+        if (i == layer.column) {
+            track->DrawClientLayer(pDC, layer);
+            continue;
+        }
+        pDC->SetMuted(muted || (i < layer.column && !layer.first));
         track->DrawClient(pDC);
+        pDC->SetMuted(muted);
     }
 }

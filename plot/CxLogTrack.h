@@ -8,6 +8,7 @@
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
 #include "platform/IntRange.h"
+#include "platform/PaintLayer.h"
 #include "platform/CString.h"
 
 class CxLogDrawMgr;
@@ -41,6 +42,12 @@ public:
     virtual bool OnProperties();
     virtual void DrawHead(CDC* pDC);
     virtual void DrawClient(CDC* pDC);
+    /// The client drawing's part that one layer of a layered paint draws:
+    /// the grid (when the layer is the first), the curves of the layer, the
+    /// frame (when it is the last). What the layer does not draw is run
+    /// muted (the grid) or left out (the other curves, whose drawing puts
+    /// the DC back as it found it).
+    void DrawClientLayer(CDC* pDC, const PaintLayer& layer);
     virtual bool GetValueAt(CPoint& pt, CString& text, CPoint* pEnd);
     virtual int PositObjs(bool measure);
 

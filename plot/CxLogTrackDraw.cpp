@@ -102,20 +102,30 @@ void CxLogTrack::DrawHead(CDC* pDC)
 
 void CxLogTrack::DrawClient(CDC* pDC)
 {
+    DrawClientLayer(pDC, PaintLayer{0, 0, GetCurveCount(), true, true});
+}
+
+void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
+{
+    const bool muted = pDC->IsMuted();
+    pDC->SetMuted(muted || !layer.first);
     if (m_bDrawGrid) {
         DrawGridDepth(pDC);
         DrawGridScale(pDC);
     }
+    pDC->SetMuted(muted);
     {
         // a curve draws a few rows past the window to join the rows beyond
         // it; those must not spill over the frame into the margin below or
         // the heads above
         const int saved = pDC->SaveDC();
         pDC->IntersectClipRect(m_rcClient.left, m_rcClient.top, m_rcClient.right, m_rcClient.bottom);
-        for (int i = 0; i < GetCurveCount(); ++i)
+        const int end = std::min(layer.endItem, GetCurveCount());
+        for (int i = std::max(layer.firstItem, 0); i < end; ++i)
             if (CxLogCurve* curve = GetCurve(i)) curve->DrawClient(pDC);
         pDC->RestoreDC(saved);
     }
+    if (!layer.last) return;
     if (m_bDrawBound) {
         CPenEx pen(pDC, kFrame, kFrameWidth);
         const CRect& r = m_rcClient;

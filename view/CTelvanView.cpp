@@ -114,6 +114,21 @@ void CTelvanView::OnDraw(CDC* pDC)
     });
 }
 
+bool CTelvanView::OnDrawLayer(CDC* pDC, const PaintLayer& layer)
+{
+    // The layers are laid one over another after painting, which only an
+    // image nothing shows meanwhile allows, and only the track plot is cut.
+    if (!pDC || !pDC->IsOffscreenImage() || m_pCurveSet) return false;
+    const bool muted = pDC->IsMuted();
+    pDC->SetMuted(muted || !layer.first);
+    // on such an image the buffer draws directly, after laying the ground
+    CMemDC buffer(pDC);
+    m_drawMgr.DrawHead(buffer.Get());
+    pDC->SetMuted(muted);
+    m_drawMgr.DrawClientLayer(buffer.Get(), layer);
+    return true;
+}
+
 BOOL CTelvanView::OnEraseBkgnd(CDC* /*pDC*/)
 {
     return TRUE;

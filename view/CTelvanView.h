@@ -132,6 +132,7 @@ private:
     }
 protected:
     void OnDrawFeedback(CDC* pDC) override;
+    bool OnDrawLayer(CDC* pDC, const PaintLayer& layer) override;
 
 private:
     /// The track the add commands insert at: the selected track, or the

@@ -428,6 +428,22 @@ void CVornView::PaintClient(CDC& dc, const CRect& area)
     OnDraw(&dc);
 }
 
+bool CVornView::PaintClientLayer(CDC& dc, const CRect& area, const PaintLayer& layer)
+{
+    CRgn clip;
+    clip.CreateRectRgnIndirect(&area);
+    dc.SelectClipRgn(&clip);
+    OnPrepareDC(&dc, nullptr);
+    if (layer.first && !OnEraseBkgnd(&dc)) {
+        if (DCBackend* device = dc.GetBackend()) {
+            DevBrush white;
+            white.color = RGB(255, 255, 255);
+            device->FillRect(area, white, DevAttrs{});
+        }
+    }
+    return OnDrawLayer(&dc, layer);
+}
+
 bool CVornView::SendCommand(UINT nID)
 {
     return OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr) != FALSE;

@@ -6,6 +6,7 @@
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
+#include "platform/PaintLayer.h"
 #include "platform/CString.h"
 #include "platform/CWnd.h"
 
@@ -41,6 +42,9 @@ public:
     /// (screen DCs only) in the text mapping.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     virtual void OnDraw(CDC* pDC) = 0;
+    /// One layer of OnDraw's drawing (see PaintLayer); false when the view
+    /// cannot draw that layer on pDC, as by default.
+    virtual bool OnDrawLayer(CDC* /*pDC*/, const PaintLayer& /*layer*/) { return false; }
     virtual void OnInitialUpdate() {}
     virtual const char* GetName() { return m_strName; }
     virtual bool OnOpenView(int first, CVornOpenViewp* param, CVornView* other);
@@ -106,6 +110,10 @@ public:
     /// erases itself, then OnDraw. Used by the paint event and by headless
     /// rendering.
     void PaintClient(CDC& dc, const CRect& area);
+    /// Paints one layer of the client area as PaintClient paints the whole
+    /// (see PaintLayer); only the first layer erases. False, with nothing
+    /// drawn, when the view does not draw in layers or not on that DC.
+    bool PaintClientLayer(CDC& dc, const CRect& area, const PaintLayer& layer);
 
     /// Sends a command through OnCmdMsg; true when handled.
     bool SendCommand(UINT nID);

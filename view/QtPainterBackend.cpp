@@ -342,6 +342,7 @@ void QtPainterBackend::SetPage(const CRect& band)
     if (!Ready()) return;
     m_painter->setWorldTransform(QTransform::fromTranslate(-band.left, -band.top));
     m_painter->setClipRect(QRect(band.left, band.top, std::max(0, band.Width()), std::max(0, band.Height())));
+    m_clipRect = band;
 }
 
 CRect QtPainterBackend::Bounds() const
@@ -370,11 +371,13 @@ void QtPainterBackend::SetClip(const RECT* deviceRect)
     Flush();
     if (!deviceRect && !m_page) {
         m_painter->setClipping(false);
+        m_clipRect.reset();
         return;
     }
     CRect r = deviceRect ? CRect(*deviceRect) : *m_page;
     if (m_page) r.IntersectRect(r, *m_page);
     m_painter->setClipRect(QRect(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height())));
+    m_clipRect = r;
 }
 
 bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPen& pen, const DevAttrs& a,
@@ -527,6 +530,17 @@ void QtPainterBackend::Text(const POINT& ref, UINT align, std::string_view utf8,
     if (!Ready() || utf8.empty()) return;
     Flush();
     const Cache::FontEntry& f = m_cache->Font(font);
+    if (font.escapement == 0 && m_clipRect && m_painter->paintEngine() &&
+        m_painter->paintEngine()->type() == QPaintEngine::Raster) {
+        // Level text wholly above or below the clip draws no pixel; laying it
+        // out first is what costs, for the heads of a plot painted a band at a
+        // time. A line's height of margin either way covers what any glyph
+        // reaches beyond the font's ascent and descent.
+        const double line = f.ascent + f.descent;
+        const double top = ref.y - 2 * line;
+        const double bottom = ref.y + 2 * line;
+        if (bottom < m_clipRect->top || top > m_clipRect->bottom) return;
+    }
     const QString text = ToQString(utf8);
     const double width = std::ceil(QFontMetricsF(f.font).horizontalAdvance(text));
 

@@ -32,6 +32,11 @@ public:
     int DpiX() const override { return m_dpiX; }
     int DpiY() const override { return m_dpiY; }
     bool IsPrinting() const override { return m_printing; }
+    bool IsOffscreenImage() const override { return m_offscreen; }
+    /// Marks the device as an image nothing shows while it is drawn (see
+    /// DCBackend::IsOffscreenImage). Only for a view drawn one logical unit
+    /// to a pixel: a buffer is drawn at that scale and stretched.
+    void SetOffscreenImage(bool offscreen) { m_offscreen = offscreen; }
     CRect Bounds() const override;
     void SetClip(const RECT* deviceRect) override;
     void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
@@ -85,9 +90,11 @@ private:
 
     QPainter* m_painter;
     bool m_printing;
+    bool m_offscreen = false;
     int m_dpiX;
     int m_dpiY;
     std::optional<CRect> m_page;                ///< the band shown, when paged
+    std::optional<CRect> m_clipRect;            ///< what the painter is clipped to, in device pixels
     std::unique_ptr<QImage> m_image;            ///< image surfaces only
     std::unique_ptr<QPainter> m_ownedPainter;   ///< image surfaces only
     std::unique_ptr<Cache> m_cache;

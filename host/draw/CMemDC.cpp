@@ -5,6 +5,11 @@ CMemDC::CMemDC(CDC* pDC) : m_pDC(pDC)
     if (!pDC || pDC->IsPrinting()) return;
     const int region = pDC->GetClipBox(&m_rect);
     if (region == NULLREGION || region == ERROR || m_rect.IsRectEmpty()) return;
+    if (pDC->IsOffscreenImage()) {
+        // the buffer's ground, laid where the copy would have put it
+        pDC->FillSolidRect(&m_rect, pDC->GetAttribDC()->GetBkColor());
+        return;
+    }
     if (!CreateCompatibleDC(pDC)) return;
     // One pixel per logical unit of the target: the blit at the end scales
     // the buffer by the target's mapping.

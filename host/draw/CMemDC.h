@@ -8,7 +8,9 @@
 /// logical units, moves the memory DC's window origin to the clip box's
 /// top-left and fills it with the background colour of the target's
 /// attribute DC. Destruction copies the clip box back to the target,
-/// stretched by the target's mapping. A printing target is drawn on directly.
+/// stretched by the target's mapping. A printing target is drawn on directly;
+/// so is an off-screen image, after its clip box is filled as the buffer
+/// would have been.
 class CMemDC : public CDC {
 public:
     explicit CMemDC(CDC* pDC);

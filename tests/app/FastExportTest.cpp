@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/BandPainter.h"
+#include "app/LargeImage.h"
 #include "app/CommandLine.h"
 #include "app/PngEncoder.h"
 #include "app/ViewOpener.h"
@@ -117,6 +118,36 @@ TEST(PngEncoder, RefusesANullImage)
 {
     QByteArray bytes;
     EXPECT_FALSE(PngEncoder().Encode(QImage(), bytes));
+}
+
+TEST(LargeImage, IsAWritableImageLaidOutAsQtLaysItsOwn)
+{
+    struct Case {
+        int width;
+        int height;
+        QImage::Format format;
+    };
+    const Case cases[] = {{1, 1, QImage::Format_RGB32},
+                          {781, 613, QImage::Format_RGB32},
+                          {333, 7, QImage::Format_ARGB32_Premultiplied},
+                          {37, 5, QImage::Format_RGB888}};
+    for (const Case& c : cases) {
+        QImage image = LargeImage(c.width, c.height, c.format);
+        const QImage own(c.width, c.height, c.format);
+        ASSERT_FALSE(image.isNull()) << c.width << "x" << c.height;
+        EXPECT_EQ(image.size(), own.size());
+        EXPECT_EQ(image.format(), c.format);
+        EXPECT_EQ(image.bytesPerLine(), own.bytesPerLine());
+        // written in place, without a copy
+        const uchar* bits = image.constBits();
+        image.fill(Qt::red);
+        image.setPixelColor(c.width - 1, c.height - 1, Qt::blue);
+        EXPECT_EQ(image.constBits(), bits);
+        if (c.width * c.height > 1) EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(c.width - 1, c.height - 1), QColor(Qt::blue));
+    }
+    EXPECT_TRUE(LargeImage(0, 10, QImage::Format_RGB32).isNull());
+    EXPECT_TRUE(LargeImage(10, -1, QImage::Format_RGB32).isNull());
 }
 
 struct PaintCase {

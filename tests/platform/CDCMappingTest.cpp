@@ -1,5 +1,6 @@
 #include "RecordingFixture.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,56 @@ TEST_F(Mapping, EveryZoomAndResolutionAgreesWithExactScaling)
                 z.DPtoLP(&back);
                 ASSERT_EQ(back.x, std::lround(static_cast<double>(p.x) * ext / dpi));
             }
+        }
+    }
+}
+
+// The reference for one axis: (l - winOrg) * vpExt / winExt, halves away
+// from zero, plus vpOrg, pinned to the range of a coordinate.
+LONG Exact(long long l, long long winOrg, long long winExt, long long vpExt, long long vpOrg)
+{
+    const __int128 num = static_cast<__int128>(l - winOrg) * vpExt;
+    const __int128 den = winExt;
+    __int128 q = ((num < 0 ? -num : num) * 2 + (den < 0 ? -den : den)) / (2 * (den < 0 ? -den : den));
+    if ((num < 0) != (den < 0)) q = -q;
+    q += vpOrg;
+    if (q > INT_MAX) return INT_MAX;
+    if (q < INT_MIN) return INT_MIN;
+    return static_cast<LONG>(q);
+}
+
+// One unit to a pixel, a flipped axis, extents near the 32-bit edge and
+// points far off: however the mapping is worked out, it gives the exact
+// rounding of the exact product.
+TEST_F(Mapping, EveryMappingAgreesWithTheExactProductAndPins)
+{
+    struct Case {
+        int winExt;
+        int vpExt;
+        POINT winOrg;
+        POINT vpOrg;
+    };
+    const Case cases[] = {
+        {96, 96, {0, 0}, {0, 0}},          {96, 96, {-250, 7}, {13, -151}},      {-96, -96, {5, 5}, {-3, 9}},
+        {600, 96, {0, 0}, {0, 0}},         {96, 600, {-10, 30}, {7, -7}},        {1, 1 << 30, {0, 0}, {0, 0}},
+        {INT_MAX, 3, {0, 0}, {0, 0}},      {3, INT_MAX, {100, -100}, {-5, 5}},   {-7, 9, {0, 0}, {40, 40}},
+        {INT_MIN + 1, INT_MAX, {1, 1}, {0, 0}},
+    };
+    const LONG points[] = {0, 1, -1, 47, -47, 1 << 20, -(1 << 20), INT_MAX, INT_MIN, INT_MAX - 3, INT_MIN + 3};
+    for (const Case& c : cases) {
+        CDC z(rec);
+        z.SetMapMode(MM_ANISOTROPIC);
+        z.SetWindowExt(c.winExt, c.winExt);
+        z.SetViewportExt(c.vpExt, c.vpExt);
+        z.SetWindowOrg(c.winOrg.x, c.winOrg.y);
+        z.SetViewportOrg(c.vpOrg.x, c.vpOrg.y);
+        for (LONG l : points) {
+            POINT p{l, l};
+            z.LPtoDP(&p, 1);
+            ASSERT_EQ(p.x, Exact(l, c.winOrg.x, z.GetWindowExt().cx, z.GetViewportExt().cx, c.vpOrg.x))
+                << c.winExt << "->" << c.vpExt << " at " << l;
+            ASSERT_EQ(p.y, Exact(l, c.winOrg.y, z.GetWindowExt().cy, z.GetViewportExt().cy, c.vpOrg.y))
+                << c.winExt << "->" << c.vpExt << " at " << l;
         }
     }
 }

@@ -141,6 +141,44 @@ TEST_F(DCState, StateChangesAreNotedReadably)
     EXPECT_EQ(rec->Records().front().event, DCEvent::SelectPen);
 }
 
+// A muted DC draws nothing, yet every call has its other effects, so that
+// what follows starts from the state it would have had.
+TEST_F(DCState, AMutedDCDrawsNothingAndKeepsEveryOtherEffect)
+{
+    CPen red;
+    red.CreatePen(PS_DASH, 3, RGB(255, 0, 0));
+    dc.SetMuted(true);
+    CPen* before = dc.SelectObject(&red);
+    dc.SetBkMode(TRANSPARENT);
+    dc.MoveTo(1, 2);
+    dc.LineTo(30, 40);
+    const POINT line[] = {{0, 0}, {5, 5}, {9, 0}};
+    dc.Polyline(line, 3);
+    dc.Polygon(line, 3);
+    dc.Rectangle(0, 0, 10, 10);
+    dc.FillSolidRect(0, 0, 5, 5, RGB(1, 2, 3));
+    dc.TextOut(3, 4, "muted", 5);
+    const CSize extent = dc.GetTextExtent("muted", 5);
+    EXPECT_TRUE(rec->Primitives().empty()) << rec->Listing();
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(30, 40));
+    EXPECT_EQ(dc.GetCurrentPen(), &red);
+    EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    EXPECT_GT(extent.cx, 0) << "measuring still works";
+
+    // not part of the saved state: a restore neither mutes nor unmutes
+    const int saved = dc.SaveDC();
+    dc.SetMuted(false);
+    dc.RestoreDC(saved);
+    EXPECT_FALSE(dc.IsMuted());
+    dc.LineTo(31, 41);
+    const auto drawn = rec->Primitives();
+    ASSERT_EQ(drawn.size(), 1u) << rec->Listing();
+    EXPECT_EQ(drawn[0].pen.style, PS_DASH);
+    EXPECT_EQ(drawn[0].attrs.bkMode, TRANSPARENT);
+    EXPECT_EQ(drawn[0].points, (std::vector<POINT>{{30, 40}, {31, 41}}));
+    dc.SelectObject(before);
+}
+
 TEST_F(DCState, SaveAndRestoreWorkByLevel)
 {
     CPen red(PS_SOLID, 1, RGB(255, 0, 0));

@@ -3,10 +3,10 @@
 #include "LasAscii.h"
 #include "LasFloat.h"
 #include "LasLineReader.h"
-#include "LasMemory.h"
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "host/welllog/LogNull.h"
+#include "platform/HugePages.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -520,7 +520,7 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         if (lines * width > block.size() + block.size() / 2 + width) exact = false;
         if (exact) {
             data.table.reserve(lines * stride);
-            LasAdviseHugePages(data.table.data(), lines * stride * sizeof(float));
+            AdviseHugePages(data.table.data(), lines * stride * sizeof(float));
             size_t row = 0;
             for (Chunk& c : chunks) {
                 c.out = data.table.data() + row * stride;

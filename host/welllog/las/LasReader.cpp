@@ -4,13 +4,14 @@
 #include "LasDataParser.h"
 #include "LasHeader.h"
 #include "LasLineReader.h"
-#include "LasMemory.h"
 #include "LasMessages.h"
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "LasText.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
+#include "platform/HugePages.h"
+#include "platform/Parallel.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -497,10 +498,11 @@ LasResult Read(std::string_view text, const std::string& name, int threads)
 int LasThreads(const LasReadOptions& options)
 {
     // A count asked for is capped so that a mistaken option cannot start
-    // hundreds of threads; none asked for means one per core, up to eight.
-    constexpr int kMaxThreads = 16, kMaxDefault = 8;
+    // hundreds of threads; none asked for means one per core this process
+    // may run on, up to sixteen.
+    constexpr int kMaxThreads = 16;
     if (options.threads > 0) return std::min(options.threads, kMaxThreads);
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDefault);
+    return std::clamp(UsableCores(), 1, kMaxThreads);
 }
 
 LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
@@ -554,7 +556,7 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     size_t got = 0;
     try {
         text = std::make_unique_for_overwrite<char[]>(size + 1);
-        LasAdviseHugePages(text.get(), size + 1);
+        AdviseHugePages(text.get(), size + 1);
         if (ReadParts(fd, text.get(), size, threads)) {
             got = size;
             // One byte more would mean the file grew since fstat.

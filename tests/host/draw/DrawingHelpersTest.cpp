@@ -253,6 +253,25 @@ TEST_F(MemDC, BuffersTheClipBoxAndBlitsItBackScaled)
     EXPECT_EQ(inside[1].rect, CRect(2, 2, 10, 10));
 }
 
+// An image nothing shows until it is whole gains nothing from a buffer: the
+// clip box gets the buffer's ground, and the drawing goes straight on.
+TEST_F(MemDC, AnOffscreenImageIsDrawnOnDirectlyOnTheBuffersGround)
+{
+    rec->SetOffscreenImage(true);
+    {
+        CMemDC mem(&dc);
+        EXPECT_EQ(mem.Get(), &dc);
+        mem->Rectangle(12, 22, 20, 30);
+    }
+    const auto drawn = rec->Primitives();
+    ASSERT_EQ(drawn.size(), 2u) << rec->Listing();
+    EXPECT_EQ(drawn[0].kind, DCRecord::Kind::FillRect);
+    EXPECT_EQ(drawn[0].rect, CRect(24, 46, 224, 146)); // the clip box, on the device
+    EXPECT_EQ(drawn[0].brush.color, RGB(250, 240, 230));
+    EXPECT_EQ(drawn[1].kind, DCRecord::Kind::Rectangle);
+    EXPECT_EQ(drawn[1].rect, CRect(28, 50, 44, 66));
+}
+
 TEST_F(MemDC, APrintingTargetOrAnEmptyClipIsDrawnOnDirectly)
 {
     auto printer = std::make_shared<RecordingBackend>(800, 600, 600, true);

@@ -1,5 +1,5 @@
 #pragma once
-/// @file LasMemory.h
+/// @file HugePages.h
 
 #include <sys/mman.h>
 
@@ -7,8 +7,9 @@
 #include <cstdint>
 
 /// Asks for large pages under a large buffer before it is first written:
-/// a few hundred megabytes in 4 KiB page faults cost more than parsing them.
-inline void LasAdviseHugePages(void* data, std::size_t bytes)
+/// a few hundred megabytes in 4 KiB page faults cost more than parsing them,
+/// and a whole image in them more than painting it.
+inline void AdviseHugePages(void* data, std::size_t bytes)
 {
     constexpr std::uintptr_t kHuge = 2u << 20;
     const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
