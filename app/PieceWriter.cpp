@@ -2,7 +2,7 @@
 
 #include "PageRecording.h"
 #include "PdfJoin.h"
-#include "PngEncoder.h"
+#include "platform/Parallel.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -122,7 +122,7 @@ private:
 } // namespace
 
 PieceWriter::PieceWriter(int threads)
-    : m_threads(threads > 0 ? std::min(threads, kMaxThreads) : std::min(PngEncoder::UsableCores(), kMaxThreads))
+    : m_threads(threads > 0 ? std::min(threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads))
 {
 }
 

@@ -143,7 +143,9 @@ TEST(LargeImage, IsAWritableImageLaidOutAsQtLaysItsOwn)
         image.fill(Qt::red);
         image.setPixelColor(c.width - 1, c.height - 1, Qt::blue);
         EXPECT_EQ(image.constBits(), bits);
-        if (c.width * c.height > 1) EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        if (c.width * c.height > 1) {
+            EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        }
         EXPECT_EQ(image.pixelColor(c.width - 1, c.height - 1), QColor(Qt::blue));
     }
     EXPECT_TRUE(LargeImage(0, 10, QImage::Format_RGB32).isNull());
