@@ -23,16 +23,17 @@ void PageRecording::Unplace(QPainter& painter)
     painter.setViewport(device);
 }
 
-void PageRecording::HandOffEvery(uint64_t weight, std::function<void(PageRecording&&)> take)
+void PageRecording::HandOffEvery(uint64_t weight, uint64_t runWeight, std::function<void(PageRecording&&)> take)
 {
     m_pieceWeight = weight;
+    m_runWeight = runWeight;
     m_take = std::move(take);
 }
 
 void PageRecording::Add(Op&& op, const POINT* pts, TextItem* text, std::shared_ptr<QtPainterBackend> image)
 {
     if (m_pieceWeight > 0 && m_take && m_weight >= m_pieceWeight && op.kind != Kind::End &&
-        (m_weight >= kRunCut * m_pieceWeight || Flushes(op, text))) {
+        (m_weight >= std::max(m_runWeight, m_pieceWeight) || Flushes(op, text))) {
         PageRecording piece(m_device);
         piece.m_ops = std::move(m_ops);
         piece.m_points = std::move(m_points);

@@ -67,16 +67,17 @@ public:
     bool Joinable() const { return m_joinable; }
 
     /// Hands the drawing on in pieces as it is recorded: once the ops kept
-    /// cost about weight of work to paint, the next op starts a new piece
-    /// and the kept ones go to take, from the first piece on. A piece that
-    /// starts within a segment begins with the segment's set-up and the clip
-    /// it had there, so it paints under the state of one paint. Where a
-    /// run of colour fills goes on for long (see kRunCut), a piece starts
-    /// within it, and the run is merged in two
-    /// parts: at one device pixel to the unit they show the same pixels, as
-    /// a run gives exactly the pixels painted one by one. The cuts depend
-    /// on the drawing alone, so the pieces are the same on any machine.
-    void HandOffEvery(uint64_t weight, std::function<void(PageRecording&&)> take);
+    /// weigh weight (their rough cost to paint), the next op at which the
+    /// backend paints the fills it gathered starts a new piece, and the
+    /// kept ones go to take. A piece that starts within a segment begins
+    /// with the segment's set-up and the clip it had there, so it paints
+    /// under the state of one paint, and the pieces in order make one
+    /// paint's calls. Only a run of colour fills that goes on past
+    /// runWeight is cut within: its two parts are merged each on its own,
+    /// which at one device pixel to the unit shows the same pixels, as a
+    /// merged run shows exactly the pixels of its fills. The cuts depend on
+    /// the drawing alone, so the pieces are the same on any machine.
+    void HandOffEvery(uint64_t weight, uint64_t runWeight, std::function<void(PageRecording&&)> take);
 
     /// Paints the whole recording on the painter, which is active on a
     /// device of Device()'s size and in its initial state.
@@ -109,9 +110,6 @@ private:
     };
     /// Whether the backend paints the fills it gathered when op reaches it.
     static bool Flushes(const Op& op, const TextItem* text);
-    /// A piece starts within a run of fills only once it has this many
-    /// times the weight asked for.
-    static constexpr uint64_t kRunCut = 3;
     /// The work op costs the output, roughly in points written.
     static uint64_t Weight(const Op& op);
     /// Keeps the op and its points, text or image, after handing the ops
@@ -131,5 +129,6 @@ private:
     std::optional<Op> m_lastClip;    ///< within the open segment
     uint64_t m_weight = 0;           ///< of the ops kept
     uint64_t m_pieceWeight = 0;      ///< 0: no hand-off
+    uint64_t m_runWeight = 0;
     std::function<void(PageRecording&&)> m_take;
 };

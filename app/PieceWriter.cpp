@@ -121,8 +121,9 @@ private:
 
 } // namespace
 
-PieceWriter::PieceWriter(int threads)
-    : m_threads(threads > 0 ? std::min(threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads))
+PieceWriter::PieceWriter(int threads, uint64_t pieceWeight, uint64_t runWeight)
+    : m_threads(threads > 0 ? std::min(threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads)),
+      m_pieceWeight(pieceWeight), m_runWeight(runWeight)
 {
 }
 
@@ -141,10 +142,10 @@ bool PieceWriter::PaintPieces(QSize device, const std::function<void(PageRecordi
     bool joinable = true;
     {
         PageRecording page(device);
-        page.HandOffEvery(kPieceWeight, [&](PageRecording&& piece) { queue.Push(std::move(piece)); });
+        page.HandOffEvery(m_pieceWeight, m_runWeight, [&](PageRecording&& piece) { queue.Push(std::move(piece)); });
         draw(page);
         joinable = page.Joinable();
-        page.HandOffEvery(0, {});
+        page.HandOffEvery(0, 0, {});
         queue.Push(std::move(page));
     }
     queue.Close();

@@ -21,8 +21,9 @@ class QSvgGenerator;
 /// runs of colour fills a cut falls in).
 class PieceWriter {
 public:
-    /// threads 0 takes one per core this process may run on.
-    explicit PieceWriter(int threads = 0);
+    /// threads 0 takes one per core this process may run on; the weights
+    /// are PageRecording::HandOffEvery's (0: the page in one piece).
+    explicit PieceWriter(int threads = 0, uint64_t pieceWeight = kPieceWeight, uint64_t runWeight = kRunWeight);
 
     /// The page as one SVG drawing. draw records the page on device of
     /// that size; setup gives each generator its size, view box,
@@ -41,9 +42,12 @@ public:
     bool WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
                   const std::function<void(QPdfWriter&)>& setup, QByteArray& out) const;
 
-    /// The work of a piece, as PageRecording weighs it: a few hundred
-    /// pieces in the longest logs, one in a short one.
-    static constexpr uint64_t kPieceWeight = 40000;
+    /// The work of a piece, as PageRecording weighs it: a few dozen pieces
+    /// in the longest logs, one in a short one.
+    static constexpr uint64_t kPieceWeight = 25000;
+    /// A piece starts within a run of colour fills only after this much of
+    /// it: each cut in a run writes its colours' shapes out once more.
+    static constexpr uint64_t kRunWeight = 120000;
 
 private:
     using PaintPiece = std::function<bool(const PageRecording&, QByteArray&)>;
@@ -55,4 +59,6 @@ private:
     static bool PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
                            QByteArray& out);
     int m_threads;
+    uint64_t m_pieceWeight;
+    uint64_t m_runWeight;
 };
