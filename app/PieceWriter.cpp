@@ -99,7 +99,9 @@ public:
             m_todo.pop_front();
             lock.unlock();
             QByteArray file;
-            const bool ok = paint(*piece, file);
+            // a page that cannot be joined is painted again whole: its
+            // pieces from the first that cannot are not worth painting
+            const bool ok = piece->Joinable() && paint(*piece, file);
             piece.reset();
             lock.lock();
             m_files[index] = std::move(file);
