@@ -32,6 +32,7 @@ constexpr int kMaxThreads = 16;
 /// line on a long log: what the bands and layers are balanced by.
 constexpr double kCurveWeight = 1.0;
 constexpr double kFillWeight = 2.0;   ///< a fill, on top of its curve's line
+constexpr double kRowsWeight = 0.3;   ///< a curve's points, taken again by a fill in a layer of its own
 constexpr double kGroundWeight = 0.7; ///< a track's grid and frame
 constexpr double kHeaderWeight = 0.5; ///< the header band
 
@@ -120,23 +121,33 @@ bool FillsWithPattern(CVDFile& track)
     return false;
 }
 
-/// The weights of the track's curves, and whether its column may be cut
-/// into layers: when there are two or more and each is a plain curve, whose
-/// drawing puts the DC back as it found it.
-std::vector<double> CurveWeights(CVDFile& track, bool& layerable)
+/// The weights of the track's layer items, counted as
+/// CxLogTrack::LayerItemCount counts them (a plain curve that fills is two),
+/// and whether its column may be cut into layers: when it has two items or
+/// more and every curve is a plain one, whose drawing puts the DC back as it
+/// found it.
+std::vector<double> ItemWeights(CxLogTrack& track, bool& layerable)
 {
     std::vector<double> weights;
-    layerable = track.GetFileCount() >= 2;
+    layerable = true;
     const CVDClassInfo* curveClass = CVDClassInfo::FromName("CxLogCurve");
     for (int i = 0; i < track.GetFileCount(); ++i) {
         CVDFile* node = track.GetFileAt(i);
         layerable = layerable && IsClass(node, "CxLogCurve");
         const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
         if (!curveClass || !cls || !cls->IsDerivedFrom(curveClass)) continue;
-        // a depth track's labels take about as long as a curve and its fill
-        const bool fill = static_cast<const CxLogCurve*>(node)->m_bFill || !IsClass(node, "CxLogCurve");
-        weights.push_back(kCurveWeight + (fill ? kFillWeight : 0.0));
+        if (!IsClass(node, "CxLogCurve")) {
+            // a depth track's labels take about as long as two curves
+            weights.push_back(2 * kCurveWeight);
+        } else if (static_cast<const CxLogCurve*>(node)->m_bFill) {
+            // the fill reads its curve's rows again for itself
+            weights.push_back(kFillWeight + kRowsWeight);
+            weights.push_back(kCurveWeight);
+        } else {
+            weights.push_back(kCurveWeight);
+        }
     }
+    layerable = layerable && weights.size() >= 2;
     return weights;
 }
 
@@ -160,7 +171,7 @@ std::vector<Band> Bands(CVornView& view, int width, int height)
         if (!IsClass(node, "CxLogTrack")) continue;
         if (FillsWithPattern(*node)) return {};
         bool layerable = false;
-        std::vector<double> curves = CurveWeights(*node, layerable);
+        std::vector<double> curves = ItemWeights(*static_cast<CxLogTrack*>(node), layerable);
         columns.push_back({static_cast<CxLogTrack*>(node)->m_rcClient, i, std::move(curves), layerable});
     }
     if (columns.size() < 2) return {};
@@ -208,26 +219,28 @@ std::vector<double> LayerWeights(const Band& b)
     return w;
 }
 
-/// Cuts the band's curves into `layers` runs whose heaviest is as light as
-/// can be (the ground counts towards the first).
+/// Cuts the band's items into `layers` runs of even weight (the ground
+/// counts towards the first): the least sum of the squares of their weights,
+/// which lightens the heaviest and evens out the rest as well.
 void CutIntoLayers(Band& b, size_t layers)
 {
     const size_t n = b.curves.size();
     std::vector<double> before(n + 1, 0.0); // weight of curves [0, i)
     for (size_t i = 0; i < n; ++i)
         before[i + 1] = before[i] + b.curves[i];
-    // best[l][i]: the lightest heaviest layer for curves [0, i) in l + 1 layers
+    // best[l][i]: the least sum for curves [0, i) in l + 1 layers
     constexpr double kNone = 1e300;
     std::vector<std::vector<double>> best(layers, std::vector<double>(n + 1, kNone));
     std::vector<std::vector<size_t>> from(layers, std::vector<size_t>(n + 1, 0));
     for (size_t i = 1; i <= n; ++i)
-        best[0][i] = b.ground + before[i];
+        best[0][i] = (b.ground + before[i]) * (b.ground + before[i]);
     for (size_t l = 1; l < layers; ++l) {
         for (size_t i = l + 1; i <= n; ++i) {
             for (size_t j = l; j < i; ++j) {
-                const double worst = std::max(best[l - 1][j], before[i] - before[j]);
-                if (worst < best[l][i]) {
-                    best[l][i] = worst;
+                const double w = before[i] - before[j];
+                const double sum = best[l - 1][j] + w * w;
+                if (sum < best[l][i]) {
+                    best[l][i] = sum;
                     from[l][i] = j;
                 }
             }
@@ -248,29 +261,43 @@ double Heaviest(const Band& b)
     return *std::max_element(w.begin(), w.end());
 }
 
-/// Cuts columns into layers while there are threads to spare: each time the
-/// one whose heaviest layer is heaviest, of those another layer lightens.
-/// The weights are guesses, so columns lighter than the heaviest piece of
-/// work are cut too while threads are left.
+/// The weight of the band's heaviest layer of two or more items, which one
+/// more layer can split; 0 when it has none.
+double HeaviestSplittable(const Band& b)
+{
+    const std::vector<double> w = LayerWeights(b);
+    double most = 0;
+    for (size_t l = 0; l < b.cuts.size(); ++l) {
+        const int end = l + 1 < b.cuts.size() ? b.cuts[l + 1] : static_cast<int>(b.curves.size());
+        if (end - b.cuts[l] >= 2) most = std::max(most, w[l]);
+    }
+    return most;
+}
+
+/// Cuts columns into layers while there are threads to spare, each time the
+/// one with the heaviest layer that can be split, as long as that layer is
+/// near the heaviest piece of work: the weights are guesses, so a layer a
+/// little lighter than the heaviest may well take longer, but cutting light
+/// layers only costs their set-up and memory.
 void PlanLayers(std::vector<Band>& bands, int threads)
 {
+    constexpr double kWorthCutting = 0.7;
     size_t tasks = bands.size();
     while (tasks < static_cast<size_t>(threads)) {
+        double heaviest = 0;
+        for (const Band& b : bands)
+            heaviest = std::max(heaviest, Heaviest(b));
         Band* chosen = nullptr;
-        Band better;
         double most = 0;
         for (Band& b : bands) {
-            const double m = Heaviest(b);
-            if (b.cuts.size() >= b.curves.size() || m <= most) continue;
-            Band trial = b;
-            CutIntoLayers(trial, trial.cuts.size() + 1);
-            if (Heaviest(trial) >= m) continue;
-            most = m;
-            chosen = &b;
-            better = std::move(trial);
+            const double m = HeaviestSplittable(b);
+            if (m > most) {
+                most = m;
+                chosen = &b;
+            }
         }
-        if (!chosen) return;
-        *chosen = std::move(better);
+        if (!chosen || most < kWorthCutting * heaviest) return;
+        CutIntoLayers(*chosen, chosen->cuts.size() + 1);
         ++tasks;
     }
 }

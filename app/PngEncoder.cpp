@@ -20,11 +20,13 @@
 
 namespace {
 
-// Level 1 with the "up" filter came within a fifth of Qt's default size on
-// the plot of a long log at a quarter of its time; a plot's columns of white
-// and its vertical lines leave little for slower settings to find.
-constexpr int kLevel = 1;
-constexpr unsigned char kFilterUp = 2;
+// Level 3 on unfiltered rows: on the plot of a long log, smaller than Qt's
+// default file (level 6, filters chosen per row) at a third of its time, and
+// as fast as level 1 on rows less the row above, whose file is half as large
+// again. A plot's runs of one colour along a row and its rows repeated down
+// a track are what deflate finds best in the rows as they stand.
+constexpr int kLevel = 3;
+constexpr unsigned char kFilterNone = 0;
 // Rows filtered and handed to zlib at a time: small enough to stay in cache.
 constexpr int kRowsPerStep = 16;
 // A band below this many rows is not worth a thread of its own.
@@ -50,25 +52,16 @@ void PutChunk(QByteArray& out, const char type[4], const char* data, qsizetype s
 }
 
 /// One row as the format stores it: the filter byte, then each pixel's red,
-/// green and blue less those of the pixel above.
+/// green and blue.
 void FilterRow(const QImage& image, int y, unsigned char* out)
 {
     const int w = image.width();
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    *out++ = kFilterUp;
-    if (y == 0) {
-        for (int x = 0; x < w; ++x) {
-            *out++ = static_cast<unsigned char>(qRed(row[x]));
-            *out++ = static_cast<unsigned char>(qGreen(row[x]));
-            *out++ = static_cast<unsigned char>(qBlue(row[x]));
-        }
-        return;
-    }
-    const auto* above = reinterpret_cast<const QRgb*>(image.constScanLine(y - 1));
+    *out++ = kFilterNone;
     for (int x = 0; x < w; ++x) {
-        *out++ = static_cast<unsigned char>(qRed(row[x]) - qRed(above[x]));
-        *out++ = static_cast<unsigned char>(qGreen(row[x]) - qGreen(above[x]));
-        *out++ = static_cast<unsigned char>(qBlue(row[x]) - qBlue(above[x]));
+        *out++ = static_cast<unsigned char>(qRed(row[x]));
+        *out++ = static_cast<unsigned char>(qGreen(row[x]));
+        *out++ = static_cast<unsigned char>(qBlue(row[x]));
     }
 }
 

@@ -5,12 +5,12 @@
 
 class QImage;
 
-/// Writes an image as a 24-bit RGB PNG, fast: every row with the "up"
-/// filter, deflated by zlib at its fastest level, bands of rows on several
-/// threads at once joined into the one zlib stream the format has (each band
-/// ends on a byte boundary with a sync flush, as pigz does). A plot is mostly
-/// white with thin lines, where that costs little size over the slow
-/// settings. The image's dots per metre go into a pHYs chunk when set.
+/// Writes an image as a 24-bit RGB PNG, fast: the rows unfiltered, deflated
+/// by zlib at a fast level, bands of rows on several threads at once joined
+/// into the one zlib stream the format has (each band ends on a byte
+/// boundary with a sync flush, as pigz does). A plot is mostly runs of one
+/// colour, which these settings pack about as well as the slow ones. The
+/// image's dots per metre go into a pHYs chunk when set.
 class PngEncoder {
 public:
     /// threads 0 takes one per core this process may run on.

@@ -210,9 +210,11 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     Options applied = options;
     const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
     // the template's curves find the log's columns by family before anyone
-    // asks whether it names them
+    // asks whether it names them; the automatic layout in place of the
+    // default template throws its curves away, so they are not fitted
     QString remark;
-    if (!files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
+    const bool replaced = options.layout == Layout::Auto && options.templatePath.isEmpty();
+    if (!replaced && !files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
     const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
     const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {

@@ -20,6 +20,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int kExitFailure = 1;
@@ -252,6 +256,13 @@ int main(int argc, char* argv[])
         }
     }
 
+    // A render's threads each take big, short-lived buffers (a curve's
+    // points, a band's layer); a malloc arena apiece would keep what each
+    // used until the end. Two arenas hold less, and the threads seldom meet
+    // in them: their allocations are few and large.
+#ifdef __GLIBC__
+    if (options.command == Command::Render) mallopt(M_ARENA_MAX, 2);
+#endif
     // A render reads its log while Qt starts: neither needs the other.
     std::future<ReadLog> begun;
     if (options.command == Command::Render && RenderRefusal(options).isEmpty()) {

@@ -4,6 +4,7 @@
 #include "CxLogCurve.h"
 
 #include "CxLogTrack.h"
+#include "ManagerCommon.h"
 #include "PropertyEditor.h"
 
 #include "host/welllog/CWellLog.h"
@@ -182,6 +183,11 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
     const bool byDepth = m_pMgr->IsDrawByDepth();
     const int element = col + 3;
     const int x0 = m_rcClient.left;
+    // DepthToY with the mapping taken once instead of asked for every row
+    const float start = m_pMgr->GetStartPlotDepth();
+    const float scale = m_pMgr->GetDepthScale();
+    const long long top = m_rcClient.top;
+    auto y = [&](double depth) { return ClampToInt(plotmgr::DepthToH(depth, start, scale) + top); };
     const float w = static_cast<float>(m_rcClient.right - m_rcClient.left);
     // one factor for the whole list, held in single precision
     if (IsLog()) {
@@ -193,7 +199,7 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
             const float v = row[element];
             const int x = v > 0.0f ? CutToBand(TruncToInt(k * (std::log10(static_cast<double>(v)) - l) + x0, x0))
                                    : x0;
-            pts[j - first] = POINT{x, DepthToY(byDepth ? row[1] : row[0])};
+            pts[j - first] = POINT{x, y(byDepth ? row[1] : row[0])};
         }
         return;
     }
@@ -202,7 +208,7 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
     for (int j = first; j <= last; ++j) {
         const float* row = log->GetRow(j);
         const float x = k * (row[element] - m_fLeft) + fx0;
-        pts[j - first] = POINT{CutToBand(TruncToInt(x, x0)), DepthToY(byDepth ? row[1] : row[0])};
+        pts[j - first] = POINT{CutToBand(TruncToInt(x, x0)), y(byDepth ? row[1] : row[0])};
     }
 }
 

@@ -50,6 +50,10 @@ public:
     virtual bool OnProperties();
     virtual void DrawHead(CDC* pDC);
     virtual void DrawClient(CDC* pDC);
+    /// The two parts of the client drawing, the fill and the line over it;
+    /// DrawClient draws both. A layered paint may put them in layers of
+    /// their own.
+    void DrawClientParts(CDC* pDC, bool fill, bool line);
     virtual bool GetValueAt(CPoint& span, CString& text);
 
     bool IsLog() const;

@@ -54,6 +54,11 @@ void CxLogCurve::DrawHead(CDC* pDC)
 
 void CxLogCurve::DrawClient(CDC* pDC)
 {
+    DrawClientParts(pDC, true, true);
+}
+
+void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
+{
     CWellLog* log = GetLog();
     if (!log) return;
     const int col = log->GetCvi(GetName());
@@ -75,7 +80,7 @@ void CxLogCurve::DrawClient(CDC* pDC)
 
     std::vector<POINT> partner;
     int partnerCol = -1;
-    if (m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
+    if (fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
         std::vector<bool> partnerMissing;
@@ -84,6 +89,8 @@ void CxLogCurve::DrawClient(CDC* pDC)
                     m_bPattern, m_colorMap, m_rcClient, &missing,
                     partnerCol >= 0 ? &partnerMissing : nullptr, m_bFillCross ? &m_clrFillCross : nullptr);
     }
+
+    if (!drawLine) return;
 
     // Rows that share a device row add nothing but their extremes, so a
     // long log drawn small keeps only those; the device row of each point

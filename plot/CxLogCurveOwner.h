@@ -13,7 +13,11 @@ public:
     virtual CWellLog* GetLog(int index = 0) = 0;
 
     /// Height of a depth below the top of the client areas, and back.
+    /// DepthToH is plotmgr::DepthToH over the start of the depth window and
+    /// GetDepthScale, which a curve drawing many rows takes once.
     virtual int DepthToH(double depth) const = 0;
+    /// Depth units per 1000 logical units.
+    virtual float GetDepthScale() const = 0;
     virtual double HToDepth(int h) const = 0;
     virtual bool IsDrawByDepth() const = 0;
 

@@ -21,6 +21,10 @@ bool CxLogCurveSetOwner::IsDrawByDepth() const
 {
     return m_set.IsDrawByDepth();
 }
+float CxLogCurveSetOwner::GetDepthScale() const
+{
+    return m_set.m_fScale;
+}
 float CxLogCurveSetOwner::GetStartPlotDepth() const
 {
     return m_set.m_fStartPlotDepth;

@@ -22,6 +22,7 @@ public:
     bool IsDrawByDepth() const override;
     float GetStartPlotDepth() const override;
     float GetEndPlotDepth() const override;
+    float GetDepthScale() const override;
     float GetGrid2() const override;
     float GetGrid3() const override;
     CxLogCurve* GetSelCurve() const override;

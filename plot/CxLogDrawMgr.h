@@ -115,6 +115,7 @@ public:
     // What the curves read of the plot.
     float GetStartPlotDepth() const override { return m_fStartPlotDepth; }
     float GetEndPlotDepth() const override { return m_fEndPlotDepth; }
+    float GetDepthScale() const override { return m_fScale; }
     float GetGrid2() const override { return m_fGrid2; }
     float GetGrid3() const override { return m_fGrid3; }
     void SetModified(bool modified = true) override { CVDFile::SetModified(modified); }

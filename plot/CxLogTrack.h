@@ -48,6 +48,10 @@ public:
     /// muted (the grid) or left out (the other curves, whose drawing puts
     /// the DC back as it found it).
     void DrawClientLayer(CDC* pDC, const PaintLayer& layer);
+    /// The items a layered paint cuts the curves into: one for each curve,
+    /// in order, and two for a plain curve that fills (its fill, then its
+    /// line), so that a heavy fill and its line can go to layers apart.
+    int LayerItemCount() const;
     virtual bool GetValueAt(CPoint& pt, CString& text, CPoint* pEnd);
     virtual int PositObjs(bool measure);
 

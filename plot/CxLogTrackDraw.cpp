@@ -102,7 +102,27 @@ void CxLogTrack::DrawHead(CDC* pDC)
 
 void CxLogTrack::DrawClient(CDC* pDC)
 {
-    DrawClientLayer(pDC, PaintLayer{0, 0, GetCurveCount(), true, true});
+    DrawClientLayer(pDC, PaintLayer{0, 0, LayerItemCount(), true, true});
+}
+
+namespace {
+
+/// Whether the curve counts as two layer items: a plain curve that fills.
+bool FillIsAnItem(CxLogCurve& curve)
+{
+    return curve.m_bFill && curve.GetClass() == &CxLogCurve::sClassInfo;
+}
+
+} // namespace
+
+int CxLogTrack::LayerItemCount() const
+{
+    int items = 0;
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurve(i);
+        items += curve && FillIsAnItem(*curve) ? 2 : 1;
+    }
+    return items;
 }
 
 void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
@@ -120,9 +140,22 @@ void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
         // the heads above
         const int saved = pDC->SaveDC();
         pDC->IntersectClipRect(m_rcClient.left, m_rcClient.top, m_rcClient.right, m_rcClient.bottom);
-        const int end = std::min(layer.endItem, GetCurveCount());
-        for (int i = std::max(layer.firstItem, 0); i < end; ++i)
-            if (CxLogCurve* curve = GetCurve(i)) curve->DrawClient(pDC);
+        const auto inLayer = [&layer](int item) { return item >= layer.firstItem && item < layer.endItem; };
+        for (int i = 0, item = 0; i < GetCurveCount() && item < layer.endItem; ++i) {
+            CxLogCurve* curve = GetCurve(i);
+            if (curve && FillIsAnItem(*curve)) {
+                const bool fill = inLayer(item);
+                const bool line = inLayer(item + 1);
+                if (fill && line)
+                    curve->DrawClient(pDC);
+                else if (fill || line)
+                    curve->DrawClientParts(pDC, fill, line);
+                item += 2;
+                continue;
+            }
+            if (curve && inLayer(item)) curve->DrawClient(pDC);
+            ++item;
+        }
         pDC->RestoreDC(saved);
     }
     if (!layer.last) return;

@@ -43,16 +43,6 @@ void MoveHandle(CRect& r, int handle, int nx, int ny, int width, int height)
 
 // ---- depth mapping ----
 
-int DepthToH(double depth, float start, float scale)
-{
-    // without a positive, finite scale depth cannot grow downwards: every
-    // depth maps to the top, which keeps layout and grids finite
-    if (!(scale > 0.0f) || !std::isfinite(scale)) return 0;
-    // far-off depths are pinned rather than overflowing the int, and a depth
-    // that is not a number maps to the top
-    return TruncToInt((depth - start) * 1000.0 / scale + 0.5, 0);
-}
-
 double HToDepth(int h, float start, float scale)
 {
     return h * static_cast<double>(scale) * static_cast<double>(0.001f) + start;

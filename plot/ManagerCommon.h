@@ -14,8 +14,10 @@
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
 #include "platform/CString.h"
+#include "platform/IntRange.h"
 #include "platform/LogFont.h"
 
+#include <cmath>
 #include <cstdlib>
 
 class CVDFile;
@@ -24,8 +26,17 @@ class CWellLog;
 namespace plotmgr {
 
 /// Height of a depth below the client top: 0 for every depth while the
-/// scale is not positive, and pinned to the int range far off.
-int DepthToH(double depth, float start, float scale);
+/// scale is not positive, and pinned to the int range far off. Inline: a
+/// curve asks it for every row it draws.
+inline int DepthToH(double depth, float start, float scale)
+{
+    // without a positive, finite scale depth cannot grow downwards: every
+    // depth maps to the top, which keeps layout and grids finite
+    if (!(scale > 0.0f) || !std::isfinite(scale)) return 0;
+    // far-off depths are pinned rather than overflowing the int, and a depth
+    // that is not a number maps to the top
+    return TruncToInt((depth - start) * 1000.0 / scale + 0.5, 0);
+}
 double HToDepth(int h, float start, float scale);
 /// The scale that fits span into h units; current for h == 0 or a result
 /// that is not finite.

@@ -77,15 +77,20 @@ TEST_F(LayeredPaint, TheLayersOfATrackDrawWhatTheWholePaintDraws)
     const std::vector<std::string> whole = Drawings(*rec);
     ASSERT_GT(whole.size(), 20u) << Listing();
 
+    // the first track's items: GR's fill and line, NPHI, RHOB's fill and line
+    ASSERT_EQ(track->LayerItemCount(), 5);
+    ASSERT_EQ(second->LayerItemCount(), 3);
     struct Cut {
         int track;
-        std::vector<int> firsts; ///< the first curve of each layer
+        std::vector<int> firsts; ///< the first item of each layer
     };
-    const Cut cuts[] = {{0, {0, 1, 2}}, {0, {0, 2}}, {1, {0, 1}}, {1, {0, 2}}, {0, {0}}};
+    const Cut cuts[] = {{0, {0, 1, 2, 3, 4}}, {0, {0, 1}}, {0, {0, 2}}, {0, {0, 4}}, {1, {0, 1}},
+                        {1, {0, 2}},          {0, {0}}};
     for (const Cut& c : cuts) {
+        const int items = (c.track == 0 ? track : second)->LayerItemCount();
         std::vector<std::string> laid;
         for (size_t l = 0; l < c.firsts.size(); ++l) {
-            const int end = l + 1 < c.firsts.size() ? c.firsts[l + 1] : 3;
+            const int end = l + 1 < c.firsts.size() ? c.firsts[l + 1] : items;
             const std::vector<std::string> part =
                 Layer(PaintLayer{c.track, c.firsts[l], end, l == 0, l + 1 == c.firsts.size()});
             EXPECT_FALSE(part.empty()) << "track " << c.track << " layer " << l;
