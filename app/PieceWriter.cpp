@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -101,7 +102,14 @@ public:
             QByteArray file;
             // a page that cannot be joined is painted again whole: its
             // pieces from the first that cannot are not worth painting
-            const bool ok = piece->Joinable() && paint(*piece, file);
+            bool ok = false;
+            try {
+                ok = piece->Joinable() && paint(*piece, file);
+            } catch (const std::exception&) {
+                // out of memory on a thread: the page is painted again whole,
+                // where a failure reaches the caller
+                file.clear();
+            }
             piece.reset();
             lock.lock();
             m_files[index] = std::move(file);
