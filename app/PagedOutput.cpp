@@ -411,16 +411,21 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
 }
 
 bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup,
-                           QStringList& remarks, QString& error, int threads)
+                           QStringList& remarks, QString& error, int threads,
+                           const std::function<void(QByteArray&)>& written)
 {
     bytes.clear();
     const auto once = [&] {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(dpi);
-        setup(pdf);
-        return WritePdf(pdf, remarks, error);
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(dpi);
+            setup(pdf);
+            if (!WritePdf(pdf, remarks, error)) return false;
+        }
+        if (written) written(bytes);
+        return true;
     };
     if (m_settings.paper != Paper::Continuous) return once();
     if (!Prepare(dpi, 0, 0, error)) return false;
@@ -438,7 +443,7 @@ bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(
                                   QString(), QPageSize::ExactMatch));
     };
     const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };
-    if (!PieceWriter(threads).WritePdf(size, draw, configure, bytes)) {
+    if (!PieceWriter(threads).WritePdf(size, draw, configure, bytes, written)) {
         error = QStringLiteral("cannot start a PDF page");
         return false;
     }

@@ -205,10 +205,15 @@ bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&
 }
 
 bool PieceWriter::WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
-                           const std::function<void(QPdfWriter&)>& setup, QByteArray& out) const
+                           const std::function<void(QPdfWriter&)>& setup, QByteArray& out,
+                           const std::function<void(QByteArray&)>& written) const
 {
     out.clear();
-    const PaintPiece paint = [&](const PageRecording& page, QByteArray& pdf) { return PaintPdf(page, setup, pdf); };
+    const PaintPiece paint = [&](const PageRecording& page, QByteArray& pdf) {
+        if (!PaintPdf(page, setup, pdf)) return false;
+        if (written) written(pdf);
+        return true;
+    };
     std::deque<QByteArray> files;
     if (PaintPieces(device, draw, paint, files)) {
         if (files.size() == 1) {

@@ -39,8 +39,12 @@ public:
     /// forms over its own drawing, in order. Their content streams are
     /// taken as the writers compressed them. A page whose pieces cannot be
     /// joined is painted again in one piece.
+    /// written, when given, sees each file a writer wrote before any
+    /// joining: a date stamped there is the one the joined file's
+    /// identifier is made from.
     bool WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
-                  const std::function<void(QPdfWriter&)>& setup, QByteArray& out) const;
+                  const std::function<void(QPdfWriter&)>& setup, QByteArray& out,
+                  const std::function<void(QByteArray&)>& written = {}) const;
 
     /// The work of a piece, as PageRecording weighs it: a few dozen pieces
     /// in the longest logs, one in a short one.

@@ -187,11 +187,15 @@ bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
     };
+    // stamped as written, before pieces are joined: the joined file's
+    // identifier is made from what it holds, the date too
+    const std::optional<qint64> epoch = SourceDateEpoch();
+    const auto stamp = [&](QByteArray& pdf) {
+        if (epoch) StampPdfCreationDate(pdf, *epoch);
+    };
     // the paper (or one page of the plot's size), the pages and their drawing
-    if (!PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(bytes, kPdfDpi, setup, m_remarks, error))
-        return false;
-    if (const std::optional<qint64> epoch = SourceDateEpoch()) StampPdfCreationDate(bytes, *epoch);
-    return true;
+    return PagedOutput(m_view, m_settings, OutputKind::Pdf)
+        .WritePdf(bytes, kPdfDpi, setup, m_remarks, error, 0, stamp);
 }
 
 std::optional<qint64> RenderJob::SourceDateEpoch()

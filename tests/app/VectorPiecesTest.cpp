@@ -316,12 +316,13 @@ TEST_P(PlotPieceCases, PaintsThePixelsOfOnePaint)
     QByteArray cutPdf;
     QStringList remarks;
     const auto nothing = [](QPdfWriter&) {};
-    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdf, 600, nothing, remarks, error, 4))
+    const auto stamp = [](QByteArray& pdf) { RenderJob::StampPdfCreationDate(pdf, 0); };
+    ASSERT_TRUE(
+        PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdf, 600, nothing, remarks, error, 4, stamp))
         << error.toStdString();
     QByteArray cutPdfOnOne;
-    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdfOnOne, 600, nothing, remarks, error, 1));
-    RenderJob::StampPdfCreationDate(cutPdf, 0);
-    RenderJob::StampPdfCreationDate(cutPdfOnOne, 0);
+    ASSERT_TRUE(
+        PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdfOnOne, 600, nothing, remarks, error, 1, stamp));
     EXPECT_EQ(cutPdf, cutPdfOnOne);
     const QImage pdfOne = RenderPdf(onePdf, 96);
     if (pdfOne.isNull()) GTEST_SKIP() << "no pdftoppm to look at the PDF";
