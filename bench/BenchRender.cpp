@@ -256,7 +256,7 @@ BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(0);
 BENCHMARK(EncodeQt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Svg, OutputFormat::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Pdf, OutputFormat::Pdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(VectorPieces)->Unit(benchmark::kMillisecond)->ArgsProduct({{0, 1}, {1, 2, 0}})->ArgNames({"pdf", "threads"});
+BENCHMARK(VectorPieces)->Unit(benchmark::kMillisecond)->ArgsProduct({{0, 1}, {1, 2, 4, 8, 0}})->ArgNames({"pdf", "threads"});
 BENCHMARK(VectorOnePaint)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->ArgNames({"pdf"});
 
 int main(int argc, char** argv)
