@@ -40,9 +40,9 @@ constexpr double kHeaderWeight = 0.5; ///< the header band
 struct Band {
     CRect area;
     int track = -1;             ///< its track's index in the plot, or -1
-    std::vector<double> curves; ///< the weight of each of its curves, when it may be cut into layers
+    std::vector<double> items;  ///< the weight of each of its layer items, when it may be cut into layers
     double ground = kHeaderWeight;
-    std::vector<int> cuts{0};   ///< the first curve of each layer; one layer when a single entry
+    std::vector<int> cuts{0};   ///< the first item of each layer; one layer when a single entry
     bool whole = true;          ///< painted as one: no layers, or they could not be laid
 };
 
@@ -162,7 +162,7 @@ std::vector<Band> Bands(CVornView& view, int width, int height)
     struct Column {
         CRect client;
         int track;
-        std::vector<double> curves;
+        std::vector<double> items;
         bool layerable;
     };
     std::vector<Column> columns;
@@ -171,8 +171,8 @@ std::vector<Band> Bands(CVornView& view, int width, int height)
         if (!IsClass(node, "CxLogTrack")) continue;
         if (FillsWithPattern(*node)) return {};
         bool layerable = false;
-        std::vector<double> curves = ItemWeights(*static_cast<CxLogTrack*>(node), layerable);
-        columns.push_back({static_cast<CxLogTrack*>(node)->m_rcClient, i, std::move(curves), layerable});
+        std::vector<double> items = ItemWeights(*static_cast<CxLogTrack*>(node), layerable);
+        columns.push_back({static_cast<CxLogTrack*>(node)->m_rcClient, i, std::move(items), layerable});
     }
     if (columns.size() < 2) return {};
     const int top = columns.front().client.top;
@@ -196,9 +196,9 @@ std::vector<Band> Bands(CVornView& view, int width, int height)
         b.track = columns[i].track;
         b.ground = kGroundWeight;
         if (columns[i].layerable)
-            b.curves = columns[i].curves;
+            b.items = columns[i].items;
         else
-            for (double w : columns[i].curves)
+            for (double w : columns[i].items)
                 b.ground += w;
         bands.push_back(std::move(b));
     }
@@ -210,11 +210,11 @@ std::vector<double> LayerWeights(const Band& b)
 {
     std::vector<double> w(b.cuts.size(), 0.0);
     w[0] = b.ground;
-    const size_t n = b.curves.size();
+    const size_t n = b.items.size();
     for (size_t l = 0; l < b.cuts.size(); ++l) {
         const size_t end = l + 1 < b.cuts.size() ? static_cast<size_t>(b.cuts[l + 1]) : n;
         for (size_t c = static_cast<size_t>(b.cuts[l]); c < end; ++c)
-            w[l] += b.curves[c];
+            w[l] += b.items[c];
     }
     return w;
 }
@@ -224,11 +224,11 @@ std::vector<double> LayerWeights(const Band& b)
 /// which lightens the heaviest and evens out the rest as well.
 void CutIntoLayers(Band& b, size_t layers)
 {
-    const size_t n = b.curves.size();
-    std::vector<double> before(n + 1, 0.0); // weight of curves [0, i)
+    const size_t n = b.items.size();
+    std::vector<double> before(n + 1, 0.0); // weight of items [0, i)
     for (size_t i = 0; i < n; ++i)
-        before[i + 1] = before[i] + b.curves[i];
-    // best[l][i]: the least sum for curves [0, i) in l + 1 layers
+        before[i + 1] = before[i] + b.items[i];
+    // best[l][i]: the least sum for items [0, i) in l + 1 layers
     constexpr double kNone = 1e300;
     std::vector<std::vector<double>> best(layers, std::vector<double>(n + 1, kNone));
     std::vector<std::vector<size_t>> from(layers, std::vector<size_t>(n + 1, 0));
@@ -268,7 +268,7 @@ double HeaviestSplittable(const Band& b)
     const std::vector<double> w = LayerWeights(b);
     double most = 0;
     for (size_t l = 0; l < b.cuts.size(); ++l) {
-        const int end = l + 1 < b.cuts.size() ? b.cuts[l + 1] : static_cast<int>(b.curves.size());
+        const int end = l + 1 < b.cuts.size() ? b.cuts[l + 1] : static_cast<int>(b.items.size());
         if (end - b.cuts[l] >= 2) most = std::max(most, w[l]);
     }
     return most;
@@ -369,7 +369,7 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
         PaintLayer layer;
         layer.column = band.track;
         layer.firstItem = band.cuts[task.layer];
-        layer.endItem = task.layer + 1 < count ? band.cuts[task.layer + 1] : static_cast<int>(band.curves.size());
+        layer.endItem = task.layer + 1 < count ? band.cuts[task.layer + 1] : static_cast<int>(band.items.size());
         layer.first = task.layer == 0;
         layer.last = task.layer + 1 == count;
         bool drawn = false;

@@ -10,7 +10,12 @@ class QImage;
 /// band, so each pixel gets the same drawing, in the same order, as one
 /// paint of the whole image gives; the bands are cut only between tracks,
 /// where no line of a curve crosses, and the header band is one band of its
-/// own. Used only when the view draws one device pixel per logical unit
+/// own. A column of plain curves may further be cut into layers (see
+/// PaintLayer) when threads are to spare: each layer is painted on its own
+/// thread, those after the first on a clear image of their own, and they are
+/// laid over one another in order; only opaque and clear pixels are laid,
+/// which is all that aliased drawing makes, and a band with any other is
+/// painted again in one go. Used only when the view draws one device pixel per logical unit
 /// (zoom 100) from its origin and no curve fills with a pattern (whose tiles
 /// start at the corner of the buffer drawn in); otherwise, or with one
 /// thread, the whole image is painted in one go.
