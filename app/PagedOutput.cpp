@@ -1,6 +1,9 @@
 #include "PagedOutput.h"
 
+#include "PageRecording.h"
+#include "PieceWriter.h"
 #include "PlotNodes.h"
+#include "RecordingSurface.h"
 #include "DepthRatio.h"
 #include "LogHeading.h"
 #include "RenderJob.h"
@@ -15,6 +18,7 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -36,17 +40,17 @@ constexpr int kFooterText = 9;
 constexpr int kMarginRight = 20;
 constexpr int kMarginBottom = 30;
 
-// A DC drawing on painter (or measuring only, without one) in the view's
-// mapping at dpi.
+// A DC in the view's mapping at dpi, on a backend: measuring only, or
+// drawing one segment of a page.
 struct ViewDC {
-    std::shared_ptr<QtPainterBackend> backend;
     CDC dc;
-    ViewDC(CVornView& view, QPainter* painter, int dpi)
-        : backend(std::make_shared<QtPainterBackend>(painter, true, dpi, dpi)), dc(backend)
+    ViewDC(CVornView& view, std::shared_ptr<DCBackend> backend) : dc(std::move(backend))
     {
         CPrintInfo info;
         view.OnPrepareDC(&dc, &info);
     }
+    /// Measures only: no painter.
+    ViewDC(CVornView& view, int dpi) : ViewDC(view, std::make_shared<QtPainterBackend>(nullptr, true, dpi, dpi)) {}
     int Y(int lu) const
     {
         POINT p{0, lu};
@@ -61,22 +65,33 @@ struct ViewDC {
     }
 };
 
-// Moves what the painter draws next by (0, y) of device pixels, whatever
-// world transform the drawing sets for itself.
-void PlaceAt(QPainter& painter, int y)
+// The backend of a page's segment: on the painter, placed at the
+// segment's row, or into the recording. EndSegment puts the painter back.
+std::shared_ptr<DCBackend> BeginSegment(QPainter* painter, PageRecording* recording,
+                                        const PageRecording::Segment& s)
 {
-    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
-    painter.setWindow(device);
-    painter.setViewport(device.translated(0, y));
+    if (recording) {
+        recording->Begin(s);
+        return std::make_shared<RecordingSurface>(*recording, s.dpi, s.printing, recording->Device(), s.page);
+    }
+    PageRecording::Place(*painter, s.y);
+    auto backend = std::make_shared<QtPainterBackend>(painter, s.printing, s.dpi, s.dpi);
+    if (s.page) backend->SetPage(*s.page);
+    // a long log's colour fills draw a bar per row: a vector file gets a
+    // shape per colour instead (an image paints them as they come)
+    if (s.merge) backend->MergeFills(true);
+    return backend;
 }
 
-void Unplace(QPainter& painter)
+void EndSegment(QPainter* painter, PageRecording* recording, DCBackend& backend)
 {
-    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
-    painter.resetTransform();
-    painter.setClipping(false);
-    painter.setWindow(device);
-    painter.setViewport(device);
+    if (recording) {
+        recording->End();
+        return;
+    }
+    // the fills gathered last, before the painter's state changes
+    static_cast<QtPainterBackend&>(backend).Flush();
+    PageRecording::Unplace(*painter);
 }
 
 QString Depth(double d)
@@ -167,7 +182,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
     // the plot's width on this device, before any narrowing
     const auto widthAt = [&](int dpi) {
         if (!m_mgr) return static_cast<int>(std::ceil(double(total.cx) * dpi / kScreenDpi));
-        const ViewDC measure(m_view, nullptr, dpi);
+        const ViewDC measure(m_view, dpi);
         return measure.X(m_mgr->m_rect.right) + (kMarginRight * dpi + kScreenDpi - 1) / kScreenDpi;
     };
     if (pageWidth > 0) {
@@ -178,13 +193,13 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
             l.plotDpi = std::max(1, static_cast<int>(static_cast<qint64>(deviceDpi) * pageWidth / wide));
     }
     {
-        const ViewDC measure(m_view, nullptr, l.plotDpi);
+        const ViewDC measure(m_view, l.plotDpi);
         constexpr int kLong = 100000;
         l.pixelsPerUnit = double(measure.Y(kLong) - measure.Y(0)) / kLong;
     }
     if (!SetRatioScale(l.pixelsPerUnit * kScreenDpi / deviceDpi, error)) return false;
 
-    const ViewDC measure(m_view, nullptr, l.plotDpi);
+    const ViewDC measure(m_view, l.plotDpi);
     const int marginBottom = (kMarginBottom * l.plotDpi + kScreenDpi - 1) / kScreenDpi;
     if (m_mgr) {
         l.plot = m_mgr->m_rect;
@@ -258,77 +273,92 @@ QString PagedOutput::PageText(int page) const
     return QString("page %1 of %2").arg(page + 1).arg(m_plan.pages.size());
 }
 
-void PagedOutput::DrawPlotRows(QPainter& painter, int top, int bottom, int at, int page) const
+void PagedOutput::DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at,
+                               int page) const
 {
     if (bottom <= top) return;
-    PlaceAt(painter, at);
-    auto backend = std::make_shared<QtPainterBackend>(&painter, true, m_layout->plotDpi, m_layout->plotDpi);
-    backend->SetPage(CRect(0, top, m_layout->width, bottom));
-    // a long log's colour fills draw a bar per row: a vector file gets a
-    // shape per colour instead (an image paints them as they come)
-    backend->MergeFills(true);
-    // SetPage moved the rows to the device's origin; the viewport puts them at 'at'
-    CDC dc(backend);
-    CPrintInfo info;
-    info.m_nCurPage = page + 1;
-    m_view.OnPrepareDC(&dc, &info);
-    CRect drawn(0, top, m_layout->width, bottom);
-    dc.DPtoLP(&drawn);
-    info.m_rectDraw = drawn;
-    m_view.OnDraw(&dc);
-    backend->Flush();
-    Unplace(painter);
+    PageRecording::Segment segment;
+    segment.y = at;
+    segment.dpi = m_layout->plotDpi;
+    // SetPage moves the rows to the device's origin; the placing puts them at 'at'
+    segment.page = CRect(0, top, m_layout->width, bottom);
+    segment.merge = true;
+    const std::shared_ptr<DCBackend> backend = BeginSegment(painter, recording, segment);
+    {
+        CDC dc(backend);
+        CPrintInfo info;
+        info.m_nCurPage = page + 1;
+        m_view.OnPrepareDC(&dc, &info);
+        CRect drawn(0, top, m_layout->width, bottom);
+        dc.DPtoLP(&drawn);
+        info.m_rectDraw = drawn;
+        m_view.OnDraw(&dc);
+    }
+    EndSegment(painter, recording, *backend);
 }
 
-void PagedOutput::DrawHeading(QPainter& painter) const
+void PagedOutput::DrawHeading(QPainter* painter, PageRecording* recording) const
 {
-    PlaceAt(painter, 0);
-    ViewDC out(m_view, &painter, m_layout->plotDpi);
-    const LogHeading heading(m_layout->headingContent, m_layout->plot.Width());
-    heading.Draw(out.dc, POINT{m_layout->plot.left, m_layout->plot.top});
-    Unplace(painter);
+    PageRecording::Segment segment;
+    segment.dpi = m_layout->plotDpi;
+    const std::shared_ptr<DCBackend> backend = BeginSegment(painter, recording, segment);
+    {
+        ViewDC out(m_view, backend);
+        const LogHeading heading(m_layout->headingContent, m_layout->plot.Width());
+        heading.Draw(out.dc, POINT{m_layout->plot.left, m_layout->plot.top});
+    }
+    EndSegment(painter, recording, *backend);
 }
 
-void PagedOutput::DrawFooter(QPainter& painter, int index) const
+void PagedOutput::DrawFooter(QPainter* painter, PageRecording* recording, int index) const
 {
-    PlaceAt(painter, m_layout->pageHeight - m_layout->footer);
-    ViewDC out(m_view, &painter, m_layout->plotDpi);
-    CDC& dc = out.dc;
-    LOGFONT lf{};
-    lf.lfHeight = -kFooterText;
-    lf.lfWeight = FW_NORMAL;
-    SetFaceNameUtf8(lf, "Sans Serif");
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    CFont* old = dc.SelectObject(&font);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(0);
-    const int left = m_layout->plot.left;
-    const int right = m_layout->plot.right;
-    const int y = 4;
-    dc.SetTextAlign(TA_LEFT | TA_TOP);
-    dc.TextOut(left, y, RangeText(index).toUtf8().constData(), -1);
-    dc.SetTextAlign(TA_RIGHT | TA_TOP);
-    dc.TextOut(right, y, PageText(index).toUtf8().constData(), -1);
-    dc.SelectObject(old);
-    Unplace(painter);
+    PageRecording::Segment segment;
+    segment.y = m_layout->pageHeight - m_layout->footer;
+    segment.dpi = m_layout->plotDpi;
+    const std::shared_ptr<DCBackend> backend = BeginSegment(painter, recording, segment);
+    {
+        ViewDC out(m_view, backend);
+        CDC& dc = out.dc;
+        LOGFONT lf{};
+        lf.lfHeight = -kFooterText;
+        lf.lfWeight = FW_NORMAL;
+        SetFaceNameUtf8(lf, "Sans Serif");
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(0);
+        const int left = m_layout->plot.left;
+        const int right = m_layout->plot.right;
+        const int y = 4;
+        dc.SetTextAlign(TA_LEFT | TA_TOP);
+        dc.TextOut(left, y, RangeText(index).toUtf8().constData(), -1);
+        dc.SetTextAlign(TA_RIGHT | TA_TOP);
+        dc.TextOut(right, y, PageText(index).toUtf8().constData(), -1);
+        dc.SelectObject(old);
+    }
+    EndSegment(painter, recording, *backend);
 }
 
-void PagedOutput::DrawPage(QPainter& painter, int index) const
+void PagedOutput::DrawPage(QPainter* painter, PageRecording* recording, int index) const
 {
     const Layout& l = *m_layout;
     const PageSlice& s = m_plan.pages[static_cast<size_t>(index)];
     const int height = l.pageHeight > 0 ? l.pageHeight : l.heading + l.bands + l.client;
-    painter.fillRect(QRect(0, 0, l.width, height), Qt::white);
+    if (recording) {
+        recording->FillPage(QRect(0, 0, l.width, height), Qt::white);
+    } else {
+        painter->fillRect(QRect(0, 0, l.width, height), Qt::white);
+    }
     int y = 0;
     if (s.heading && l.heading > 0) {
-        DrawHeading(painter);
+        DrawHeading(painter, recording);
         y += l.heading;
     }
-    DrawPlotRows(painter, 0, l.bands, y, index);
+    DrawPlotRows(painter, recording, 0, l.bands, y, index);
     y += l.bands;
-    DrawPlotRows(painter, l.bands + s.clientTop, l.bands + s.clientBottom, y, index);
-    if (m_plan.footed) DrawFooter(painter, index);
+    DrawPlotRows(painter, recording, l.bands + s.clientTop, l.bands + s.clientBottom, y, index);
+    if (m_plan.footed) DrawFooter(painter, recording, index);
 }
 
 bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error)
@@ -374,9 +404,49 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
             error = QStringLiteral("cannot start page %1").arg(i + 1);
             return false;
         }
-        DrawPage(painter, static_cast<int>(i));
+        DrawPage(&painter, nullptr, static_cast<int>(i));
     }
     painter.end();
+    return true;
+}
+
+bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup,
+                           QStringList& remarks, QString& error, int threads,
+                           const std::function<void(QByteArray&)>& written)
+{
+    bytes.clear();
+    const auto once = [&] {
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(dpi);
+            setup(pdf);
+            if (!WritePdf(pdf, remarks, error)) return false;
+        }
+        if (written) written(bytes);
+        return true;
+    };
+    if (m_settings.paper != Paper::Continuous) return once();
+    if (!Prepare(dpi, 0, 0, error)) return false;
+    const Layout& l = *m_layout;
+    const int whole = l.heading + l.bands + l.client;
+    // a page too long for readers is cut into pages, as above
+    if (whole > static_cast<int>(std::floor(kMaxPdfPagePoints / 72.0 * dpi))) return once();
+    const QSize size(l.width, whole);
+    const auto configure = [&](QPdfWriter& pdf) {
+        pdf.setResolution(dpi);
+        setup(pdf);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        // exact: a size near a standard paper would otherwise snap to it
+        pdf.setPageSize(QPageSize(QSizeF(double(size.width()) / dpi, double(size.height()) / dpi), QPageSize::Inch,
+                                  QString(), QPageSize::ExactMatch));
+    };
+    const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };
+    if (!PieceWriter(threads).WritePdf(size, draw, configure, bytes, written)) {
+        error = QStringLiteral("cannot start a PDF page");
+        return false;
+    }
     return true;
 }
 
@@ -401,7 +471,7 @@ bool PagedOutput::Print(QPrinter& printer, int& pages, QString& error)
             error = QStringLiteral("cannot start page %1").arg(i + 1);
             return false;
         }
-        DrawPage(painter, static_cast<int>(i));
+        DrawPage(&painter, nullptr, static_cast<int>(i));
         ++pages;
     }
     painter.end();
@@ -421,8 +491,28 @@ bool PagedOutput::WriteSvg(QSvgGenerator& svg, QString& error)
         error = QStringLiteral("cannot start an SVG drawing");
         return false;
     }
-    DrawPage(painter, 0);
+    DrawPage(&painter, nullptr, 0);
     painter.end();
+    return true;
+}
+
+bool PagedOutput::WriteSvg(QByteArray& bytes, const std::function<void(QSvgGenerator&)>& setup, QString& error,
+                           int threads)
+{
+    if (!Prepare(kScreenDpi, 0, 0, error)) return false;
+    const Layout& l = *m_layout;
+    const QSize size(l.width, l.heading + l.bands + l.client);
+    const auto configure = [&](QSvgGenerator& svg) {
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(kScreenDpi);
+        setup(svg);
+    };
+    const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };
+    if (!PieceWriter(threads).WriteSvg(size, draw, configure, bytes)) {
+        error = QStringLiteral("cannot start an SVG drawing");
+        return false;
+    }
     return true;
 }
 
@@ -452,6 +542,6 @@ bool PagedOutput::RenderImage(QImage& image, QString& error)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
-    DrawPage(painter, 0);
+    DrawPage(&painter, nullptr, 0);
     return true;
 }

@@ -14,10 +14,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CVornView;
 class CxLogDrawMgr;
+class PageRecording;
+class QByteArray;
 class QImage;
 class QPagedPaintDevice;
 class QPainter;
@@ -45,11 +48,25 @@ public:
     /// Draws a PDF: on the settings' paper, or continuous; remarks gets a
     /// line when a continuous page had to be cut.
     bool WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error);
+    /// The same PDF into bytes, at dpi, faster: a continuous page is drawn
+    /// once into a recording, which is then painted in pieces on several
+    /// threads (0: one per core) and joined; other PDFs are drawn as above.
+    /// setup gives the writers their title and creator.
+    /// written, when given, sees the file as the writers wrote it, before
+    /// pieces are joined (see PieceWriter::WritePdf).
+    bool WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup, QStringList& remarks,
+                  QString& error, int threads = 0, const std::function<void(QByteArray&)>& written = {});
     /// Prints on the printer's paper, which the caller has set; pages is the
     /// number printed.
     bool Print(QPrinter& printer, int& pages, QString& error);
     /// Draws the whole plot as one drawing (sized here) on the generator.
     bool WriteSvg(QSvgGenerator& svg, QString& error);
+    /// The same drawing into bytes, faster: drawn once into a recording,
+    /// which is then painted in pieces on several threads (0: one per
+    /// core) and joined. setup gives the generators their title and
+    /// description.
+    bool WriteSvg(QByteArray& bytes, const std::function<void(QSvgGenerator&)>& setup, QString& error,
+                  int threads = 0);
     /// The whole plot at the settings' dpi, tagged with it.
     bool RenderImage(QImage& image, QString& error);
 
@@ -68,11 +85,12 @@ private:
     /// when it is wider (0: never), with the ratio's scale set, and plans
     /// its pages pageHeight high (0: one page).
     bool Prepare(int deviceDpi, int pageWidth, int pageHeight, QString& error);
-    void DrawPage(QPainter& painter, int index) const;
+    /// Draws a page on the painter, or into the recording when one is given.
+    void DrawPage(QPainter* painter, PageRecording* recording, int index) const;
     /// Draws the plot's device rows [top, bottom) at row 'at' of the page.
-    void DrawPlotRows(QPainter& painter, int top, int bottom, int at, int page) const;
-    void DrawHeading(QPainter& painter) const;
-    void DrawFooter(QPainter& painter, int index) const;
+    void DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at, int page) const;
+    void DrawHeading(QPainter* painter, PageRecording* recording) const;
+    void DrawFooter(QPainter* painter, PageRecording* recording, int index) const;
     bool SetRatioScale(double magnification, QString& error);
     void RestoreScale();
 

@@ -168,31 +168,34 @@ bool RenderJob::RenderSvg(QByteArray& bytes, QString& error)
 {
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
     // the generator writes its title into the markup as it stands
-    svg.setTitle(DocumentTitle(m_view).toHtmlEscaped());
-    svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
+    const QString title = DocumentTitle(m_view).toHtmlEscaped();
+    const auto setup = [&](QSvgGenerator& svg) {
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("telvan " TELVAN_VERSION));
+    };
     // the size, the view box and the drawing, heading and all
-    return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(svg, error);
+    return PagedOutput(m_view, m_settings, OutputKind::Svg).WriteSvg(bytes, setup, error);
 }
 
 bool RenderJob::RenderPdf(QByteArray& bytes, QString& error)
 {
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(kPdfDpi);
-    pdf.setTitle(DocumentTitle(m_view));
-    pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
+    const QString title = DocumentTitle(m_view);
+    const auto setup = [&](QPdfWriter& pdf) {
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("telvan " TELVAN_VERSION));
+    };
+    // stamped as written, before pieces are joined: the joined file's
+    // identifier is made from what it holds, the date too
+    const std::optional<qint64> epoch = SourceDateEpoch();
+    const auto stamp = [&](QByteArray& pdf) {
+        if (epoch) StampPdfCreationDate(pdf, *epoch);
+    };
     // the paper (or one page of the plot's size), the pages and their drawing
-    if (!PagedOutput(m_view, m_settings, OutputKind::Pdf).WritePdf(pdf, m_remarks, error)) return false;
-    if (const std::optional<qint64> epoch = SourceDateEpoch()) StampPdfCreationDate(bytes, *epoch);
-    return true;
+    return PagedOutput(m_view, m_settings, OutputKind::Pdf)
+        .WritePdf(bytes, kPdfDpi, setup, m_remarks, error, 0, stamp);
 }
 
 std::optional<qint64> RenderJob::SourceDateEpoch()

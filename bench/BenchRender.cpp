@@ -9,13 +9,17 @@
 //    1, 2 and every core;
 //  - Encode: the image to PNG bytes (ours on 1, 2 and every core; Qt's
 //    writer for comparison);
-//  - Svg, Pdf: drawing and writing the vector files.
+//  - Svg, Pdf: drawing and writing the vector files, as the program does;
+//    VectorPieces: the same on 1, 2 and every core (the page recorded once
+//    and painted in pieces); VectorOnePaint: the page painted straight onto
+//    one generator or writer, as before the pieces.
 //
 // The long log is the peer's own: TELVAN_BENCH_LAS names it, or it is made
 // with ../shared/bench/gen_las.py (200,000 rows, 13 curves) in the temporary
 // folder. bench/compare_peer.sh runs this and the side-by-side comparison.
 #include "app/BandPainter.h"
 #include "app/CommandLine.h"
+#include "app/PagedOutput.h"
 #include "app/PluginLoader.h"
 #include "app/PngEncoder.h"
 #include "app/RenderJob.h"
@@ -31,8 +35,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QSvgGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -191,6 +197,55 @@ void Vector(benchmark::State& state, OutputFormat format)
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+constexpr int kPdfDpi = 600; // as the program writes a PDF
+
+/// range(0): 0 SVG, 1 PDF; range(1): threads, 0 for every core.
+void VectorPieces(benchmark::State& state)
+{
+    Opened& big = Big();
+    if (!big.view) return state.SkipWithError("cannot open the log");
+    const bool pdf = state.range(0) == 1;
+    const int threads = static_cast<int>(state.range(1));
+    QByteArray bytes;
+    for (auto _ : state) {
+        QString error;
+        QStringList remarks;
+        PagedOutput out(*big.view, PrintSettings(), pdf ? OutputKind::Pdf : OutputKind::Svg);
+        const bool ok = pdf ? out.WritePdf(bytes, kPdfDpi, [](QPdfWriter&) {}, remarks, error, threads)
+                            : out.WriteSvg(bytes, [](QSvgGenerator&) {}, error, threads);
+        if (!ok) state.SkipWithError("cannot render");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void VectorOnePaint(benchmark::State& state)
+{
+    Opened& big = Big();
+    if (!big.view) return state.SkipWithError("cannot open the log");
+    const bool pdf = state.range(0) == 1;
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        QStringList remarks;
+        PagedOutput out(*big.view, PrintSettings(), pdf ? OutputKind::Pdf : OutputKind::Svg);
+        bool ok = false;
+        if (pdf) {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kPdfDpi);
+            ok = out.WritePdf(writer, remarks, error);
+        } else {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            ok = out.WriteSvg(svg, error);
+        }
+        if (!ok) state.SkipWithError("cannot render");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 } // namespace
 
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -201,6 +256,8 @@ BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(0);
 BENCHMARK(EncodeQt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Svg, OutputFormat::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Pdf, OutputFormat::Pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(VectorPieces)->Unit(benchmark::kMillisecond)->ArgsProduct({{0, 1}, {1, 2, 4, 8, 0}})->ArgNames({"pdf", "threads"});
+BENCHMARK(VectorOnePaint)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->ArgNames({"pdf"});
 
 int main(int argc, char** argv)
 {

@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libpugixml-dev zlib1g-dev
+  libpugixml-dev zlib1g-dev libqpdf-dev
   fonts-wqy-zenhei fonts-dejavu-core
   poppler-utils
   clang-14 libclang-rt-14-dev

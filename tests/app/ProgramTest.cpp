@@ -137,8 +137,9 @@ TEST_F(ProgramRender, SvgAndPdfDrawTheSamePlotAsThePng)
     const QByteArray bytes = ReadFile(pdf);
     ASSERT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.contains("/Type /Page")) << "no page";
+    // any whitespace the format allows around the numbers
     const QRegularExpressionMatch box =
-        QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"))
+        QRegularExpression(QStringLiteral(R"(/MediaBox\s*\[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\])"))
             .match(QString::fromLatin1(bytes));
     ASSERT_TRUE(box.hasMatch()) << "no page size";
     // the page is the scroll area at 96 pixels to the inch, in whole points
