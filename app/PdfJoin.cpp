@@ -1,4 +1,7 @@
-#include "PdfJoin.h"
+// The PDF join, in a module of its own: qpdf and the libraries it brings are
+// loaded only by a render that joins pieces of a PDF, not by every start of
+// the program.
+#include "PdfJoinModule.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -47,7 +50,9 @@ QPDFObjectHandle ContentStream(QPDF& pdf, const std::string& text)
 
 } // namespace
 
-bool JoinPdf(const std::deque<QByteArray>& files, QByteArray& out)
+namespace {
+
+bool Join(const std::deque<QByteArray>& files, QByteArray& out)
 {
     out.clear();
     if (files.empty()) return false;
@@ -115,4 +120,11 @@ bool JoinPdf(const std::deque<QByteArray>& files, QByteArray& out)
         out.clear();
         return false;
     }
+}
+
+} // namespace
+
+extern "C" bool TelvanJoinPdf(const std::deque<QByteArray>* files, QByteArray* out)
+{
+    return files && out && Join(*files, *out);
 }
