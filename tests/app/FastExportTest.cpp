@@ -172,27 +172,10 @@ TEST_P(BandPainterCases, PaintsThePixelsOfOnePaint)
 {
     const PaintCase& c = GetParam();
     QString error;
-    ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
-    auto doc = WellDocument::Load(ExamplePath(), error);
-    ASSERT_TRUE(doc) << error.toStdString();
-    OpenNotes notes;
-    std::unique_ptr<CVornView> view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
-    ASSERT_TRUE(view) << error.toStdString();
-    Options options;
-    options.command = Command::Render;
-    options.input = ExamplePath();
-    options.zoom = c.zoom;
-    options.height = c.height;
-    if (c.start < c.end) {
-        options.hasDepthWindow = true;
-        options.start = c.start;
-        options.end = c.end;
-    }
-    if (c.templateFile)
-        options.templatePath = SourceDir() + QStringLiteral("/examples/") + QString::fromUtf8(c.templateFile);
-    else
-        options.layout = Layout::Auto;
-    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+    ExampleView example;
+    ASSERT_TRUE(OpenExampleView(example, c.templateFile, c.zoom, c.height, c.start, c.end, error))
+        << error.toStdString();
+    CVornView* view = example.view.get();
 
     const CSize total = view->GetTotalSize();
     ASSERT_GT(total.cx, 0);

@@ -164,6 +164,39 @@ const PlotFiles& LoadedPlotFiles()
     return TestPlugin(error).Files();
 }
 
+ExampleView::ExampleView() = default;
+ExampleView::ExampleView(ExampleView&&) noexcept = default;
+ExampleView::~ExampleView()
+{
+    view.reset(); // before the document it shows
+}
+
+bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start, double end,
+                     QString& error)
+{
+    if (!EnsurePluginLoaded(error)) return false;
+    out.doc = WellDocument::Load(ExamplePath(), error);
+    if (!out.doc) return false;
+    OpenNotes notes;
+    out.view = OpenPlotView(*out.doc, LoadedPlotFiles(), notes, error);
+    if (!out.view) return false;
+    Options options;
+    options.command = Command::Render;
+    options.input = ExamplePath();
+    options.zoom = zoom;
+    options.height = height;
+    if (start < end) {
+        options.hasDepthWindow = true;
+        options.start = start;
+        options.end = end;
+    }
+    if (templateFile)
+        options.templatePath = SourceDir() + QStringLiteral("/examples/") + QString::fromUtf8(templateFile);
+    else
+        options.layout = Layout::Auto;
+    return ApplyViewOptions(*out.view, options, LoadedPlotFiles(), notes, error);
+}
+
 CSize ExpectedTotal(const Options& options)
 {
     QString error;

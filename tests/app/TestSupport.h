@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <ostream>
 
+class CVornView;
 class PlotFiles;
+class WellDocument;
 class QColor;
 class QAction;
 class QImage;
@@ -60,6 +63,22 @@ const PlotFiles& LoadedPlotFiles();
 /// and the view options of options, as the program would open it; negative
 /// when the plug-in, the file or the options fail.
 CSize ExpectedTotal(const Options& options);
+
+/// The example well in a plot view, laid out as `render` lays it out: by the
+/// template of that name under examples/ or, with none, automatically; at
+/// the zoom, the height (0: the program's own) and, when start < end, the
+/// depth window. The document outlives the view that shows it.
+struct ExampleView {
+    std::unique_ptr<WellDocument> doc;
+    std::unique_ptr<CVornView> view;
+    ExampleView();
+    ExampleView(ExampleView&&) noexcept;
+    ~ExampleView();
+};
+/// False, with the cause in error, when the plug-in, the file or the
+/// options fail.
+bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start, double end,
+                     QString& error);
 
 /// How a run of the program ended.
 struct RunResult {

@@ -14,6 +14,7 @@
 #include "app/WellDocument.h"
 
 #include "view/CVornView.h"
+#include "tests/view/LogFillRows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -89,32 +90,7 @@ constexpr int kFillBottom = 690;
 
 void DrawFill(DCBackend& dc, int top, int bottom, QRandomGenerator& random)
 {
-    DevAttrs attrs;
-    DevPen none;
-    none.style = PS_NULL;
-    auto colour = [](int length) {
-        const int step = length / 6;
-        return RGB(200 - step * 9, 120 + step * 5, 40 + step * 11);
-    };
-    int lastX = kFillLeft + 40;
-    for (int y = top; y < bottom; ++y) {
-        const int x = kFillLeft + 20 + static_cast<int>(random.bounded(100));
-        DevBrush band;
-        band.color = colour(x - kFillLeft);
-        const POINT quad[4] = {{kFillLeft, y}, {x, y}, {lastX, y - 1}, {kFillLeft, y - 1}};
-        dc.Polygon(quad, 4, none, band, attrs);
-        int end = x;
-        for (int k = 0, rows = 1 + static_cast<int>(random.bounded(3)); k < rows; ++k) {
-            end = kFillLeft + 20 + static_cast<int>(random.bounded(100));
-            DevPen bar;
-            bar.cosmetic = false;
-            bar.width = 2;
-            bar.color = colour(end - kFillLeft);
-            const POINT line[2] = {{kFillLeft, y}, {end, y}};
-            dc.Polyline(line, 2, bar, attrs);
-        }
-        lastX = end;
-    }
+    DrawLogFillRows(dc, kFillLeft, top, bottom, 3, random);
 }
 
 void DrawPage(PageRecording& page, QColor ground)
@@ -265,21 +241,9 @@ TEST_P(PlotPieceCases, PaintsThePixelsOfOnePaint)
     const PlotCase& c = GetParam();
     const QString name = QString::fromUtf8(c.name);
     QString error;
-    ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
-    auto doc = WellDocument::Load(ExamplePath(), error);
-    ASSERT_TRUE(doc) << error.toStdString();
-    OpenNotes notes;
-    std::unique_ptr<CVornView> view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
-    ASSERT_TRUE(view) << error.toStdString();
-    Options options;
-    options.command = Command::Render;
-    options.input = ExamplePath();
-    options.height = c.height;
-    if (c.templateFile)
-        options.templatePath = SourceDir() + QStringLiteral("/examples/") + QString::fromUtf8(c.templateFile);
-    else
-        options.layout = Layout::Auto;
-    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+    ExampleView example;
+    ASSERT_TRUE(OpenExampleView(example, c.templateFile, 100, c.height, 0, 0, error)) << error.toStdString();
+    CVornView* view = example.view.get();
     const PrintSettings settings;
 
     // SVG: the drawing painted in one go on one generator, against pieces

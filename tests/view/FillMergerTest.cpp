@@ -3,6 +3,7 @@
 // any zoom no ground shows through where two colours meet inside a fill.
 
 #include "view/QtPainterBackend.h"
+#include "tests/view/LogFillRows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,40 +35,11 @@ constexpr int kFillLeft = 10;
 constexpr int kFillTop = 8;
 constexpr int kFillBottom = 1190;
 
-// A colour fill as a long log draws one, through the backend: for every
-// pixel row a thin band joining it to the row above, then several rows of
-// the log on that pixel row as 2-wide bars from the fill's left edge, each
-// over the ones before, coloured by their length.
+// A colour fill as a long log draws one, four bars a row at most.
 void DrawFill(DCBackend& dc)
 {
     QRandomGenerator random(13);
-    DevAttrs attrs;
-    DevPen none;
-    none.style = PS_NULL;
-    auto colour = [](int length) {
-        const int step = length / 6;
-        return RGB(200 - step * 9, 120 + step * 5, 40 + step * 11);
-    };
-    int lastX = kFillLeft + 40;
-    for (int y = kFillTop; y < kFillBottom; ++y) {
-        const int x = kFillLeft + 20 + static_cast<int>(random.bounded(100));
-        DevBrush band;
-        band.color = colour(x - kFillLeft);
-        const POINT quad[4] = {{kFillLeft, y}, {x, y}, {lastX, y - 1}, {kFillLeft, y - 1}};
-        dc.Polygon(quad, 4, none, band, attrs);
-        const int rows = 1 + static_cast<int>(random.bounded(4));
-        int end = x;
-        for (int k = 0; k < rows; ++k) {
-            end = kFillLeft + 20 + static_cast<int>(random.bounded(100));
-            DevPen bar;
-            bar.cosmetic = false;
-            bar.width = 2;
-            bar.color = colour(end - kFillLeft);
-            const POINT line[2] = {{kFillLeft, y}, {end, y}};
-            dc.Polyline(line, 2, bar, attrs);
-        }
-        lastX = end;
-    }
+    DrawLogFillRows(dc, kFillLeft, kFillTop, kFillBottom, 4, random);
 }
 
 // The fill on the ground colour: painted on any device, with the fill's
