@@ -121,9 +121,8 @@ bool FillsWithPattern(CVDFile& track)
     return false;
 }
 
-/// The weights of the track's layer items, counted as
-/// CxLogTrack::LayerItemCount counts them (a plain curve that fills is two),
-/// and whether its column may be cut into layers: when it has two items or
+/// The weights of the track's layer items (CxLogCurve::LayerItems: a plain
+/// curve that fills is two, its fill and its line), and whether its column may be cut into layers: when it has two items or
 /// more and every curve is a plain one, whose drawing puts the DC back as it
 /// found it.
 std::vector<double> ItemWeights(CxLogTrack& track, bool& layerable)
@@ -139,7 +138,7 @@ std::vector<double> ItemWeights(CxLogTrack& track, bool& layerable)
         if (!IsClass(node, "CxLogCurve")) {
             // a depth track's labels take about as long as two curves
             weights.push_back(2 * kCurveWeight);
-        } else if (static_cast<const CxLogCurve*>(node)->m_bFill) {
+        } else if (static_cast<CxLogCurve*>(node)->LayerItems() == 2) {
             // the fill reads its curve's rows again for itself
             weights.push_back(kFillWeight + kRowsWeight);
             weights.push_back(kCurveWeight);

@@ -99,6 +99,24 @@ QString Depth(double d)
     return QString::number(d, 'f', 2);
 }
 
+/// One continuous page of exactly width x height device pixels at dpi: no
+/// margins, and the size kept as it is (one near a standard paper would
+/// otherwise snap to it).
+void SetContinuousPage(QPdfWriter& pdf, int width, int height, int dpi)
+{
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(double(width) / dpi, double(height) / dpi), QPageSize::Inch, QString(),
+                              QPageSize::ExactMatch));
+}
+
+/// The SVG's size and view box, in pixels of a 96-dpi screen.
+void SetSvgPage(QSvgGenerator& svg, QSize size)
+{
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kScreenDpi);
+}
+
 } // namespace
 
 bool WantsHeading(HeadingChoice choice, OutputKind kind)
@@ -388,10 +406,7 @@ bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error
                            .arg(kMaxPdfPagePoints, 0, 'f', 0)
                            .arg(m_plan.pages.size());
         }
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        // exact: a size near a standard paper would otherwise snap to it
-        pdf.setPageSize(QPageSize(QSizeF(double(m_layout->width) / dpi, double(pageHeight) / dpi),
-                                  QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        SetContinuousPage(pdf, m_layout->width, pageHeight, dpi);
     }
     QPainter painter;
     if (!painter.begin(&pdf)) {
@@ -437,10 +452,7 @@ bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(
     const auto configure = [&](QPdfWriter& pdf) {
         pdf.setResolution(dpi);
         setup(pdf);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        // exact: a size near a standard paper would otherwise snap to it
-        pdf.setPageSize(QPageSize(QSizeF(double(size.width()) / dpi, double(size.height()) / dpi), QPageSize::Inch,
-                                  QString(), QPageSize::ExactMatch));
+        SetContinuousPage(pdf, size.width(), size.height(), dpi);
     };
     const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };
     if (!PieceWriter(threads).WritePdf(size, draw, configure, bytes, written)) {
@@ -483,9 +495,7 @@ bool PagedOutput::WriteSvg(QSvgGenerator& svg, QString& error)
     if (!Prepare(kScreenDpi, 0, 0, error)) return false;
     const Layout& l = *m_layout;
     const QSize size(l.width, l.heading + l.bands + l.client);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(kScreenDpi);
+    SetSvgPage(svg, size);
     QPainter painter;
     if (!painter.begin(&svg)) {
         error = QStringLiteral("cannot start an SVG drawing");
@@ -503,9 +513,7 @@ bool PagedOutput::WriteSvg(QByteArray& bytes, const std::function<void(QSvgGener
     const Layout& l = *m_layout;
     const QSize size(l.width, l.heading + l.bands + l.client);
     const auto configure = [&](QSvgGenerator& svg) {
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(kScreenDpi);
+        SetSvgPage(svg, size);
         setup(svg);
     };
     const auto draw = [&](PageRecording& page) { DrawPage(nullptr, &page, 0); };

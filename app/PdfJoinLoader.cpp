@@ -1,9 +1,9 @@
 #include "PdfJoin.h"
 
 #include "PdfJoinModule.h"
+#include "PluginLoader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -15,11 +15,8 @@ using JoinFn = bool (*)(const std::deque<QByteArray>*, QByteArray*);
 /// not beside the program (as the plot plug-in is) or does not load.
 JoinFn LoadJoin()
 {
-    const QDir dir(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("libtelvan_pdfjoin.so");
-    for (const QString& candidate : {dir.filePath(QStringLiteral("../plugins/") + name),
-                                     dir.filePath(QStringLiteral("../lib/telvan/plugins/") + name)}) {
-        const QString path = QDir::cleanPath(candidate);
+    for (const QString& path : PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath(),
+                                                            QStringLiteral("libtelvan_pdfjoin.so"))) {
         if (!QFileInfo(path).isFile()) continue;
         // kept loaded for the rest of the run: the entry is called again
         auto* library = new QLibrary(path);

@@ -10,11 +10,11 @@ QString PluginLoader::FileName()
     return QStringLiteral("libtelvan_welllog.so");
 }
 
-QStringList PluginLoader::CandidatePaths(const QString& programDir)
+QStringList PluginLoader::CandidatePaths(const QString& programDir, const QString& fileName)
 {
     const QDir dir(programDir);
-    return {QDir::cleanPath(dir.filePath(QStringLiteral("../plugins/") + FileName())),
-            QDir::cleanPath(dir.filePath(QStringLiteral("../lib/telvan/plugins/") + FileName()))};
+    return {QDir::cleanPath(dir.filePath(QStringLiteral("../plugins/") + fileName)),
+            QDir::cleanPath(dir.filePath(QStringLiteral("../lib/telvan/plugins/") + fileName))};
 }
 
 bool PluginLoader::Load(const QStringList& candidates, QString& error)

@@ -17,8 +17,9 @@ public:
     /// The file name of the plug-in library.
     static QString FileName();
     /// Where to look, in order, for a program in programDir: the build tree
-    /// and the installed layout.
-    static QStringList CandidatePaths(const QString& programDir);
+    /// and the installed layout. The program's other modules (the PDF join)
+    /// lie beside the plug-in, so fileName may name one of them.
+    static QStringList CandidatePaths(const QString& programDir, const QString& fileName = FileName());
 
     /// Loads the first candidate that exists and runs its start-up; false
     /// with a message naming the path and the cause otherwise.

@@ -8,14 +8,11 @@
 
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -141,25 +138,14 @@ bool PngEncoder::Encode(const QImage& source, QByteArray& out) const
         b.end = static_cast<int>(static_cast<long long>(h) * (i + 1) / threads);
         b.last = i == threads - 1;
     }
-    std::vector<std::thread> workers;
-    std::vector<Band*> here{&bands[0]};
-    for (size_t i = 1; i < bands.size(); ++i) {
-        try {
-            workers.emplace_back(DeflateBand, std::cref(image), std::ref(bands[i]));
-        } catch (const std::system_error&) {
-            // no thread to be had: the band is deflated on this one
-            here.push_back(&bands[i]);
-        }
-    }
-    for (Band* b : here)
-        DeflateBand(image, *b);
-    for (std::thread& t : workers)
-        t.join();
+    // a band a thread, or this one's when no thread can be had
+    ParallelFor(bands.size(), threads, [&](size_t i) { DeflateBand(image, bands[i]); });
 
-    // the zlib stream: its header (deflate, 32K window, fastest), the bands
-    // in order, and the Adler-32 of all the rows
+    // the zlib stream: its header (deflate, 32K window, a fast level, as
+    // zlib marks levels 2 to 5), the bands in order, and the Adler-32 of all
+    // the rows
     QByteArray stream;
-    stream.append("\x78\x01", 2);
+    stream.append("\x78\x5e", 2);
     uLong adler = 1;
     for (const Band& b : bands) {
         if (!b.ok) return false;

@@ -17,6 +17,7 @@
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 
+#include <cstring>
 #include <vector>
 
 class CxLogTrack;
@@ -54,6 +55,14 @@ public:
     /// DrawClient draws both. A layered paint may put them in layers of
     /// their own.
     void DrawClientParts(CDC* pDC, bool fill, bool line);
+    /// How many items of a layered paint the curve is (see
+    /// CxLogTrack::LayerItemCount): two for a plain curve that fills (its
+    /// fill, then its line), one otherwise. Inline and by class name, so
+    /// that the headless painter that plans the layers can ask it too.
+    int LayerItems()
+    {
+        return m_bFill && GetClass() && std::strcmp(GetClass()->GetName(), "CxLogCurve") == 0 ? 2 : 1;
+    }
     virtual bool GetValueAt(CPoint& span, CString& text);
 
     bool IsLog() const;

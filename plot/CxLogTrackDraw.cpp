@@ -105,22 +105,12 @@ void CxLogTrack::DrawClient(CDC* pDC)
     DrawClientLayer(pDC, PaintLayer{0, 0, LayerItemCount(), true, true});
 }
 
-namespace {
-
-/// Whether the curve counts as two layer items: a plain curve that fills.
-bool FillIsAnItem(CxLogCurve& curve)
-{
-    return curve.m_bFill && curve.GetClass() == &CxLogCurve::sClassInfo;
-}
-
-} // namespace
-
 int CxLogTrack::LayerItemCount() const
 {
     int items = 0;
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurve(i);
-        items += curve && FillIsAnItem(*curve) ? 2 : 1;
+        items += curve ? curve->LayerItems() : 1;
     }
     return items;
 }
@@ -143,7 +133,7 @@ void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
         const auto inLayer = [&layer](int item) { return item >= layer.firstItem && item < layer.endItem; };
         for (int i = 0, item = 0; i < GetCurveCount() && item < layer.endItem; ++i) {
             CxLogCurve* curve = GetCurve(i);
-            if (curve && FillIsAnItem(*curve)) {
+            if (curve && curve->LayerItems() == 2) {
                 const bool fill = inLayer(item);
                 const bool line = inLayer(item + 1);
                 if (fill && line)
