@@ -7,6 +7,7 @@
 #include "LasParallel.h"
 #include "host/welllog/LogNull.h"
 #include "platform/HugePages.h"
+#include "platform/Parallel.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -498,7 +499,10 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         chunks[i].padLimit = block.size();
     }
 
-    auto runAll = [&](auto&& work) { LasRunParallel(chunks.size(), [&](size_t i) { work(chunks[i]); }); };
+    // a chunk a thread: there are no more chunks than threads
+    auto runAll = [&](auto&& work) {
+        ParallelFor(chunks.size(), static_cast<int>(chunks.size()), [&](size_t i) { work(chunks[i]); });
+    };
 
     // The rows are counted first so that the table is allocated once, at
     // its size, and each thread writes its own rows in place.

@@ -106,7 +106,7 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
     const size_t length = text.size() - std::min(start, text.size());
     const size_t parts = LasParts(length, kPerThread, threads);
     std::vector<size_t> found(parts, std::string_view::npos);
-    LasRunParallel(parts, [&](size_t i) {
+    ParallelFor(parts, static_cast<int>(parts), [&](size_t i) {
         found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
     });
     for (size_t f : found)
@@ -439,7 +439,7 @@ bool ReadParts(int fd, char* buffer, size_t size, int threads)
     constexpr size_t kPerThread = 8u << 20;
     const size_t parts = LasParts(size, kPerThread, threads);
     std::vector<char> whole(parts, 0);
-    LasRunParallel(parts, [&](size_t i) {
+    ParallelFor(parts, static_cast<int>(parts), [&](size_t i) {
         size_t at = size * i / parts;
         const size_t end = size * (i + 1) / parts;
         while (at < end) {
