@@ -75,6 +75,10 @@ std::string Format(const char* format, double a, double b)
     return buf;
 }
 
+/// Device rows beyond the visible ones within which a depth label is
+/// still looked for: more than a label of any font a page can hold.
+constexpr long long kMaxLabelReachRows = 8192;
+
 void Tick(CDC* pDC, int x0, int x1, int y)
 {
     pDC->MoveTo(x0, y);
@@ -172,16 +176,20 @@ void CxLogDepth::DrawClient(CDC* pDC)
     const int cx = escapement != 0 ? Half(rc.left, rc.right, h) : Half(rc.left, rc.right);
     const int yoff = escapement != 0 ? 0 : h / 2;
     pDC->SetTextAlign(escapement < 0 ? TA_CENTER : TA_CENTER | TA_BOTTOM);
-    // a label lies within a text height of its tick, a turned one within its
-    // length: ticks further off the visible rows would draw nothing
-    const long long reach = 2LL * h + 64LL * std::abs(pDC->GetTextExtent("0", 1).cx) + 8;
-    auto below = [&](long long y) { return y > box.bottom + reach; };
-    auto above = [&](long long y) { return y < box.top - reach; };
     // A minor tick has no label: beyond its pen's few pixels it draws
     // nothing. With a label's reach a huge scale font would draw millions
     // of ticks that no one sees.
     const long long unitsPerRow = rows > 0 ? (std::llabs(static_cast<long long>(box.bottom) - box.top) + rows - 1) / rows : 1;
     const long long tickReach = 4 * std::max(unitsPerRow, 1LL) + 4;
+    // A label lies within a text height of its tick, a turned one within its
+    // length: ticks further off the visible rows would draw nothing. A
+    // damaged file can give the scale a font of a billion units, which would
+    // bring every label of the window within reach: labels are looked for no
+    // further than a few pages of rows away, which no sensible font reaches.
+    const long long labelReach = 2LL * h + 64LL * std::abs(pDC->GetTextExtent("0", 1).cx) + 8;
+    const long long reach = std::min(labelReach, kMaxLabelReachRows * std::max(unitsPerRow, 1LL));
+    auto below = [&](long long y) { return y > box.bottom + reach; };
+    auto above = [&](long long y) { return y < box.top - reach; };
 
     const int left = rc.left;
     const int right = rc.right;

@@ -7,6 +7,7 @@
 #include "host/draw/CPenEx.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -206,7 +207,12 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         CPenEx pen(pDC, kGridLine, i + 1);
         double d = first;
         for (long long n = 0; n < maxSteps; ++n) {
-            const long long y = static_cast<long long>(m_pMgr->DepthToH(d)) + m_rcClient.top;
+            const int h = m_pMgr->DepthToH(d);
+            // past the int range every depth is pinned to one height: none of
+            // those lines is where its depth is, and each further step would
+            // draw one more on the same row
+            if (h == INT_MAX) break;
+            const long long y = static_cast<long long>(h) + m_rcClient.top;
             if (y > yBottom) break;
             if (y >= yTop) {
                 pDC->MoveTo(m_rcClient.left + 1, static_cast<int>(y));

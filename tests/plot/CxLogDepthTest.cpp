@@ -300,6 +300,20 @@ TEST_F(DepthTrack, TicksFarOutsideTheVisibleRowsAreNotDrawn)
     EXPECT_LE(ticks, 2u * (20 + 2 * 8)) << "two ticks a row at most, over the clip and its margin";
 }
 
+// A damaged file's scale font of a billion units brings every label of a
+// long window within reach of the visible rows; labels are looked for only
+// a few pages of rows round them.
+TEST_F(DepthTrack, AScaleFontOfABillionUnitsLabelsOnlyTheRowsNearTheClip)
+{
+    SetWindow(1000, 1e7f); // a label every 20 units over 2e7 units
+    dc.IntersectClipRect(0, 600, 60, 620);
+    depth->m_lfScale.lfHeight = 1000000000;
+    depth->DrawClient(&dc);
+    const std::vector<std::string> labels = Labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "1250"), labels.end());
+    EXPECT_LT(labels.size(), 1000u) << "of the window's million";
+}
+
 // A scale that puts every depth on one row leaves nowhere to place ticks:
 // none is drawn, where every step of the window once went onto that row.
 TEST_F(DepthTrack, AScaleThatPutsEveryDepthOnOneRowDrawsNoTicks)

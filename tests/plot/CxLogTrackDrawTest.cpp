@@ -339,6 +339,21 @@ TEST_F(TrackDraw, AnIntervalThatNoLongerMovesTheDepthStillEnds)
     EXPECT_LE(Drawn().size(), 1u) << Listing();
 }
 
+// A client whose top lies near the bottom of the int range brings the
+// heights pinned at its top onto the visible rows: the walk stops there
+// rather than drawing a line on one row for every further step.
+TEST_F(TrackDraw, DepthsPastTheIntRangeDrawNoLines)
+{
+    t->m_bDrawLine1 = true;
+    t->m_bDrawLine3 = false;
+    t->m_rcClient = CRect(0, std::numeric_limits<int>::min() + 70, 150, 140);
+    mgr.m_fStartPlotDepth = 0;
+    mgr.m_fScale = 1e-3f; // a million units a depth unit
+    mgr.m_fGrid1 = 10;    // lines 1e7 units apart
+    t->DrawGridDepth(&dc);
+    EXPECT_TRUE(Drawn().empty()) << Listing();
+}
+
 TEST(TrackDrawAlone, DepthGridNeedsAManager)
 {
     auto rec = std::make_shared<RecordingBackend>();
