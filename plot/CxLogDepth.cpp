@@ -9,6 +9,7 @@
 #include "platform/IntRange.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +192,10 @@ void CxLogDepth::DrawClient(CDC* pDC)
     auto below = [&](long long y) { return y > box.bottom + reach; };
     auto above = [&](long long y) { return y < box.top - reach; };
 
+    // past the int range every depth is pinned to one height: a tick there
+    // is not at its depth, and each further step would add one on that row
+    auto pinned = [&](float v) { return m_pMgr->DepthToH(v) == INT_MAX; };
+
     const int left = rc.left;
     const int right = rc.right;
     const int mid = Half(left, right);
@@ -208,6 +213,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
     if (edgeMinors || columns) {
         TickWalk minors(s, e, minorStep, span, rows);
         for (float v = 0; minors.Next(v);) {
+            if (pinned(v)) break;
             const int y = DepthToY(v);
             if (y < box.top - tickReach) continue;
             if (y > box.bottom + tickReach) break;
@@ -229,6 +235,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
         const bool own = byDepth ? m_bDepth : m_bTime;
         TickWalk majors(s, e, majorStep, span, rows);
         for (float v = 0; (one || both) && majors.Next(v);) {
+            if (pinned(v)) break;
             const int y = DepthToY(v);
             if (above(y)) continue;
             if (below(y)) break;

@@ -328,6 +328,21 @@ TEST_F(DepthTrack, AScaleThatPutsEveryDepthOnOneRowDrawsNoTicks)
     }
 }
 
+// A client whose top lies near the bottom of the int range brings the
+// heights pinned past its end onto the visible rows: no tick is drawn there,
+// where once every further step of the window put one on that row.
+TEST_F(DepthTrack, DepthsPastTheIntRangeDrawNoTicks)
+{
+    mgr.m_fStartPlotDepth = 0;
+    mgr.m_fEndPlotDepth = 1e6f;
+    mgr.m_fScale = 1e-3f; // a million units a depth unit
+    mgr.m_fGrid2 = 1;
+    mgr.m_fGrid3 = 10;
+    depth->m_rcClient = CRect(0, std::numeric_limits<int>::min() + 70, 60, 140);
+    depth->DrawClient(&dc);
+    EXPECT_TRUE(OfKind(Drawn(), DCRecord::Kind::Polyline).empty()) << Listing();
+}
+
 TEST_F(DepthTrack, ATurnedScaleFontCentresItsNumbersAcrossTheTrack)
 {
     SetWindow(1000, 1010);
