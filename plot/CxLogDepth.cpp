@@ -92,6 +92,8 @@ void Tick(CDC* pDC, int x0, int x1, int y)
 /// also ends where adding the step no longer moves the sum.
 class TickWalk {
 public:
+    static constexpr double kFarSteps = 1 << 20;
+
     TickWalk(float start, float end, float step, double visibleSpan, long long visibleRows)
         : m_end(end), m_step(step)
     {
@@ -101,6 +103,15 @@ public:
         if (!(visibleSpan > 0.0) || !(visibleSpan / step <= static_cast<double>(visibleRows) + 1.0)) return;
         m_v = static_cast<float>(std::ceil(static_cast<double>(start) / step) * step);
         m_on = std::isfinite(m_v);
+    }
+    /// Jumps over the ticks before depth when there are very many: a window
+    /// far longer than the visible rows would otherwise be walked tick by
+    /// tick from its start. Nearer, the walk keeps its own sums.
+    void SkipTo(double depth)
+    {
+        if (!m_on || !((depth - m_v) / m_step > kFarSteps)) return;
+        const float v = static_cast<float>(std::floor(depth / m_step) * m_step);
+        if (std::isfinite(v) && v > m_v) m_v = v;
     }
     bool Next(float& v)
     {
@@ -212,6 +223,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
     const bool edgeMinors = one || (both && (m_nTextLoc == 1 || m_nTextLoc == 3));
     if (edgeMinors || columns) {
         TickWalk minors(s, e, minorStep, span, rows);
+        minors.SkipTo(YToDepth(ClampToInt(box.top - tickReach)));
         for (float v = 0; minors.Next(v);) {
             if (pinned(v)) break;
             const int y = DepthToY(v);
@@ -234,6 +246,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
         };
         const bool own = byDepth ? m_bDepth : m_bTime;
         TickWalk majors(s, e, majorStep, span, rows);
+        majors.SkipTo(YToDepth(ClampToInt(box.top - reach)));
         for (float v = 0; (one || both) && majors.Next(v);) {
             if (pinned(v)) break;
             const int y = DepthToY(v);

@@ -5,6 +5,7 @@
 #include "CxLogDrawMgr.h"
 
 #include "host/draw/CPenEx.h"
+#include "platform/IntRange.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,6 +19,9 @@ constexpr COLORREF kFrame = 0x000000;
 constexpr COLORREF kGridLine = 0xC0C0C0;
 constexpr int kFrameWidth = 2;
 constexpr size_t kMaxLogLines = 100;
+/// Lines before the visible rows past which the depth grid jumps instead of
+/// walking: no plot of a real log has so many above what is shown.
+constexpr double kFarLines = 1 << 20;
 
 // Mantissa in [1, 10] and decimal exponent, stepped in single precision on
 // purpose: the whole mantissas taken from it follow the 32-bit products.
@@ -206,7 +210,16 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
 
         CPenEx pen(pDC, kGridLine, i + 1);
         double d = first;
-        for (long long n = 0; n < maxSteps; ++n) {
+        long long n = 0;
+        // a client whose top lies far above the visible rows would be walked
+        // line by line from its top: very many lines before them are jumped,
+        // stopping short by more than the height mapping's rounding can move
+        const double above = (m_pMgr->HToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
+        if (above > kFarLines) {
+            n = std::min(static_cast<long long>(above * (1.0 - 1e-6)) - 2, maxSteps);
+            d = first + static_cast<double>(n) * g;
+        }
+        for (; n < maxSteps; ++n) {
             const int h = m_pMgr->DepthToH(d);
             // past the int range every depth is pinned to one height: none of
             // those lines is where its depth is, and each further step would

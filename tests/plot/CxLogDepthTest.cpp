@@ -300,6 +300,22 @@ TEST_F(DepthTrack, TicksFarOutsideTheVisibleRowsAreNotDrawn)
     EXPECT_LE(ticks, 2u * (20 + 2 * 8)) << "two ticks a row at most, over the clip and its margin";
 }
 
+// Far down a long window the walk jumps over the millions of ticks above
+// the visible rows: those drawn are where walking to them puts them.
+TEST_F(DepthTrack, FarDownALongWindowTheTicksAreWhereTheirDepthsAre)
+{
+    SetWindow(1000, 2e7f);
+    const int origin = 29999900; // the clip is shown from device row 100
+    dc.SetWindowOrg(0, origin);
+    dc.IntersectClipRect(0, 30000000, 60, 30000040); // depths 15000950 to 15000970
+    depth->DrawClient(&dc);
+    std::vector<int> minors;
+    for (const DCRecord& r : OfKind(Drawn(), DCRecord::Kind::Polyline))
+        if (r.points.size() == 2 && r.points[0].x == 0 && r.points[1].x == 3) minors.push_back(r.points[0].y + origin);
+    EXPECT_EQ(minors, (std::vector<int>{Y(15000950), Y(15000955), Y(15000960), Y(15000965), Y(15000970)})) << Listing();
+    EXPECT_NE(Labels(), std::vector<std::string>{}) << Listing();
+}
+
 // A damaged file's scale font of a billion units brings every label of a
 // long window within reach of the visible rows; labels are looked for only
 // a few pages of rows round them.

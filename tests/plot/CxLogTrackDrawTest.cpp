@@ -354,6 +354,26 @@ TEST_F(TrackDraw, DepthsPastTheIntRangeDrawNoLines)
     EXPECT_TRUE(Drawn().empty()) << Listing();
 }
 
+// A client whose top lies two billion units above the visible rows: the
+// walk jumps over the lines above them, and draws one on every row there.
+TEST_F(TrackDraw, AClientFarAboveTheClipStillGetsALineOnEveryRow)
+{
+    t->m_bDrawLine1 = true;
+    t->m_bDrawLine3 = false;
+    t->m_rcClient = CRect(0, -2000000000, 150, 140);
+    mgr.m_fStartPlotDepth = 0;
+    mgr.m_fGrid1 = 0.5f; // one unit apart
+    dc.IntersectClipRect(0, 0, 150, 40);
+    t->DrawGridDepth(&dc);
+    std::vector<int> ys;
+    for (const DCRecord& r : Drawn())
+        ys.push_back(r.points.front().y);
+    std::vector<int> rows;
+    for (int y = -2; y <= 42; ++y)
+        rows.push_back(y);
+    EXPECT_EQ(ys, rows) << Listing();
+}
+
 TEST(TrackDrawAlone, DepthGridNeedsAManager)
 {
     auto rec = std::make_shared<RecordingBackend>();
