@@ -110,8 +110,13 @@ public:
     void SkipTo(double depth)
     {
         if (!m_on || !((depth - m_v) / m_step > kFarSteps)) return;
-        const float v = static_cast<float>(std::floor(depth / m_step) * m_step);
-        if (std::isfinite(v) && v > m_v) m_v = v;
+        const double v = std::floor(depth / m_step) * m_step;
+        // past the end there is nothing left to walk
+        if (!(v <= m_end)) {
+            m_on = false;
+            return;
+        }
+        if (v > m_v) m_v = static_cast<float>(v);
     }
     bool Next(float& v)
     {

@@ -216,8 +216,13 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         // stopping short by more than the height mapping's rounding can move
         const double above = (m_pMgr->HToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
         if (above > kFarLines) {
-            n = std::min(static_cast<long long>(above * (1.0 - 1e-6)) - 2, maxSteps);
-            d = first + static_cast<double>(n) * g;
+            const long long jumpN = static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
+            const double jumpD = first + static_cast<double>(jumpN) * g;
+            // an interval too fine to move a far-off depth gets nowhere by jumping
+            if (static_cast<long long>(m_pMgr->DepthToH(jumpD)) + m_rcClient.top < yTop) {
+                n = jumpN;
+                d = jumpD;
+            }
         }
         for (; n < maxSteps; ++n) {
             const int h = m_pMgr->DepthToH(d);

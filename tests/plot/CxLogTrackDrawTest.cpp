@@ -337,6 +337,16 @@ TEST_F(TrackDraw, AnIntervalThatNoLongerMovesTheDepthStillEnds)
     mgr.m_fGrid1 = 1e-4f; // far below the spacing of doubles near 1e13
     t->DrawGridDepth(&dc);
     EXPECT_LE(Drawn().size(), 1u) << Listing();
+
+    // so far from zero that the lines before the visible rows number more
+    // than a count can hold: the one at the top is still drawn
+    rec->Clear();
+    t->m_bDrawLine3 = false;
+    mgr.m_fStartPlotDepth = -1e30f;
+    mgr.m_fScale = 500;
+    mgr.m_fGrid1 = 1;
+    t->DrawGridDepth(&dc);
+    EXPECT_EQ(Briefs(), (std::vector<std::string>{DepthLine(1, 100)})) << Listing();
 }
 
 // A client whose top lies near the bottom of the int range brings the
