@@ -2,6 +2,7 @@
 // operations. The track-based manager and the curve set write the same
 // record; only the disk of members differs ("tracks" or "CurveSet").
 #include "FreshRead.h"
+#include "PlotSettings.h"
 #include "StoredRect.h"
 
 #include "plot/CxLogDrawMgr.h"
@@ -191,21 +192,7 @@ template <class Mgr> void CopySettings(const Mgr& from, Mgr& to)
 {
     to.m_pLog = from.m_pLog;
     to.m_strStoredLog = from.m_strStoredLog;
-    to.m_strTitle = from.m_strTitle;
-    to.m_nTitleHeight = from.m_nTitleHeight;
-    to.m_lfTitle = from.m_lfTitle;
-    to.m_clrTitle = from.m_clrTitle;
-    to.m_rect = from.m_rect;
-    to.m_fScale = from.m_fScale;
-    to.m_fGrid1 = from.m_fGrid1;
-    to.m_fGrid2 = from.m_fGrid2;
-    to.m_fGrid3 = from.m_fGrid3;
-    to.m_fStartPlotDepth = from.m_fStartPlotDepth;
-    to.m_fEndPlotDepth = from.m_fEndPlotDepth;
-    to.m_bDrawTitle = from.m_bDrawTitle;
-    to.m_bFillHead = from.m_bFillHead;
-    to.m_bDrawBound = from.m_bDrawBound;
-    to.m_bDrawGrid = from.m_bDrawGrid;
+    CopyPlotSettings(from, to);
 }
 
 /// Moves every child of from to the end of to, in order.

@@ -1,5 +1,6 @@
 #include "CxLogDepth.h"
 
+#include "ManagerCommon.h"
 #include "PropertyEditor.h"
 
 #include "host/draw/CFontEx.h"
@@ -92,8 +93,6 @@ void Tick(CDC* pDC, int x0, int x1, int y)
 /// also ends where adding the step no longer moves the sum.
 class TickWalk {
 public:
-    static constexpr double kFarSteps = 1 << 20;
-
     TickWalk(float start, float end, float step, double visibleSpan, long long visibleRows)
         : m_end(end), m_step(step)
     {
@@ -109,7 +108,7 @@ public:
     /// tick from its start. Nearer, the walk keeps its own sums.
     void SkipTo(double depth)
     {
-        if (!m_on || !((depth - m_v) / m_step > kFarSteps)) return;
+        if (!m_on || !((depth - m_v) / m_step > plotmgr::kStepsWorthJumping)) return;
         const double v = std::floor(depth / m_step) * m_step;
         // past the end there is nothing left to walk
         if (!(v <= m_end)) {

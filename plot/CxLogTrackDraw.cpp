@@ -3,6 +3,7 @@
 
 #include "CxLogCurve.h"
 #include "CxLogDrawMgr.h"
+#include "ManagerCommon.h"
 
 #include "host/draw/CPenEx.h"
 #include "platform/IntRange.h"
@@ -19,9 +20,6 @@ constexpr COLORREF kFrame = 0x000000;
 constexpr COLORREF kGridLine = 0xC0C0C0;
 constexpr int kFrameWidth = 2;
 constexpr size_t kMaxLogLines = 100;
-/// Lines before the visible rows past which the depth grid jumps instead of
-/// walking: no plot of a real log has so many above what is shown.
-constexpr double kFarLines = 1 << 20;
 
 // Mantissa in [1, 10] and decimal exponent, stepped in single precision on
 // purpose: the whole mantissas taken from it follow the 32-bit products.
@@ -215,7 +213,7 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         // line by line from its top: very many lines before them are jumped,
         // stopping short by more than the height mapping's rounding can move
         const double above = (m_pMgr->HToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
-        if (above > kFarLines) {
+        if (above > plotmgr::kStepsWorthJumping) {
             const long long jumpN = static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
             const double jumpD = first + static_cast<double>(jumpN) * g;
             // an interval too fine to move a far-off depth gets nowhere by jumping

@@ -41,6 +41,10 @@ double HToDepth(int h, float start, float scale);
 /// The scale that fits span into h units; current for h == 0 or a result
 /// that is not finite.
 float DepthScale(int h, float span, float current);
+/// Steps of a walk down the depths (grid lines, scale ticks) before the
+/// visible rows past which the walk jumps instead of stepping: no plot of a
+/// real log has so many above what is shown.
+inline constexpr double kStepsWorthJumping = 1 << 20;
 
 /// The well log at path below from's place in the tree; null for the root
 /// ("/"), for no node there, or for a node that is not a well log.

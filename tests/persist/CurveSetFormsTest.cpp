@@ -3,6 +3,7 @@
 #include "PlotSamples.h"
 
 #include "persist/PlotFile.h"
+#include "persist/PlotSettings.h"
 
 #include "host/archive/CArchive.h"
 #include "host/archive/CFile.h"
@@ -21,26 +22,6 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
     return s;
-}
-
-/// A track plot with the settings of the sample curve set and no tracks.
-void SameSettings(const CxLogDrawMgr2& from, CxLogDrawMgr& to)
-{
-    to.m_strTitle = from.m_strTitle;
-    to.m_nTitleHeight = from.m_nTitleHeight;
-    to.m_lfTitle = from.m_lfTitle;
-    to.m_clrTitle = from.m_clrTitle;
-    to.m_rect = from.m_rect;
-    to.m_fScale = from.m_fScale;
-    to.m_fGrid1 = from.m_fGrid1;
-    to.m_fGrid2 = from.m_fGrid2;
-    to.m_fGrid3 = from.m_fGrid3;
-    to.m_fStartPlotDepth = from.m_fStartPlotDepth;
-    to.m_fEndPlotDepth = from.m_fEndPlotDepth;
-    to.m_bDrawTitle = from.m_bDrawTitle;
-    to.m_bFillHead = from.m_bFillHead;
-    to.m_bDrawBound = from.m_bDrawBound;
-    to.m_bDrawGrid = from.m_bDrawGrid;
 }
 
 TEST(CurveSetForms, EveryFieldComesBackInBothForms)
@@ -70,7 +51,7 @@ TEST(CurveSetForms, TheRecordAndTheVocabularyAreTheTrackManagers)
     BuildSampleCurveSet(set);
     set.m_curves.DeleteAllFiles();
     CxLogDrawMgr plot;
-    SameSettings(set, plot);
+    CopyPlotSettings(set, plot);
 
     // the members go through the node's own storage, not the record
     CVDArchive::Storage setStorage(&set);

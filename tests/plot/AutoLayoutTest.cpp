@@ -8,6 +8,7 @@
 #include "plot/CxLogTrack.h"
 
 #include "tests/plot/LogColumns.h"
+#include "tests/plot/WideLog.h"
 
 #include <gtest/gtest.h>
 
@@ -142,18 +143,7 @@ TEST(AutoLayoutBuild, AVeryWideLogIsLaidOutWhole)
 {
     constexpr int kCurves = 200000;
     CWellLog log;
-    WellLogData data;
-    data.header.indexMnemonic = "DEPT";
-    for (int c = 0; c < kCurves; ++c)
-        data.columns.push_back({"Q" + std::to_string(c), "", ""});
-    for (int r = 0; r < 2; ++r) {
-        for (float v : {0.0f, 1000.0f + static_cast<float>(r), 0.0f})
-            data.table.push_back(v);
-        for (int c = 0; c < kCurves; ++c)
-            data.table.push_back(static_cast<float>(c % 7 + r));
-    }
-    data.rowCount = 2;
-    log.SetTable(std::move(data));
+    FillWideLog(log, kCurves);
     auto plot = std::make_unique<CxLogDrawMgr>();
     CxLogDrawMgr* mgr = plot.get();
     mgr->Attach(&log);

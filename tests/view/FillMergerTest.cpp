@@ -61,7 +61,8 @@ QImage Raster(QColor ground)
     return image;
 }
 
-QByteArray Svg(QColor ground, bool merge)
+// An SVG of the test's page size, drawn by paint.
+QByteArray SvgOf(const std::function<void(QPainter&)>& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -72,9 +73,14 @@ QByteArray Svg(QColor ground, bool merge)
     svg.setViewBox(QRect(0, 0, kW, kH));
     svg.setResolution(96);
     QPainter painter(&svg);
-    Paint(painter, ground, merge);
+    paint(painter);
     painter.end();
     return bytes;
+}
+
+QByteArray Svg(QColor ground, bool merge)
+{
+    return SvgOf([&](QPainter& painter) { Paint(painter, ground, merge); });
 }
 
 QImage RenderSvg(const QByteArray& svg, double scale)
@@ -201,19 +207,11 @@ TEST_F(FillMergerTest, TheSeamCheckSeesAbuttingShapes)
     // Two colours meeting edge to edge without overlap, as pieces cut to
     // what shows would: between whole pixels the ground shows on the seam.
     auto svg = [](QColor ground) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator gen;
-        gen.setOutputDevice(&buffer);
-        gen.setSize(QSize(kW, kH));
-        gen.setViewBox(QRect(0, 0, kW, kH));
-        QPainter painter(&gen);
-        painter.fillRect(QRect(0, 0, kW, kH), ground);
-        painter.fillRect(QRect(kFillLeft, kFillTop, 100, 21), Qt::blue);
-        painter.fillRect(QRect(kFillLeft, kFillTop + 21, 100, 21), Qt::darkGreen);
-        painter.end();
-        return bytes;
+        return SvgOf([&](QPainter& painter) {
+            painter.fillRect(QRect(0, 0, kW, kH), ground);
+            painter.fillRect(QRect(kFillLeft, kFillTop, 100, 21), Qt::blue);
+            painter.fillRect(QRect(kFillLeft, kFillTop + 21, 100, 21), Qt::darkGreen);
+        });
     };
     QImage oneToOne(kW, kH, QImage::Format_RGB32);
     oneToOne.fill(Qt::magenta);
