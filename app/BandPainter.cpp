@@ -1,25 +1,19 @@
 #include "BandPainter.h"
 
 #include "LargeImage.h"
-#include "PlotNodes.h"
 
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
 #include "view/QtPainterBackend.h"
 
-#include "host/tree/CVDClassInfo.h"
-#include "host/tree/CVDFile.h"
 #include "platform/CDC.h"
 #include "platform/Parallel.h"
-#include "plot/CxLogCurve.h"
-#include "plot/CxLogDrawMgr.h"
-#include "plot/CxLogTrack.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,11 +22,9 @@ namespace {
 constexpr int kScreenDpi = 96;
 constexpr int kMaxThreads = 16;
 
-/// How long a part of a track's drawing takes, in units of a plain curve's
-/// line on a long log: what the bands and layers are balanced by.
-constexpr double kCurveWeight = 1.0;
-constexpr double kFillWeight = 2.0;   ///< a fill, on top of its curve's line
-constexpr double kRowsWeight = 0.3;   ///< a curve's points, taken again by a fill in a layer of its own
+/// How long a part of the drawing takes, in units of a plain curve's line
+/// on a long log, as the plot's paint plan weighs its items: what the bands
+/// and layers are balanced by.
 constexpr double kGroundWeight = 0.7; ///< a track's grid and frame
 constexpr double kHeaderWeight = 0.5; ///< the header band
 
@@ -99,84 +91,19 @@ bool OneToOne(CVornView& view)
     return pts[0].x == 0 && pts[0].y == 0 && pts[1].x == 1000 && pts[1].y == 1000;
 }
 
-bool IsClass(CVDFile* node, const char* name)
-{
-    return node && node->GetClass() && std::strcmp(node->GetClass()->GetName(), name) == 0;
-}
-
-/// Whether a curve of the track fills with a pattern. A pattern's tiles
-/// start at the corner of the buffer it is drawn in, and a band's buffer
-/// starts at the band's corner, so its tiles would not line up with those of
-/// one paint.
-bool FillsWithPattern(CVDFile& track)
-{
-    const CVDClassInfo* curve = CVDClassInfo::FromName("CxLogCurve");
-    for (int i = 0; i < track.GetFileCount(); ++i) {
-        CVDFile* node = track.GetFileAt(i);
-        const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
-        if (!curve || !cls || !cls->IsDerivedFrom(curve)) continue;
-        const auto* c = static_cast<const CxLogCurve*>(node);
-        if (c->m_bFill && c->m_bPattern) return true;
-    }
-    return false;
-}
-
-/// The weights of the track's layer items (CxLogCurve::LayerItems: a plain
-/// curve that fills is two, its fill and its line), and whether its column may be cut into layers: when it has two items or
-/// more and every curve is a plain one, whose drawing puts the DC back as it
-/// found it.
-std::vector<double> ItemWeights(CxLogTrack& track, bool& layerable)
-{
-    std::vector<double> weights;
-    layerable = true;
-    const CVDClassInfo* curveClass = CVDClassInfo::FromName("CxLogCurve");
-    for (int i = 0; i < track.GetFileCount(); ++i) {
-        CVDFile* node = track.GetFileAt(i);
-        layerable = layerable && IsClass(node, "CxLogCurve");
-        const CVDClassInfo* cls = node ? node->GetClass() : nullptr;
-        if (!curveClass || !cls || !cls->IsDerivedFrom(curveClass)) continue;
-        if (!IsClass(node, "CxLogCurve")) {
-            // a depth track's labels take about as long as two curves
-            weights.push_back(2 * kCurveWeight);
-        } else if (static_cast<CxLogCurve*>(node)->LayerItems() == 2) {
-            // the fill reads its curve's rows again for itself
-            weights.push_back(kFillWeight + kRowsWeight);
-            weights.push_back(kCurveWeight);
-        } else {
-            weights.push_back(kCurveWeight);
-        }
-    }
-    layerable = layerable && weights.size() >= 2;
-    return weights;
-}
-
 /// The bands of a plot of the image's size: the header band across the
 /// whole width, then below it a column from each track's left edge to the
 /// next one's. Empty when the plot has no tracks to cut between, or draws
 /// what bands would not draw alike.
 std::vector<Band> Bands(CVornView& view, int width, int height)
 {
-    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
-    if (!mgr) return {};
-    struct Column {
-        CRect client;
-        int track;
-        std::vector<double> items;
-        bool layerable;
-    };
-    std::vector<Column> columns;
-    for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
-        CVDFile* node = mgr->m_tracks.GetFileAt(i);
-        if (!IsClass(node, "CxLogTrack")) continue;
-        if (FillsWithPattern(*node)) return {};
-        bool layerable = false;
-        std::vector<double> items = ItemWeights(*static_cast<CxLogTrack*>(node), layerable);
-        columns.push_back({static_cast<CxLogTrack*>(node)->m_rcClient, i, std::move(items), layerable});
-    }
+    const PlotAccess* plot = view.Plot();
+    std::vector<PaintColumn> columns;
+    if (!plot || !plot->PaintPlan(columns)) return {};
     if (columns.size() < 2) return {};
     const int top = columns.front().client.top;
     std::vector<int> cuts;
-    for (const Column& c : columns) {
+    for (const PaintColumn& c : columns) {
         // the columns hold whole tracks only when every track's area starts
         // on one row, to the right of the one before
         if (c.client.top != top || c.client.IsRectEmpty() || (!cuts.empty() && c.client.left < cuts.back()))

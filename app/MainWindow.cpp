@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "PlotNodes.h"
 #include "PrintOptionsPanel.h"
 #include "RenderJob.h"
 #include "ViewOpener.h"

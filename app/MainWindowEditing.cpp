@@ -7,7 +7,6 @@
 #include "ViewOpener.h"
 #include "WellDocument.h"
 
-#include "res/ModuleMenu.h"
 #include "view/CVornView.h"
 #include "view/HostCommands.h"
 

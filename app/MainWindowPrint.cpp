@@ -3,14 +3,13 @@
 // holds the window's other menus.
 #include "MainWindow.h"
 
-#include "PlotNodes.h"
 #include "DepthRatio.h"
 #include "PrintOptionsPanel.h"
 #include "ViewOpener.h"
 
 #include "host/welllog/CWellLog.h"
-#include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
 
 #include <QActionGroup>
 #include <QInputDialog>
@@ -29,14 +28,17 @@
 
 namespace {
 
-CxLogDrawMgr* Manager(CVornView* view)
+// The view's plot when it has a depth scale to set: one that lays itself
+// out from it.
+PlotAccess* ScaledPlot(CVornView* view)
 {
-    return view ? AsTrackManager(view->GetPlotNode()) : nullptr;
+    PlotAccess* plot = view ? view->Plot() : nullptr;
+    return plot && plot->LaysOut() ? plot : nullptr;
 }
 
-std::string IndexUnit(const CxLogDrawMgr& mgr)
+std::string IndexUnit(const PlotAccess& plot)
 {
-    return mgr.m_pLog ? mgr.m_pLog->GetHeader().indexUnit : std::string();
+    return plot.Log() ? plot.Log()->GetHeader().indexUnit : std::string();
 }
 
 // a stored scale and a ratio agree when they differ by less than the float
@@ -50,20 +52,22 @@ bool Matches(double ratio, double n)
 
 bool MainWindow::SetDepthRatio(double n, QString& error)
 {
-    CxLogDrawMgr* mgr = Manager(m_view);
-    if (!mgr) {
+    PlotAccess* plot = ScaledPlot(m_view);
+    if (!plot) {
         error = tr("there is no plot to give a depth scale");
         return false;
     }
     OpenNotes notes;
-    if (!RatioApplies(*mgr, IndexUnit(*mgr), notes, error)) return false;
-    const double wanted = StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*mgr)));
-    if (!RatioHeightFits(*mgr, wanted, n, error)) return false;
+    if (!RatioApplies(*plot, IndexUnit(*plot), notes, error)) return false;
+    const double wanted = StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*plot)));
+    if (!RatioHeightFits(*plot, wanted, n, error)) return false;
     const auto scale = static_cast<float>(wanted);
-    if (scale != mgr->m_fScale) {
-        mgr->m_fScale = scale;
-        mgr->PositObjs();
-        mgr->SetModified(true);
+    if (scale != plot->Scale()) {
+        // a change of the plot the user made: one undo step, and modified
+        m_view->EditPlot("Depth Scale", [&] {
+            plot->SetScale(scale);
+            return true;
+        });
         m_view->PlotChanged();
     }
     m_printChoices.ratio = n;
@@ -73,9 +77,9 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
 
 double MainWindow::DepthRatio() const
 {
-    const CxLogDrawMgr* mgr = Manager(m_view);
-    if (!mgr) return 0;
-    return RatioForStoredScale(mgr->m_fScale, DepthUnitOf(IndexUnit(*mgr)));
+    const PlotAccess* plot = ScaledPlot(m_view);
+    if (!plot) return 0;
+    return RatioForStoredScale(plot->Scale(), DepthUnitOf(IndexUnit(*plot)));
 }
 
 void MainWindow::BuildDepthScaleMenu(QMenu* view)

@@ -2,7 +2,6 @@
 
 #include "PageRecording.h"
 #include "PieceWriter.h"
-#include "PlotNodes.h"
 #include "RecordingSurface.h"
 #include "DepthRatio.h"
 #include "LogHeading.h"
@@ -13,9 +12,8 @@
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 #include "platform/GdiObjects.h"
-#include "plot/CxLogDrawMgr.h"
-#include "plot/CxLogTrack.h"
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
 #include "view/QtPainterBackend.h"
 
 #include <QBuffer>
@@ -31,6 +29,14 @@
 #include <cmath>
 
 namespace {
+
+/// The view's plot, when it lays itself out from its scale: only such a
+/// plot has bands to repeat and a scale a ratio can set.
+PlotAccess* LaidOutPlot(CVornView& view)
+{
+    PlotAccess* plot = view.Plot();
+    return plot && plot->LaysOut() ? plot : nullptr;
+}
 
 constexpr int kScreenDpi = 96;
 // the footer: one line of small text below the log, in logical units
@@ -141,7 +147,7 @@ struct PagedOutput::Layout {
 };
 
 PagedOutput::PagedOutput(CVornView& view, const PrintSettings& settings, OutputKind kind)
-    : m_view(view), m_mgr(AsTrackManager(view.GetPlotNode())), m_settings(settings),
+    : m_view(view), m_plot(LaidOutPlot(view)), m_settings(settings),
       m_heading(WantsHeading(settings.heading, kind))
 {
 }
@@ -153,28 +159,28 @@ PagedOutput::~PagedOutput()
 
 bool PagedOutput::SetRatioScale(double magnification, QString& error)
 {
-    if (!m_mgr || !(m_settings.ratio > 0)) return true;
-    const CWellLog* log = m_mgr->m_pLog;
+    if (!m_plot || !(m_settings.ratio > 0)) return true;
+    const CWellLog* log = m_plot->Log();
     const DepthUnit unit = DepthUnitOf(log ? log->GetHeader().indexUnit : std::string());
     const double wanted = StoredScaleForRatio(m_settings.ratio, unit, magnification);
-    if (!RatioHeightFits(*m_mgr, wanted, m_settings.ratio, error)) return false;
+    if (!RatioHeightFits(*m_plot, wanted, m_settings.ratio, error)) return false;
     const auto scale = static_cast<float>(wanted);
-    if (!m_scaleSet) m_savedScale = m_mgr->m_fScale;
+    if (!m_scaleSet) m_savedScale = m_plot->Scale();
     m_scaleSet = true;
-    if (scale == m_mgr->m_fScale) return true;
-    m_mgr->m_fScale = scale;
-    m_mgr->PositObjs();
+    if (scale == m_plot->Scale()) return true;
+    // the paper's own scale, given back when the output is done: not an
+    // edit of the plot
+    m_plot->SetScale(scale);
     m_view.PlotChanged();
     return true;
 }
 
 void PagedOutput::RestoreScale()
 {
-    if (!m_scaleSet || !m_mgr) return;
+    if (!m_scaleSet || !m_plot) return;
     m_scaleSet = false;
-    if (m_mgr->m_fScale == m_savedScale) return;
-    m_mgr->m_fScale = m_savedScale;
-    m_mgr->PositObjs();
+    if (m_plot->Scale() == m_savedScale) return;
+    m_plot->SetScale(m_savedScale);
     m_view.PlotChanged();
 }
 
@@ -185,7 +191,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
         error = QString("the plot has no size (%1 x %2 pixels)").arg(total.cx).arg(total.cy);
         return false;
     }
-    if (m_mgr && m_settings.ratio > 0 && m_mgr->IsDrawByTime()) {
+    if (m_plot && m_settings.ratio > 0 && m_plot->IsDrawByTime()) {
         error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
         return false;
     }
@@ -199,9 +205,9 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
 
     // the plot's width on this device, before any narrowing
     const auto widthAt = [&](int dpi) {
-        if (!m_mgr) return static_cast<int>(std::ceil(double(total.cx) * dpi / kScreenDpi));
+        if (!m_plot) return static_cast<int>(std::ceil(double(total.cx) * dpi / kScreenDpi));
         const ViewDC measure(m_view, dpi);
-        return measure.X(m_mgr->m_rect.right) + (kMarginRight * dpi + kScreenDpi - 1) / kScreenDpi;
+        return measure.X(m_plot->PlotRect().right) + (kMarginRight * dpi + kScreenDpi - 1) / kScreenDpi;
     };
     if (pageWidth > 0) {
         const int wide = widthAt(deviceDpi);
@@ -219,28 +225,21 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
 
     const ViewDC measure(m_view, l.plotDpi);
     const int marginBottom = (kMarginBottom * l.plotDpi + kScreenDpi - 1) / kScreenDpi;
-    if (m_mgr) {
-        l.plot = m_mgr->m_rect;
-        l.clientTop = l.plot.top + m_mgr->m_nTitleHeight;
-        bool any = false;
-        for (int t = 0; t < m_mgr->m_tracks.GetFileCount(); ++t) {
-            const auto* track = static_cast<const CxLogTrack*>(m_mgr->m_tracks.GetFileAt(t));
-            l.clientTop = any ? std::min(l.clientTop, static_cast<int>(track->m_rcClient.top))
-                              : static_cast<int>(track->m_rcClient.top);
-            any = true;
-        }
-        if (!any) l.plot.bottom = l.clientTop;
+    if (m_plot) {
+        l.plot = m_plot->PlotRect();
+        l.clientTop = l.plot.top + m_plot->TitleHeight();
+        if (!m_plot->ClientTop(l.clientTop)) l.plot.bottom = l.clientTop;
         l.width = widthAt(l.plotDpi);
         l.bands = measure.Y(l.clientTop);
         l.client = std::max(0, measure.Y(l.plot.bottom) + marginBottom - l.bands);
-        if (m_heading && m_mgr->m_pLog) {
-            l.headingContent = HeadingOf(m_mgr->m_pLog->GetHeader());
+        const CWellLog* log = m_plot->Log();
+        if (m_heading && log) {
+            l.headingContent = HeadingOf(log->GetHeader());
             const LogHeading heading(l.headingContent, l.plot.Width());
             // below the same margin that the plot keeps above its title band
             if (heading.Height() > 0) l.heading = measure.Y(l.plot.top + heading.Height()) - measure.Y(0);
         }
-        const CWellLog* log = m_mgr->m_pLog;
-        if (log && m_mgr->IsDrawByDepth()) {
+        if (log && !m_plot->IsDrawByTime()) {
             const std::string las = log->GetHeader().indexUnit;
             l.unit = QString::fromStdString(DepthUnitText(DepthUnitOf(las), las));
         }
@@ -270,17 +269,17 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
 
 double PagedOutput::DepthAtRow(int row) const
 {
-    if (!m_mgr || !m_layout) return 0;
-    return m_mgr->m_fStartPlotDepth + row / m_layout->pixelsPerUnit * m_mgr->m_fScale / 1000.0;
+    if (!m_plot || !m_layout) return 0;
+    return m_plot->DepthAtRow(row, m_layout->pixelsPerUnit);
 }
 
 QString PagedOutput::RangeText(int page) const
 {
-    if (!m_mgr || !m_layout || page < 0 || page >= static_cast<int>(m_plan.pages.size())) return {};
+    if (!m_plot || !m_layout || page < 0 || page >= static_cast<int>(m_plan.pages.size())) return {};
     const PageSlice& s = m_plan.pages[static_cast<size_t>(page)];
     if (s.clientBottom <= s.clientTop) return {};
     // the margin below the plot shows no log
-    const double end = std::min(DepthAtRow(s.clientBottom), static_cast<double>(m_mgr->m_fEndPlotDepth));
+    const double end = std::min(DepthAtRow(s.clientBottom), static_cast<double>(m_plot->EndDepth()));
     QString range = Depth(DepthAtRow(s.clientTop)) + QStringLiteral(" to ") + Depth(end);
     if (!m_layout->unit.isEmpty()) range += QLatin1Char(' ') + m_layout->unit;
     return range;

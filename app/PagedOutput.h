@@ -18,7 +18,7 @@
 #include <memory>
 
 class CVornView;
-class CxLogDrawMgr;
+class PlotAccess;
 class PageRecording;
 class QByteArray;
 class QImage;
@@ -95,7 +95,8 @@ private:
     void RestoreScale();
 
     CVornView& m_view;
-    CxLogDrawMgr* m_mgr;
+    /// The view's plot while it is one the paper lays out; null otherwise.
+    PlotAccess* m_plot;
     PrintSettings m_settings;
     bool m_heading;
     bool m_scaleSet = false;

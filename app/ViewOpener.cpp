@@ -1,6 +1,5 @@
 #include "ViewOpener.h"
 
-#include "PlotNodes.h"
 #include "DepthRatio.h"
 #include "PlotFiles.h"
 #include "WellDocument.h"
@@ -10,8 +9,7 @@
 #include "view/CVornView.h"
 #include "view/CVornViewClass.h"
 #include "view/HostCommands.h"
-
-#include "plot/CxLogDrawMgr.h"
+#include "view/PlotAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +17,14 @@
 #include <string>
 
 namespace {
+
+// The view's plot when it lays itself out from its scale, which is what the
+// program's scale, ratio and fitting apply to; null otherwise.
+PlotAccess* LaidOutPlot(CVornView& view)
+{
+    PlotAccess* plot = view.Plot();
+    return plot && plot->LaysOut() ? plot : nullptr;
+}
 
 // The archive's messages name the file already.
 QString InFile(const QString& path, const char* what)
@@ -69,7 +75,7 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
         error = QString("%1: the plot view cannot show this log").arg(doc.Path());
         return nullptr;
     }
-    if (TitleAfterWell(view->GetPlotNode())) view->PlotChanged();
+    if (view->Plot() && view->Plot()->TitleAfterWell()) view->PlotChanged();
     return view;
 }
 
@@ -95,23 +101,22 @@ bool ApplyZoom(CVornView& view, int zoom, QString& error)
 bool ApplyScale(CVornView& view, const Options& options, QString& error)
 {
     if (options.scale <= 0 && options.height <= 0) return true;
-    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
+    PlotAccess* plot = LaidOutPlot(view);
     const char* option = options.scale > 0 ? "--scale" : "--height";
-    if (!mgr) {
+    if (!plot) {
         error = QString("the plot has no depth scale for %1").arg(QLatin1String(option));
         return false;
     }
     double scale = options.scale;
     if (options.height > 0) {
-        const double span = static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth;
+        const double span = static_cast<double>(plot->EndDepth()) - plot->StartDepth();
         if (!(span > 0)) {
             error = QStringLiteral("the depth window has no height to fit with --height");
             return false;
         }
-        scale = span / options.height * 1000.0;
+        scale = plot->ScaleForHeight(options.height);
     }
-    mgr->m_fScale = static_cast<float>(scale);
-    mgr->PositObjs();
+    plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
     return true;
 }
@@ -123,18 +128,17 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
 bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QString& error)
 {
     if (!(options.print.ratio > 0)) return true;
-    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
-    if (!mgr) {
+    PlotAccess* plot = LaidOutPlot(view);
+    if (!plot) {
         error = QStringLiteral("the plot has no depth scale for --ratio");
         return false;
     }
-    const std::string las = mgr->m_pLog ? mgr->m_pLog->GetHeader().indexUnit : std::string();
-    if (!RatioApplies(*mgr, las, notes, error)) return false;
+    const std::string las = plot->Log() ? plot->Log()->GetHeader().indexUnit : std::string();
+    if (!RatioApplies(*plot, las, notes, error)) return false;
     const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
     const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
-    if (!RatioHeightFits(*mgr, scale, options.print.ratio, error)) return false;
-    mgr->m_fScale = static_cast<float>(scale);
-    mgr->PositObjs();
+    if (!RatioHeightFits(*plot, scale, options.print.ratio, error)) return false;
+    plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
     return true;
 }
@@ -148,14 +152,15 @@ QString FitShortWindow(CVornView& view, const Options& options)
 {
     constexpr double kLeastHeight = 300.0;
     constexpr double kMostHeight = 30000.0;
-    CxLogDrawMgr* mgr = AsTrackManager(view.GetPlotNode());
-    if (!mgr || options.scale > 0 || options.height > 0 || options.print.ratio > 0 || !(mgr->m_fScale > 0.0f))
+    PlotAccess* plot = LaidOutPlot(view);
+    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0 || !(plot->Scale() > 0.0f))
         return {};
-    const double span = std::fabs(static_cast<double>(mgr->m_fEndPlotDepth) - mgr->m_fStartPlotDepth);
-    const double height = span * 1000.0 / mgr->m_fScale;
+    const double span = std::fabs(static_cast<double>(plot->EndDepth()) - plot->StartDepth());
+    const double height = std::fabs(plot->WindowHeight(plot->Scale()));
     if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return {};
-    // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within it
-    const double limit = span * 1000.0 / (height < kLeastHeight ? kLeastHeight : kMostHeight);
+    // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within
+    // it: the scale at which the window is the limit's height
+    const double limit = std::fabs(plot->WindowHeight(height < kLeastHeight ? kLeastHeight : kMostHeight));
     const double decade = std::pow(10.0, std::floor(std::log10(limit)));
     double scale = decade;
     if (height < kLeastHeight) {
@@ -165,9 +170,8 @@ QString FitShortWindow(CVornView& view, const Options& options)
         for (double m : {10.0, 5.0, 2.0, 1.0})
             if (m * decade >= limit) scale = m * decade;
     }
-    const float old = mgr->m_fScale;
-    mgr->m_fScale = static_cast<float>(scale);
-    mgr->PositObjs();
+    const float old = plot->Scale();
+    plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
     return QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
         .arg(span)
@@ -196,7 +200,7 @@ bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& fil
 {
     if (options.templatePath.isEmpty()) return true;
     if (!files.LoadIntoView(view, options.templatePath, error)) return false;
-    TitleAfterWell(view.GetPlotNode());
+    if (view.Plot()) view.Plot()->TitleAfterWell();
     view.PlotChanged();
     return true;
 }
@@ -216,7 +220,7 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     const bool replaced = options.layout == Layout::Auto && options.templatePath.isEmpty();
     if (!replaced && !files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
     const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
-    const bool namesNone = CurvesOfTheLog(view.GetPlotNode()) == 0;
+    const bool namesNone = !view.Plot() || view.Plot()->CurvesOfTheLog() == 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
         if (!namesNone)
             applied.layout = Layout::None;
@@ -226,7 +230,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     // the plot would show the template's empty scales and none of the data;
     // said only once the rest has worked, so that it never comes before an
     // error as if it were the cause
-    const bool suggestAuto = options.layout == Layout::None && namesNone && CurvesInTheLog(view.GetPlotNode()) > 0;
+    const bool suggestAuto = options.layout == Layout::None && namesNone && view.Plot() &&
+                             view.Plot()->CurvesInTheLog() > 0;
 
     // what the template did with its curves matters only when it is shown
     if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
@@ -236,7 +241,7 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         return false;
     }
     if (applied.hasDepthWindow) {
-        const QString outside = WindowOutsideLog(view.GetPlotNode(), applied.start, applied.end);
+        const QString outside = WindowOutsideLog(view, applied.start, applied.end);
         if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
     }
     const QString shortLog = FitShortWindow(view, applied);
@@ -264,9 +269,9 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     return true;
 }
 
-bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error)
+bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNotes& notes, QString& error)
 {
-    if (mgr.IsDrawByTime()) {
+    if (plot.IsDrawByTime()) {
         error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
         return false;
     }
@@ -278,10 +283,9 @@ bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNot
     return true;
 }
 
-bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error)
+bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& error)
 {
-    const double span = static_cast<double>(mgr.m_fEndPlotDepth) - mgr.m_fStartPlotDepth;
-    const double height = span * 1000.0 / scale;
+    const double height = plot.WindowHeight(scale);
     if (std::isfinite(height) && height <= kMaxPlotHeight) return true;
     error = QString("at %1 the depth window would be %2 units high, more than the %3 a plot can be; "
                     "take a larger ratio or a shorter depth window")
@@ -291,14 +295,14 @@ bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& e
     return false;
 }
 
-QString WindowOutsideLog(CVDFile* plotNode, double start, double end)
+QString WindowOutsideLog(CVornView& view, double start, double end)
 {
-    CxLogDrawMgr* mgr = AsTrackManager(plotNode);
-    CWellLog* log = mgr ? mgr->GetLog(0) : nullptr;
+    const PlotAccess* plot = LaidOutPlot(view);
+    const CWellLog* log = plot ? plot->Log() : nullptr;
     if (!log || log->GetRowCount() == 0) return {};
     float first = 0;
     float last = 0;
-    const bool byTime = !mgr->IsDrawByDepth();
+    const bool byTime = plot->IsDrawByTime();
     if (!(byTime ? log->GetTimeRange(first, last) : log->GetDepthRange(first, last))) return {};
     const double lo = std::min(start, end);
     const double hi = std::max(start, end);

@@ -12,9 +12,8 @@
 #include <memory>
 #include <string>
 
-class CVDFile;
 class CVornView;
-class CxLogDrawMgr;
+class PlotAccess;
 class PlotFiles;
 class WellDocument;
 
@@ -43,16 +42,17 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 
 /// Whether a paper ratio can be put on the plot: not on a plot drawn by
 /// time; a depth in neither metres nor feet is taken as metres, remarked.
-bool RatioApplies(const CxLogDrawMgr& mgr, const std::string& indexUnit, OpenNotes& notes, QString& error);
+bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNotes& notes, QString& error);
 
 /// Whether the depth window fits the plot at a stored scale: no taller
 /// than kMaxPlotHeight logical units, which is what a page or an image can
 /// hold; false with the cause, naming the ratio n.
-bool RatioHeightFits(const CxLogDrawMgr& mgr, double scale, double n, QString& error);
+bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& error);
+
+/// When the depth (or time) window start to end misses the log of the
+/// view's plot altogether, a remark that says so with the log's range;
+/// empty otherwise.
+QString WindowOutsideLog(CVornView& view, double start, double end);
 
 /// The view's name as text.
-/// When the depth (or time) window start to end misses the plot's log
-/// altogether, a remark that says so with the log's range; empty otherwise.
-QString WindowOutsideLog(CVDFile* plotNode, double start, double end);
-
 QString ViewName(CVornView& view);

@@ -4,6 +4,7 @@
 
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 
 PlotSnapshot TakePlotSnapshot(CxLogDrawMgr& mgr)
@@ -43,4 +44,28 @@ void RestorePlotSnapshot(CxLogDrawMgr& mgr, const PlotSnapshot& snapshot)
     }
     mgr.PositObjs();
     mgr.UpdateViewSize(true);
+}
+
+PlotSnapshot TakePlotSnapshot(CxLogDrawMgr2& set)
+{
+    PlotSnapshot snapshot;
+    snapshot.bytes = WritePlot(set, PlotFileFormat::Binary, "snapshot");
+    snapshot.curveSet = true;
+    for (int c = 0; c < set.GetCurveCount(); ++c) {
+        if (set.GetCurveAt(c) && set.GetCurveAt(c) == set.GetSelCurve()) {
+            snapshot.selCurve = c;
+            break;
+        }
+    }
+    return snapshot;
+}
+
+void RestorePlotSnapshot(CxLogDrawMgr2& set, const PlotSnapshot& snapshot)
+{
+    const bool modified = set.IsModified();
+    ReadPlot(snapshot.bytes, PlotFileFormat::Binary, set, "snapshot");
+    set.SetModified(modified);
+    set.Select(snapshot.selCurve >= 0 ? set.GetCurveAt(snapshot.selCurve) : nullptr);
+    set.PositObjs();
+    set.UpdateViewSize(true);
 }

@@ -57,12 +57,8 @@ public:
     void DrawClientParts(CDC* pDC, bool fill, bool line);
     /// How many items of a layered paint the curve is (see
     /// CxLogTrack::LayerItemCount): two for a plain curve that fills (its
-    /// fill, then its line), one otherwise. Inline and by class name, so
-    /// that the headless painter that plans the layers can ask it too.
-    int LayerItems()
-    {
-        return m_bFill && GetClass() && std::strcmp(GetClass()->GetName(), "CxLogCurve") == 0 ? 2 : 1;
-    }
+    /// fill, then its line), one otherwise.
+    int LayerItems();
     virtual bool GetValueAt(CPoint& span, CString& text);
 
     bool IsLog() const;

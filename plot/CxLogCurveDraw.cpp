@@ -52,6 +52,12 @@ void CxLogCurve::DrawHead(CDC* pDC)
     pDC->TextOut(h.left + (h.right - h.left) / 2, h.top + 3, title);
 }
 
+int CxLogCurve::LayerItems()
+{
+    // a class derived from the curve draws its client as it likes, in one piece
+    return m_bFill && GetClass() == &sClassInfo ? 2 : 1;
+}
+
 void CxLogCurve::DrawClient(CDC* pDC)
 {
     DrawClientParts(pDC, true, true);

@@ -2,6 +2,7 @@
 /// @file CTelvanView.h
 
 #include "CVornView.h"
+#include "ManagerAccess.h"
 
 #include "host/tree/CUndoMgr.h"
 #include "persist/PlotSnapshot.h"
@@ -34,6 +35,7 @@ public:
     /// The plot shown: the curve set when the view holds one, otherwise the
     /// plot of tracks.
     CVDFile* GetPlotNode() override;
+    PlotAccess* Plot() override { return &m_plotAccess; }
     bool SetDepthWindow(double start, double end) override;
     void PlotChanged() override;
 
@@ -85,7 +87,9 @@ public:
     bool IsModified() const override;
     void MarkSaved() override;
     void ClearHistory() override;
-    /// Puts the plot back as a snapshot had it, lays it out and repaints.
+    /// Puts the plot back as a snapshot had it, lays it out and repaints. A
+    /// snapshot of a curve set shows one, one of a plot of tracks the view's
+    /// own plot.
     void RestoreSnapshot(const PlotSnapshot& snapshot);
     /// What the next undo would take back; empty when nothing.
     CString UndoName() const;
@@ -122,6 +126,8 @@ public:
     std::unique_ptr<CxLogDrawMgr2> m_pCurveSet;
     CUndoMgr m_undoMgr;
     int m_nZoom = 100;
+    /// What a host knows of the plot shown, over m_drawMgr and m_pCurveSet.
+    ManagerAccess m_plotAccess{m_drawMgr, m_pCurveSet};
 
 private:
     /// Calls f with the plot shown; both managers answer the view's calls.
@@ -146,6 +152,10 @@ private:
     /// Sizes the scroll area when the manager asks for it, then repaints.
     void AfterChange();
     void ShowCursorLine(std::optional<int> y);
+    /// The plot shown, as a snapshot.
+    PlotSnapshot ShownSnapshot();
+    /// Gives the plot shown the modified mark that IsModified answers.
+    void MarkShownModified();
     void ReadSpan(CDC* dc, CPoint pt);
 
     CString m_strStatus;

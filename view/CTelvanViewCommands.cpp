@@ -57,22 +57,35 @@ bool CTelvanView::EditPlot(const char* what, const std::function<bool()>& change
     // a change inside a change (a command while a dialog or a drag runs)
     // would pull the plot from under the outer one
     if (m_nEditDepth > 0) return false;
-    PlotSnapshot before = TakePlotSnapshot(m_drawMgr);
+    // the plot shown before and after: a change may put a curve set in the
+    // plot's place or take it away
+    PlotSnapshot before = ShownSnapshot();
     if (m_currentForm.empty()) m_currentForm = before.bytes;
     bool answered = false;
     {
         EditDepth depth(m_nEditDepth);
         answered = change();
     }
-    PlotSnapshot after = TakePlotSnapshot(m_drawMgr);
+    PlotSnapshot after = ShownSnapshot();
     if (!after.SameForm(before)) {
         m_currentForm = after.bytes;
         m_undoMgr.Add(
             std::make_unique<PlotEditStep>(*this, what ? what : "", std::move(before), std::move(after)));
     }
-    m_drawMgr.SetModified(IsModified());
+    MarkShownModified();
     NotifyStateChanged();
     return answered;
+}
+
+PlotSnapshot CTelvanView::ShownSnapshot()
+{
+    return WithPlot([](auto& plot) { return TakePlotSnapshot(plot); });
+}
+
+void CTelvanView::MarkShownModified()
+{
+    const bool modified = IsModified();
+    WithPlot([modified](auto& plot) { plot.SetModified(modified); });
 }
 
 bool CTelvanView::IsModified() const
@@ -82,9 +95,9 @@ bool CTelvanView::IsModified() const
 
 void CTelvanView::MarkSaved()
 {
-    m_savedForm = TakePlotSnapshot(m_drawMgr).bytes;
+    m_savedForm = ShownSnapshot().bytes;
     m_currentForm = m_savedForm;
-    m_drawMgr.SetModified(false);
+    WithPlot([](auto& plot) { plot.SetModified(false); });
     NotifyStateChanged();
 }
 
@@ -97,16 +110,28 @@ void CTelvanView::ClearHistory()
 void CTelvanView::RestoreSnapshot(const PlotSnapshot& snapshot)
 {
     try {
-        RestorePlotSnapshot(m_drawMgr, snapshot);
+        if (!snapshot.curveSet) {
+            RestorePlotSnapshot(m_drawMgr, snapshot);
+            m_pCurveSet.reset();
+        } else if (m_pCurveSet) {
+            RestorePlotSnapshot(*m_pCurveSet, snapshot);
+        } else {
+            // the step put a curve set in the plot's place: back it comes,
+            // over the view's log as the plot of tracks has it
+            auto set = std::make_unique<CxLogDrawMgr2>();
+            set->Attach(m_drawMgr.m_pLog);
+            RestorePlotSnapshot(*set, snapshot);
+            m_pCurveSet = std::move(set);
+        }
     } catch (const std::exception& e) {
         // our own bytes: a failure here is a fault, but the plot stays as it was
         ReportError(e.what());
         return;
     }
     m_currentForm = snapshot.bytes;
-    m_drawMgr.SetModified(IsModified());
+    MarkShownModified();
     SetViewSize();
-    m_drawMgr.UpdateViewSize(false);
+    WithPlot([](auto& plot) { plot.UpdateViewSize(false); });
     Invalidate(FALSE);
 }
 
@@ -270,7 +295,7 @@ void CTelvanView::OnUpdateSaveTemplateProj(CCmdUI* /*pCmdUI*/) {}
 void CTelvanView::OnEditUndo()
 {
     m_undoMgr.Undo(1);
-    m_drawMgr.SetModified(IsModified());
+    MarkShownModified();
     Invalidate(FALSE);
     NotifyStateChanged();
 }
@@ -278,7 +303,7 @@ void CTelvanView::OnEditUndo()
 void CTelvanView::OnEditRedo()
 {
     m_undoMgr.Redo(1);
-    m_drawMgr.SetModified(IsModified());
+    MarkShownModified();
     Invalidate(FALSE);
     NotifyStateChanged();
 }

@@ -18,6 +18,7 @@
 
 class CVDFile;
 class CVornViewClass;
+class PlotAccess;
 
 // Key and button state of a mouse message, in its flags (wParam).
 constexpr UINT MK_LBUTTON = 0x0001;
@@ -54,6 +55,10 @@ public:
     /// The node of the plot the view shows, for hosts that adjust it; null
     /// when the view has none.
     virtual CVDFile* GetPlotNode() { return nullptr; }
+    /// The plot the view shows, as a host may know and change it (see
+    /// PlotAccess); null when the view has none. It stays the view's and
+    /// follows whichever plot the view shows.
+    virtual PlotAccess* Plot() { return nullptr; }
     /// Shows the given depth (or time) window; false when the view has no
     /// depth axis.
     virtual bool SetDepthWindow(double start, double end);

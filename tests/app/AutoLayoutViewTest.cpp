@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 
 #include "app/PlotFiles.h"
-#include "app/PlotNodes.h"
 #include "app/CommandLine.h"
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"
@@ -52,7 +51,7 @@ protected:
         options.input = ExamplePath();
         options.layout = Layout::Auto;
     }
-    CxLogDrawMgr* Manager() { return AsTrackManager(view->GetPlotNode()); }
+    CxLogDrawMgr* Manager() { return TracksOf(view.get()); }
     CxLogTrack* Track(int i) { return static_cast<CxLogTrack*>(Manager()->m_tracks.GetFileAt(i)); }
 
     std::unique_ptr<WellDocument> doc;

@@ -3,13 +3,13 @@
 // template, the status line, the readout panel and the question on closing.
 #include "TestSupport.h"
 
-#include "app/PlotNodes.h"
 #include "app/MainWindow.h"
 #include "app/ViewOpener.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "res/ModuleMenu.h"
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
 #include "view/HostCommands.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ protected:
     // the state the menu shows when opened
     bool EnabledOnShow(const char* text) { return ::EnabledOnShow(window, text); }
 
-    CxLogDrawMgr* Plot() { return AsTrackManager(window.View()->GetPlotNode()); }
+    CxLogDrawMgr* Plot() { return TracksOf(window.View()); }
 
     /// A change to the plot as the view's commands make one.
     void Retitle(const char* title)
@@ -172,7 +172,7 @@ TEST_F(WindowEditing, SavePlotAsWritesXmlOrBinaryByTheNameAndNeverOverTheLog)
         Options options;
         options.templatePath = file;
         ASSERT_TRUE(other.OpenFile(heron, options, error)) << error.toStdString();
-        EXPECT_EQ(AsTrackManager(other.View()->GetPlotNode())->GetTrackCount(), Plot()->GetTrackCount());
+        EXPECT_EQ(TracksOf(other.View())->GetTrackCount(), Plot()->GetTrackCount());
     }
 
     const QByteArray log = ReadFile(heron);
@@ -218,21 +218,21 @@ TEST_F(WindowEditing, TheAutomaticLayoutIsAStepThatCanBeUndoneAndRedone)
     ASSERT_TRUE(window.ApplyTemplateFile(plot, error)) << error.toStdString();
     Retitle("Mine");
     const int tracks = Plot()->GetTrackCount();
-    ASSERT_EQ(CurvesOfTheLog(Plot()), 0);
+    ASSERT_EQ(window.View()->Plot()->CurvesOfTheLog(), 0);
 
     Action("Automatic &Layout")->trigger();
     const int laidOut = Plot()->GetTrackCount();
-    EXPECT_EQ(CurvesOfTheLog(Plot()), CurvesInTheLog(Plot()));
+    EXPECT_EQ(window.View()->Plot()->CurvesOfTheLog(), window.View()->Plot()->CurvesInTheLog());
     EXPECT_STREQ(Plot()->GetTitle(), "HERON-2") << "the layout is titled after the well";
     EXPECT_FALSE(Action("&Redo")->isEnabled());
 
     Action("&Undo")->trigger();
     EXPECT_EQ(Plot()->GetTrackCount(), tracks);
-    EXPECT_EQ(CurvesOfTheLog(Plot()), 0);
+    EXPECT_EQ(window.View()->Plot()->CurvesOfTheLog(), 0);
     EXPECT_STREQ(Plot()->GetTitle(), "Mine");
     Action("&Redo")->trigger();
     EXPECT_EQ(Plot()->GetTrackCount(), laidOut);
-    EXPECT_EQ(CurvesOfTheLog(Plot()), CurvesInTheLog(Plot()));
+    EXPECT_EQ(window.View()->Plot()->CurvesOfTheLog(), window.View()->Plot()->CurvesInTheLog());
 }
 
 TEST_F(WindowEditing, TheStatusLineAndTheReadoutPanelShowWhatTheViewGives)

@@ -2,7 +2,6 @@
 // and the export's options, driven through the real menus and dialogs.
 #include "TestSupport.h"
 
-#include "app/PlotNodes.h"
 #include "app/DepthRatio.h"
 #include "app/MainWindow.h"
 #include "app/PrintOptionsPanel.h"
@@ -42,7 +41,7 @@ protected:
         ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(window.OpenFile(ExamplePath(), Options(), error)) << error.toStdString();
-        mgr = AsTrackManager(window.View()->GetPlotNode());
+        mgr = TracksOf(window.View());
         ASSERT_NE(mgr, nullptr);
     }
 

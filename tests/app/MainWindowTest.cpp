@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 
-#include "app/PlotNodes.h"
 #include "app/MainWindow.h"
 #include "app/ViewOpener.h"
 #include "app/WellDocument.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
 
 #include <QAction>
 #include <QFile>
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, TheTemplateOptionReachesTheViewAndADamagedOneKeepsWhatWas
     options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
     ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("GR")));
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
-    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    CxLogDrawMgr* mgr = TracksOf(window.View());
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->m_tracks.GetFileCount(), 2);
     EXPECT_STREQ(mgr->m_strTitle, "HERON-2");
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, AnotherFileIsOpenedWithTheWindowsOptionsButNotItsDepthWin
     EXPECT_FALSE(next.hasDepthWindow) << "the depth window belongs to the first log";
 
     ASSERT_TRUE(window.OpenFile(kite, next, error)) << error.toStdString();
-    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    CxLogDrawMgr* mgr = TracksOf(window.View());
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->m_fStartPlotDepth, 1000.0f);
     EXPECT_EQ(mgr->m_fEndPlotDepth, 1002.0f);
@@ -322,11 +322,11 @@ TEST_F(MainWindowTest, AutomaticLayoutInTheViewMenuReplacesTheTemplatesTracks)
     QString error;
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
     EXPECT_TRUE(item->isEnabled());
-    CxLogDrawMgr* mgr = AsTrackManager(window.View()->GetPlotNode());
+    CxLogDrawMgr* mgr = TracksOf(window.View());
     ASSERT_NE(mgr, nullptr);
-    EXPECT_EQ(CurvesOfTheLog(mgr), 0) << "the template names none of the log's curves";
+    EXPECT_EQ(window.View()->Plot()->CurvesOfTheLog(), 0) << "the template names none of the log's curves";
     item->trigger();
-    EXPECT_EQ(CurvesOfTheLog(mgr), CurvesInTheLog(mgr));
+    EXPECT_EQ(window.View()->Plot()->CurvesOfTheLog(), window.View()->Plot()->CurvesInTheLog());
     ASSERT_GE(mgr->m_tracks.GetFileCount(), 2);
     EXPECT_STREQ(mgr->m_tracks.GetFileAt(0)->GetFileAt(0)->GetName(), "GR");
     EXPECT_STREQ(mgr->m_tracks.GetFileAt(1)->GetFileAt(0)->GetClass()->GetName(), "CxLogDepth");

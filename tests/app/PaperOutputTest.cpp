@@ -2,7 +2,6 @@
 // reports, paged PDFs read back with pdftotext and pdftoppm, PNG tags.
 #include "TestSupport.h"
 
-#include "app/PlotNodes.h"
 #include "app/CommandLine.h"
 #include "app/DepthRatio.h"
 #include "app/ViewOpener.h"
@@ -192,7 +191,7 @@ int ClientTop(const Options& options)
     OpenNotes notes;
     auto view = doc ? OpenPlotView(*doc, LoadedPlotFiles(), notes, error) : nullptr;
     if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return -1;
-    const CxLogDrawMgr* mgr = AsTrackManager(view->GetPlotNode());
+    const CxLogDrawMgr* mgr = TracksOf(view.get());
     if (!mgr || mgr->m_tracks.GetFileCount() == 0) return -1;
     return static_cast<const CxLogTrack*>(mgr->m_tracks.GetFileAt(0))->m_rcClient.top;
 }

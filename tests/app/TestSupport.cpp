@@ -7,6 +7,8 @@
 
 #include "view/CVornView.h"
 
+#include "plot/CxLogDrawMgr.h"
+
 #include <QAction>
 #include <QColor>
 #include <QMainWindow>
@@ -260,4 +262,9 @@ bool EnabledOnShow(QMainWindow& window, const char* text)
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(a)) emit menu->aboutToShow();
     return a->isEnabled();
+}
+
+CxLogDrawMgr* TracksOf(CVornView* view)
+{
+    return view ? dynamic_cast<CxLogDrawMgr*>(view->GetPlotNode()) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include <ostream>
 
 class CVornView;
+class CxLogDrawMgr;
 class PlotFiles;
 class WellDocument;
 class QColor;
@@ -63,6 +64,11 @@ const PlotFiles& LoadedPlotFiles();
 /// and the view options of options, as the program would open it; negative
 /// when the plug-in, the file or the options fail.
 CSize ExpectedTotal(const Options& options);
+
+/// The plot of tracks a view shows, for the tests that look inside it (the
+/// tests link the plug-in, so its classes are known here); null when the
+/// view shows another kind.
+CxLogDrawMgr* TracksOf(CVornView* view);
 
 /// The example well in a plot view, laid out as `render` lays it out: by the
 /// template of that name under examples/ or, with none, automatically; at

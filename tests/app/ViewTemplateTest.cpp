@@ -3,7 +3,6 @@
 // title a plot of a well gets.
 #include "TestSupport.h"
 
-#include "app/PlotNodes.h"
 #include "app/CommandLine.h"
 #include "app/PlotFiles.h"
 #include "app/ViewOpener.h"
@@ -13,6 +12,8 @@
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
+#include "view/PlotAccess.h"
+#include "host/welllog/WellTitle.h"
 
 #include <QTemporaryDir>
 
@@ -60,7 +61,7 @@ protected:
         EXPECT_TRUE(WriteFile(path, content));
         return path;
     }
-    CxLogDrawMgr* Manager() { return AsTrackManager(view->GetPlotNode()); }
+    CxLogDrawMgr* Manager() { return TracksOf(view.get()); }
     bool Apply(QString& error) { return ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error); }
 
     QTemporaryDir dir;
@@ -291,12 +292,12 @@ TEST_P(WellTitleOfAPlot, TheWellItemElseTheWellNode)
     OpenNotes notes;
     auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
     ASSERT_TRUE(view) << error.toStdString();
-    CxLogDrawMgr* mgr = AsTrackManager(view->GetPlotNode());
+    CxLogDrawMgr* mgr = TracksOf(view.get());
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(WellTitle(*doc->Log()), c.expected);
 
     mgr->m_strTitle = c.title;
-    EXPECT_EQ(TitleAfterWell(mgr), c.changed);
+    EXPECT_EQ(view->Plot()->TitleAfterWell(), c.changed);
     EXPECT_STREQ(mgr->m_strTitle, c.changed ? c.expected : c.title);
 }
 

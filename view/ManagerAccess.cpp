@@ -1,0 +1,192 @@
+#include "ManagerAccess.h"
+
+#include "host/welllog/CWellLog.h"
+#include "host/welllog/WellTitle.h"
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDepth.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
+#include "plot/CxLogTrack.h"
+
+#include <algorithm>
+
+namespace {
+
+/// How long a part of a track's drawing takes, in units of a plain curve's
+/// line on a long log: what a painter balances its threads by.
+constexpr double kCurveWeight = 1.0;
+constexpr double kFillWeight = 2.0; ///< a fill, on top of its curve's line
+constexpr double kRowsWeight = 0.3; ///< a curve's points, taken again by a fill in a layer of its own
+
+/// The window's span as both managers keep it, in double.
+template <class Mgr> double Span(const Mgr& m)
+{
+    return static_cast<double>(m.m_fEndPlotDepth) - m.m_fStartPlotDepth;
+}
+
+/// Whether a curve of the track fills with a pattern.
+bool FillsWithPattern(CxLogTrack& track)
+{
+    for (int i = 0; i < track.GetFileCount(); ++i) {
+        const auto* curve = dynamic_cast<const CxLogCurve*>(track.GetFileAt(i));
+        if (curve && curve->m_bFill && curve->m_bPattern) return true;
+    }
+    return false;
+}
+
+/// The column of the track: the weights of its layer items (a plain curve
+/// that fills is two, its fill and its line; see CxLogCurve::LayerItems),
+/// and whether it may be cut into layers: when it has two items or more and
+/// every child is a plain curve, whose drawing puts the DC back as it found
+/// it.
+PaintColumn ColumnOf(CxLogTrack& track, int index)
+{
+    PaintColumn column;
+    column.client = track.m_rcClient;
+    column.track = index;
+    bool plain = true;
+    for (int i = 0; i < track.GetFileCount(); ++i) {
+        CVDFile* node = track.GetFileAt(i);
+        auto* curve = dynamic_cast<CxLogCurve*>(node);
+        const bool plainCurve = curve && curve->GetClass() == &CxLogCurve::sClassInfo;
+        plain = plain && plainCurve;
+        if (!curve) continue;
+        if (!plainCurve) {
+            // a depth track's labels take about as long as two curves
+            column.items.push_back(2 * kCurveWeight);
+        } else if (curve->LayerItems() == 2) {
+            // the fill reads its curve's rows again for itself
+            column.items.push_back(kFillWeight + kRowsWeight);
+            column.items.push_back(kCurveWeight);
+        } else {
+            column.items.push_back(kCurveWeight);
+        }
+    }
+    column.layerable = plain && column.items.size() >= 2;
+    return column;
+}
+
+} // namespace
+
+bool ManagerAccess::LaysOut() const
+{
+    return !m_curveSet;
+}
+
+float ManagerAccess::StartDepth() const
+{
+    return Shown([](const auto& m) { return m.m_fStartPlotDepth; });
+}
+
+float ManagerAccess::EndDepth() const
+{
+    return Shown([](const auto& m) { return m.m_fEndPlotDepth; });
+}
+
+float ManagerAccess::Scale() const
+{
+    return Shown([](const auto& m) { return m.m_fScale; });
+}
+
+bool ManagerAccess::IsDrawByTime() const
+{
+    return Shown([](const auto& m) { return m.IsDrawByTime(); });
+}
+
+const CWellLog* ManagerAccess::Log() const
+{
+    return Shown([](const auto& m) -> const CWellLog* { return m.m_pLog; });
+}
+
+CRect ManagerAccess::PlotRect() const
+{
+    return Shown([](const auto& m) { return m.m_rect; });
+}
+
+int ManagerAccess::TitleHeight() const
+{
+    return Shown([](const auto& m) { return m.m_nTitleHeight; });
+}
+
+bool ManagerAccess::ClientTop(int& top) const
+{
+    if (m_curveSet) return false;
+    bool any = false;
+    for (int t = 0; t < m_tracks.GetTrackCount(); ++t) {
+        const CxLogTrack* track = m_tracks.GetTrack(t);
+        if (!track) continue;
+        top = any ? std::min(top, static_cast<int>(track->m_rcClient.top)) : static_cast<int>(track->m_rcClient.top);
+        any = true;
+    }
+    return any;
+}
+
+double ManagerAccess::WindowHeight(double scale) const
+{
+    return Shown([scale](const auto& m) { return Span(m) * 1000.0 / scale; });
+}
+
+double ManagerAccess::ScaleForHeight(double height) const
+{
+    return Shown([height](const auto& m) { return Span(m) / height * 1000.0; });
+}
+
+double ManagerAccess::DepthAtRow(int row, double pixelsPerUnit) const
+{
+    return Shown([&](const auto& m) { return m.m_fStartPlotDepth + row / pixelsPerUnit * m.m_fScale / 1000.0; });
+}
+
+int ManagerAccess::CurvesOfTheLog() const
+{
+    CWellLog* log = m_tracks.GetLog(0);
+    if (m_curveSet || !log) return 0;
+    int found = 0;
+    for (int t = 0; t < m_tracks.GetTrackCount(); ++t) {
+        const CxLogTrack* track = m_tracks.GetTrack(t);
+        for (int i = 0; track && i < track->GetFileCount(); ++i) {
+            CVDFile* node = track->GetFileAt(i);
+            if (!dynamic_cast<CxLogCurve*>(node) || dynamic_cast<CxLogDepth*>(node)) continue;
+            found += log->GetCvi(node->GetName()) >= 0 ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+int ManagerAccess::CurvesInTheLog() const
+{
+    CWellLog* log = m_tracks.GetLog(0);
+    return m_curveSet || !log ? 0 : log->GetColumnCount();
+}
+
+bool ManagerAccess::PaintPlan(std::vector<PaintColumn>& columns) const
+{
+    columns.clear();
+    if (m_curveSet) return false;
+    for (int i = 0; i < m_tracks.m_tracks.GetFileCount(); ++i) {
+        CVDFile* node = m_tracks.m_tracks.GetFileAt(i);
+        if (!node || node->GetClass() != &CxLogTrack::sClassInfo) continue;
+        auto& track = static_cast<CxLogTrack&>(*node);
+        if (FillsWithPattern(track)) {
+            columns.clear();
+            return false;
+        }
+        columns.push_back(ColumnOf(track, i));
+    }
+    return true;
+}
+
+void ManagerAccess::SetScale(float scale)
+{
+    Shown([scale](auto& m) {
+        m.m_fScale = scale;
+        m.PositObjs();
+    });
+}
+
+bool ManagerAccess::TitleAfterWell()
+{
+    CWellLog* log = m_tracks.GetLog(0);
+    if (m_curveSet || !log || !m_tracks.m_strTitle.IsEmpty()) return false;
+    m_tracks.m_strTitle = WellTitle(*log).c_str();
+    return true;
+}
