@@ -5,6 +5,7 @@
 #include "app/DepthRatio.h"
 #include "app/MainWindow.h"
 #include "app/PrintOptionsPanel.h"
+#include "app/ViewOpener.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
@@ -106,6 +107,39 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     mgr->m_dwFlags &= ~1u;
     EXPECT_FALSE(window.SetDepthRatio(200, error));
     EXPECT_EQ(error.toStdString(), "the plot is drawn by time; a paper ratio needs a depth");
+}
+
+TEST_F(WindowPaper, ADepthScaleIsOneStepThatMarksThePlotChangedAndUndoTakesBack)
+{
+    window.show();
+    const QString clean = window.windowTitle();
+    const float before = mgr->m_fScale;
+    ASSERT_FALSE(window.View()->IsModified());
+    ASSERT_FALSE(EnabledOnShow(window, "&Undo"));
+
+    DepthScaleMenu()->actions()[2]->trigger(); // 1:500
+    ASSERT_NE(mgr->m_fScale, before);
+    EXPECT_TRUE(window.View()->IsModified());
+    EXPECT_EQ(window.windowTitle(), ViewName(*window.View()) + QStringLiteral("* — telvan"));
+    EXPECT_TRUE(EnabledOnShow(window, "&Undo"));
+
+    // closing offers to save it; Cancel keeps the window
+    QTimer::singleShot(0, &window, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                box->button(QMessageBox::Cancel)->click();
+                return;
+            }
+        ADD_FAILURE() << "closing asked nothing";
+    });
+    EXPECT_FALSE(window.close());
+
+    ActionOf(window, "&Undo")->trigger();
+    EXPECT_EQ(mgr->m_fScale, before);
+    EXPECT_FALSE(window.View()->IsModified());
+    EXPECT_EQ(window.windowTitle(), clean);
+    EXPECT_FALSE(EnabledOnShow(window, "&Undo")) << "the scale was one step";
+    EXPECT_TRUE(EnabledOnShow(window, "&Redo"));
 }
 
 TEST_F(WindowPaper, PrintingAtARatioRunsOverPagesAndLeavesThePlotsScale)

@@ -9,10 +9,12 @@
 #include "dialogs/DialogIds.h"
 
 #include "view/CTelvanView.h"
+#include "view/HostCommands.h"
 #include "view/ModuleApi.h"
 
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 #include "plot/PropertyEditor.h"
 
@@ -97,4 +99,43 @@ TEST_F(DoubleClickTest, ASelectedCurvesOrDepthTracksHeaderOpensItsOwnDialog)
     DoubleClick(depth->m_rcHead.CenterPoint());
     EXPECT_EQ(depths, 1);
     EXPECT_EQ(view.InvalidateCount(), 0) << "Cancel changes nothing to repaint";
+}
+
+TEST_F(DoubleClickTest, OKInAShownCurveSetsMemberDialogIsOneStepThatUndoTakesBack)
+{
+    view.m_pCurveSet = std::make_unique<CxLogDrawMgr2>();
+    CxLogCurve* member = view.m_pCurveSet->NewCurve(nullptr);
+    member->SetName("SP");
+    member->m_rcHead = CRect(10, 30, 160, 70);
+    member->m_rcClient = CRect(10, 71, 160, 600);
+    view.SetViewSize();
+    view.MarkSaved();
+    view.m_pCurveSet->Select(member);
+
+    const auto alias = [this] { return view.m_pCurveSet->GetCurveAt(0)->m_strAlias.str(); };
+    const std::string before = alias();
+    WhenModal<CxDLogCurve>([](CxDLogCurve& d) {
+        TypeInto(d.Controls().Control(IDC_ALIAS), "Potential");
+        Click(d.Controls().Control(IDOK));
+    });
+    DoubleClick(member->m_rcHead.CenterPoint());
+    ASSERT_EQ(alias(), "Potential");
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 1);
+    EXPECT_STREQ(view.UndoName(), "Properties");
+    EXPECT_TRUE(view.IsModified());
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(alias(), before);
+    EXPECT_FALSE(view.IsModified());
+
+    // Cancel leaves nothing to undo
+    view.m_pCurveSet->Select(view.m_pCurveSet->GetCurveAt(0));
+    WhenModal<CxDLogCurve>([](CxDLogCurve& d) {
+        TypeInto(d.Controls().Control(IDC_ALIAS), "Lost");
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    DoubleClick(view.m_pCurveSet->GetCurveAt(0)->m_rcHead.CenterPoint());
+    EXPECT_EQ(alias(), before);
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 0);
+    EXPECT_TRUE(view.m_undoMgr.CanRedo()) << "a change that changed nothing keeps what could be redone";
 }

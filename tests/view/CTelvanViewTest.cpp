@@ -612,3 +612,66 @@ TEST(TelvanViewCurveSet, ASelectedMemberHeaderDragsByItsTopAndBottomEdgesOnly)
         EXPECT_FALSE(view.m_pCurveSet->IsUpdateViewSize()) << c.edge << ": the view took the new size";
     }
 }
+
+TEST(TelvanViewCurveSet, AMemberHeaderDragIsOneStepThatUndoAndRedoTakeBackAndReplay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CTelvanView view;
+    std::string error;
+    ASSERT_TRUE(view.LoadPlotFile(CurveSetFile(dir).c_str(), &error)) << error;
+    view.resize(800, 800);
+    view.MarkSaved();
+    const auto head = [&view] { return view.m_pCurveSet->GetCurveAt(0)->m_rcHead; };
+
+    view.OnLButtonDown(MK_LBUTTON, CPoint(85, 50));
+    ASSERT_NE(view.m_pCurveSet->GetSelCurve(), nullptr);
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 0) << "a selection is no change";
+    EXPECT_FALSE(view.IsModified());
+
+    PostMouse(view, QEvent::MouseMove, {85, 100}, Qt::LeftButton);
+    PostMouse(view, QEvent::MouseButtonRelease, {85, 100}, Qt::NoButton);
+    view.OnLButtonDown(MK_LBUTTON, CPoint(85, 70));
+    ASSERT_EQ(head(), CRect(10, 30, 160, 100));
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 1);
+    EXPECT_STREQ(view.UndoName(), "Resize");
+    EXPECT_TRUE(view.IsModified());
+    EXPECT_TRUE(view.m_pCurveSet->IsModified());
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    ASSERT_TRUE(view.m_pCurveSet) << "the set is still shown";
+    EXPECT_EQ(head(), CRect(10, 30, 160, 70));
+    EXPECT_FALSE(view.IsModified()) << "back to what was saved";
+    EXPECT_NE(view.m_pCurveSet->GetSelCurve(), nullptr) << "the member stays selected";
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_REDO));
+    EXPECT_EQ(head(), CRect(10, 30, 160, 100));
+    EXPECT_TRUE(view.IsModified());
+}
+
+TEST(TelvanViewCurveSet, AStepThatPutsACurveSetInThePlotsPlaceIsUndoneToThePlotOfTracks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Well well;
+    CTelvanView view;
+    ASSERT_TRUE(view.OnOpenView(0, &well.param, nullptr));
+    view.MarkSaved();
+    const std::string path = CurveSetFile(dir);
+    std::string error;
+    ASSERT_TRUE(view.EditPlot("Apply Template", [&] { return view.LoadPlotFile(path.c_str(), &error); })) << error;
+    ASSERT_TRUE(view.m_pCurveSet);
+    EXPECT_TRUE(view.IsModified());
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    EXPECT_FALSE(view.m_pCurveSet);
+    EXPECT_EQ(view.GetPlotNode(), &view.m_drawMgr);
+    EXPECT_FALSE(view.IsModified());
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_REDO));
+    ASSERT_TRUE(view.m_pCurveSet);
+    EXPECT_EQ(view.m_pCurveSet->GetCurveCount(), 2);
+    EXPECT_EQ(view.m_pCurveSet->GetLog(), well.log) << "the set comes back over the view's log";
+    EXPECT_FLOAT_EQ(view.m_pCurveSet->m_fStartPlotDepth, 1200);
+    EXPECT_TRUE(view.IsModified());
+}
