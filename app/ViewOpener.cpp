@@ -153,7 +153,8 @@ QString FitShortWindow(CVornView& view, const Options& options)
     constexpr double kLeastHeight = 300.0;
     constexpr double kMostHeight = 30000.0;
     PlotAccess* plot = LaidOutPlot(view);
-    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0 || !(plot->Scale() > 0.0f))
+    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0 ||
+        !(plot->Scale() > 0.0f))
         return {};
     const double span = std::fabs(static_cast<double>(plot->EndDepth()) - plot->StartDepth());
     const double height = std::fabs(plot->WindowHeight(plot->Scale()));
@@ -230,8 +231,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     // the plot would show the template's empty scales and none of the data;
     // said only once the rest has worked, so that it never comes before an
     // error as if it were the cause
-    const bool suggestAuto = options.layout == Layout::None && namesNone && view.Plot() &&
-                             view.Plot()->CurvesInTheLog() > 0;
+    const bool suggestAuto =
+        options.layout == Layout::None && namesNone && view.Plot() && view.Plot()->CurvesInTheLog() > 0;
 
     // what the template did with its curves matters only when it is shown
     if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;

@@ -115,7 +115,8 @@ bool ManagerAccess::ClientTop(int& top) const
     for (int t = 0; t < m_tracks.GetTrackCount(); ++t) {
         const CxLogTrack* track = m_tracks.GetTrack(t);
         if (!track) continue;
-        top = any ? std::min(top, static_cast<int>(track->m_rcClient.top)) : static_cast<int>(track->m_rcClient.top);
+        top = any ? std::min(top, static_cast<int>(track->m_rcClient.top))
+                  : static_cast<int>(track->m_rcClient.top);
         any = true;
     }
     return any;
@@ -133,7 +134,8 @@ double ManagerAccess::ScaleForHeight(double height) const
 
 double ManagerAccess::DepthAtRow(int row, double pixelsPerUnit) const
 {
-    return Shown([&](const auto& m) { return m.m_fStartPlotDepth + row / pixelsPerUnit * m.m_fScale / 1000.0; });
+    return Shown(
+        [&](const auto& m) { return m.m_fStartPlotDepth + row / pixelsPerUnit * m.m_fScale / 1000.0; });
 }
 
 int ManagerAccess::CurvesOfTheLog() const

@@ -9,8 +9,8 @@
 #include "plot/CxLogDrawMgr.h"
 #include "res/ModuleMenu.h"
 #include "view/CVornView.h"
-#include "view/PlotAccess.h"
 #include "view/HostCommands.h"
+#include "view/PlotAccess.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,10 +10,10 @@
 
 #include "host/tree/CVDClassInfo.h"
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/WellTitle.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 #include "view/PlotAccess.h"
-#include "host/welllog/WellTitle.h"
 
 #include <QTemporaryDir>
 

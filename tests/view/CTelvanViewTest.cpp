@@ -659,7 +659,8 @@ TEST(TelvanViewCurveSet, AStepThatPutsACurveSetInThePlotsPlaceIsUndoneToThePlotO
     view.MarkSaved();
     const std::string path = CurveSetFile(dir);
     std::string error;
-    ASSERT_TRUE(view.EditPlot("Apply Template", [&] { return view.LoadPlotFile(path.c_str(), &error); })) << error;
+    ASSERT_TRUE(view.EditPlot("Apply Template", [&] { return view.LoadPlotFile(path.c_str(), &error); }))
+        << error;
     ASSERT_TRUE(view.m_pCurveSet);
     EXPECT_TRUE(view.IsModified());
 
