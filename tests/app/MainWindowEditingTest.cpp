@@ -7,7 +7,6 @@
 #include "app/ViewOpener.h"
 
 #include "plot/CxLogDrawMgr.h"
-#include "res/ModuleMenu.h"
 #include "view/CVornView.h"
 #include "view/HostCommands.h"
 #include "view/PlotAccess.h"
