@@ -1,7 +1,7 @@
 #pragma once
 /// @file PlotFiles.h
 
-#include "app/cli/CommandLine.h"
+#include "app/options/Options.h"
 
 #include "view/ModuleApi.h"
 

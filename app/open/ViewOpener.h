@@ -4,7 +4,7 @@
 /// headless rendering. The view is reached only through the host view's
 /// interface and the view registry.
 
-#include "app/cli/CommandLine.h"
+#include "app/options/Options.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "app/record/RecordingSurface.h"
 #include "app/options/DepthRatio.h"
 #include "LogHeading.h"
-#include "app/render/RenderJob.h"
+#include "app/options/OutputLimits.h"
 #include "app/open/ViewOpener.h"
 
 #include "host/welllog/CWellLog.h"
@@ -531,8 +531,8 @@ bool PagedOutput::RenderImage(QImage& image, QString& error)
     const Layout& l = *m_layout;
     const int w = l.width;
     const qint64 h = qint64(l.heading) + l.bands + l.client;
-    if (w > RenderJob::kMaxImageSide || h > RenderJob::kMaxImageSide ||
-        qint64(w) * h > RenderJob::kMaxImagePixels) {
+    if (w > kMaxImageSide || h > kMaxImageSide ||
+        qint64(w) * h > kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels at %3 dpi); "
                         "show less with --start and --end, or take a smaller --dpi or ratio")
                     .arg(w)

@@ -1,8 +1,7 @@
 #pragma once
 /// @file RenderJob.h
 
-#include "app/cli/CommandLine.h"
-#include "app/options/PrintSettings.h"
+#include "app/options/Options.h"
 
 #include <QByteArray>
 #include <QString>
@@ -68,13 +67,10 @@ public:
     /// gone since it was read would otherwise match every new output.
     static bool SameFile(const QString& output, const QString& other);
 
-    /// The longest side of a plot drawn in any format, in pixels at 96 to
-    /// the inch (some 177 m): longer, and the PDF's 600 dpi would leave the
-    /// range of a device coordinate.
-    static constexpr int kMaxPlotSide = 1 << 24;
-    /// The largest image the PNG path makes, in pixels.
-    static constexpr qint64 kMaxImagePixels = qint64(1) << 27;
-    static constexpr int kMaxImageSide = kMaxImageHeight;
+    /// The limits of OutputLimits.h, as the outputs have long named them.
+    static constexpr int kMaxPlotSide = ::kMaxPlotSide;
+    static constexpr qint64 kMaxImagePixels = ::kMaxImagePixels;
+    static constexpr int kMaxImageSide = ::kMaxImageSide;
 
 private:
     bool RenderPng(QByteArray& bytes, QString& error);

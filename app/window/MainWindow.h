@@ -1,7 +1,7 @@
 #pragma once
 /// @file MainWindow.h
 
-#include "app/cli/CommandLine.h"
+#include "app/options/Options.h"
 #include "app/open/PlotFiles.h"
 #include "app/options/PrintSettings.h"
 #include "app/open/ViewOpener.h"
