@@ -6,9 +6,10 @@
 # first two for the folders made of rooms (host/, app/), so that
 # "host/tree/CVDFile.h" is of host/tree and "plot/CxLogTrack.h" of plot. A
 # use of "host" allows every room of host/. Includes of anything else (the
-# standard library, Qt, a bare name beside the file) are no folder's.
+# standard library, Qt, a bare name beside the file) are no folder's; a path
+# that climbs up ("../") is refused, since it would pass for neither.
 cmake_minimum_required(VERSION 3.25)
-set(ours platform host plot persist view plugin app)
+set(ours platform host plot persist view plugin app examples bench tests)
 set(rooms host app)
 file(GLOB_RECURSE files "${SOURCE_DIR}/${FOLDER}/*.h" "${SOURCE_DIR}/${FOLDER}/*.cpp")
 set(may "${USES}")
@@ -20,7 +21,10 @@ foreach(f IN LISTS files)
   file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include")
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
   foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*[<\"](([a-z]+)/([^/\">]+)[/\">])")
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"][^\">]*\\.\\./")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" header "${line}")
+      string(APPEND errors "${rel}: includes ${header} by a path that climbs out of ${FOLDER}; name the folder from the root\n")
+    elseif(line MATCHES "#[ \t]*include[ \t]*[<\"](([a-z]+)/([^/\">]+)[/\">])")
       set(top "${CMAKE_MATCH_2}")
       set(second "${CMAKE_MATCH_3}")
       if(NOT top IN_LIST ours)

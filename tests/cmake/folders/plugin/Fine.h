@@ -1,7 +1,6 @@
 #pragma once
 // Only what the plug-in declares: itself (a subfolder too), a room of a
 // declared folder made of rooms, a declared folder, and headers of no folder.
-#include "DialogIds.h"
 #include "host/tree/CVDFile.h"
 #include "plot/CxLogTrack.h"
 #include "plugin/dialogs/DialogIds.h"
