@@ -5,10 +5,10 @@
 
 #include "host/draw/CMemDC.h"
 #include "host/tree/PathFunctions.h"
-#include "persist/PlotFile.h"
 #include "host/welllog/CWellLog.h"
-#include "plugin/res/ModuleMenu.h"
+#include "persist/PlotFile.h"
 #include "platform/IntRange.h"
+#include "plugin/res/ModuleMenu.h"
 #include "plugin/res/ModuleStrings.h"
 
 #include <algorithm>

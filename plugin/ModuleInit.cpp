@@ -8,7 +8,6 @@
 #include "CTelvanView.h"
 #include "view/CVornViewClass.h"
 
-#include "plugin/dialogs/DialogPropertyEditor.h"
 #include "persist/PlotFile.h"
 #include "persist/PlotTree.h"
 #include "plot/AutoLayout.h"
@@ -16,6 +15,7 @@
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/PlotFitting.h"
 #include "plot/TemplateBinding.h"
+#include "plugin/dialogs/DialogPropertyEditor.h"
 #include "plugin/res/ModuleStrings.h"
 
 #include <exception>

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
-#include "app/window/MainWindow.h"
 #include "app/open/PluginLoader.h"
-#include "app/render/RenderJob.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/render/RenderJob.h"
+#include "app/window/MainWindow.h"
 
 #include "host/welllog/WellLogInfo.h"
 #include "view/CVornView.h"

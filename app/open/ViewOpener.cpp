@@ -1,9 +1,9 @@
 #include "ViewOpener.h"
 
-#include "PlotNodes.h"
-#include "app/options/DepthRatio.h"
 #include "PlotFiles.h"
+#include "PlotNodes.h"
 #include "WellDocument.h"
+#include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
 #include "view/CVornOpenViewp.h"

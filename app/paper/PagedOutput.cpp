@@ -1,13 +1,13 @@
 #include "PagedOutput.h"
 
+#include "LogHeading.h"
+#include "app/open/PlotNodes.h"
+#include "app/open/ViewOpener.h"
+#include "app/options/DepthRatio.h"
+#include "app/options/OutputLimits.h"
 #include "app/record/PageRecording.h"
 #include "app/record/PieceWriter.h"
-#include "app/open/PlotNodes.h"
 #include "app/record/RecordingSurface.h"
-#include "app/options/DepthRatio.h"
-#include "LogHeading.h"
-#include "app/options/OutputLimits.h"
-#include "app/open/ViewOpener.h"
 
 #include "host/welllog/CWellLog.h"
 #include "platform/CDC.h"
@@ -531,8 +531,7 @@ bool PagedOutput::RenderImage(QImage& image, QString& error)
     const Layout& l = *m_layout;
     const int w = l.width;
     const qint64 h = qint64(l.heading) + l.bands + l.client;
-    if (w > kMaxImageSide || h > kMaxImageSide ||
-        qint64(w) * h > kMaxImagePixels) {
+    if (w > kMaxImageSide || h > kMaxImageSide || qint64(w) * h > kMaxImagePixels) {
         error = QString("the plot is too large for an image (%1 x %2 pixels at %3 dpi); "
                         "show less with --start and --end, or take a smaller --dpi or ratio")
                     .arg(w)

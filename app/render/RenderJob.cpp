@@ -2,8 +2,8 @@
 
 #include "BandPainter.h"
 #include "LargeImage.h"
-#include "app/paper/PagedOutput.h"
 #include "PngEncoder.h"
+#include "app/paper/PagedOutput.h"
 
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"

@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
-#include "app/open/PlotNodes.h"
 #include "PrintOptionsPanel.h"
-#include "app/render/RenderJob.h"
+#include "app/open/PlotNodes.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/render/RenderJob.h"
 
 #include "view/CVornView.h"
 #include "view/HostCommands.h"

@@ -1,10 +1,10 @@
 #pragma once
 /// @file MainWindow.h
 
-#include "app/options/Options.h"
 #include "app/open/PlotFiles.h"
-#include "app/options/PrintSettings.h"
 #include "app/open/ViewOpener.h"
+#include "app/options/Options.h"
+#include "app/options/PrintSettings.h"
 
 #include <QMainWindow>
 

@@ -3,9 +3,9 @@
 // question on closing with changes, the status line and the readout panel.
 #include "MainWindow.h"
 
-#include "app/render/RenderJob.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/render/RenderJob.h"
 
 #include "plugin/res/ModuleMenu.h"
 #include "view/CVornView.h"

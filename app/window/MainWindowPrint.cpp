@@ -3,10 +3,10 @@
 // holds the window's other menus.
 #include "MainWindow.h"
 
-#include "app/open/PlotNodes.h"
-#include "app/options/DepthRatio.h"
 #include "PrintOptionsPanel.h"
+#include "app/open/PlotNodes.h"
 #include "app/open/ViewOpener.h"
+#include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
 #include "plot/CxLogDrawMgr.h"

@@ -2,9 +2,9 @@
 // point, on a view opened on a log, with the program's options.
 #include "tests/app/TestSupport.h"
 
+#include "app/cli/CommandLine.h"
 #include "app/open/PlotFiles.h"
 #include "app/open/PlotNodes.h"
-#include "app/cli/CommandLine.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 

@@ -3,9 +3,9 @@
 // title a plot of a well gets.
 #include "tests/app/TestSupport.h"
 
-#include "app/open/PlotNodes.h"
 #include "app/cli/CommandLine.h"
 #include "app/open/PlotFiles.h"
+#include "app/open/PlotNodes.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 

@@ -1,5 +1,5 @@
-#include "app/cli/CommandLine.h"
 #include "app/options/DepthRatio.h"
+#include "app/cli/CommandLine.h"
 #include "app/options/PrintSettings.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // reports, paged PDFs read back with pdftotext and pdftoppm, PNG tags.
 #include "tests/app/TestSupport.h"
 
-#include "app/open/PlotNodes.h"
 #include "app/cli/CommandLine.h"
-#include "app/options/DepthRatio.h"
+#include "app/open/PlotNodes.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/options/DepthRatio.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"

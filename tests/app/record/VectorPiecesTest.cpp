@@ -5,13 +5,13 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/cli/CommandLine.h"
-#include "app/record/PageRecording.h"
+#include "app/open/ViewOpener.h"
+#include "app/open/WellDocument.h"
 #include "app/paper/PagedOutput.h"
+#include "app/record/PageRecording.h"
 #include "app/record/PieceWriter.h"
 #include "app/record/RecordingSurface.h"
 #include "app/render/RenderJob.h"
-#include "app/open/ViewOpener.h"
-#include "app/open/WellDocument.h"
 
 #include "view/CVornView.h"
 #include "tests/view/LogFillRows.h"

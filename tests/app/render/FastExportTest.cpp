@@ -5,12 +5,12 @@
 // plot.
 #include "tests/app/TestSupport.h"
 
-#include "app/render/BandPainter.h"
-#include "app/render/LargeImage.h"
 #include "app/cli/CommandLine.h"
-#include "app/render/PngEncoder.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/render/BandPainter.h"
+#include "app/render/LargeImage.h"
+#include "app/render/PngEncoder.h"
 
 #include "view/CVornView.h"
 

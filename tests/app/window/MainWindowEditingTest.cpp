@@ -4,8 +4,8 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/open/PlotNodes.h"
-#include "app/window/MainWindow.h"
 #include "app/open/ViewOpener.h"
+#include "app/window/MainWindow.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plugin/res/ModuleMenu.h"

@@ -1,9 +1,9 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/open/PlotNodes.h"
-#include "app/window/MainWindow.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/window/MainWindow.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
