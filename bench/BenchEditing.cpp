@@ -14,7 +14,7 @@
 #include "persist/PlotSnapshot.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogTrack.h"
-#include "view/CTelvanView.h"
+#include "plugin/CTelvanView.h"
 
 #include <QApplication>
 

@@ -17,14 +17,14 @@
 // The long log is the peer's own: TELVAN_BENCH_LAS names it, or it is made
 // with ../shared/bench/gen_las.py (200,000 rows, 13 curves) in the temporary
 // folder. bench/compare_peer.sh runs this and the side-by-side comparison.
-#include "app/BandPainter.h"
-#include "app/CommandLine.h"
-#include "app/PagedOutput.h"
-#include "app/PluginLoader.h"
-#include "app/PngEncoder.h"
-#include "app/RenderJob.h"
-#include "app/ViewOpener.h"
-#include "app/WellDocument.h"
+#include "app/cli/CommandLine.h"
+#include "app/open/PluginLoader.h"
+#include "app/open/ViewOpener.h"
+#include "app/open/WellDocument.h"
+#include "app/paper/PagedOutput.h"
+#include "app/render/BandPainter.h"
+#include "app/render/PngEncoder.h"
+#include "app/render/RenderJob.h"
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 /// @file AutoLayout.h
 /// A first plot of a well log built from the log's own curves, by the curve
-/// families of res/CurveFamilies.txt: gamma ray, SP and caliper in the first
+/// families of plot/CurveFamilies.txt: gamma ray, SP and caliper in the first
 /// track, the depth scale beside it, resistivities on a logarithmic track,
 /// the porosity tools together, and every other curve in further tracks.
 /// The plug-in's own capability: a program reaches it through the module's

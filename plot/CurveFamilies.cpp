@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-// the text of res/CurveFamilies.txt, built in (a function, not a global:
+// the text of plot/CurveFamilies.txt, built in (a function, not a global:
 // the program and the plug-in both carry the table)
 const char* CurveFamilyTableText();
 

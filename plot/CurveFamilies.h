@@ -1,6 +1,6 @@
 #pragma once
 /// @file CurveFamilies.h
-/// The curve families of res/CurveFamilies.txt: which mnemonics and units
+/// The curve families of plot/CurveFamilies.txt: which mnemonics and units
 /// name a kind of measurement, where the automatic layout puts it, its
 /// standard scale, and how the units of its dimension convert.
 

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "app/CommandLine.h"
-#include "app/PluginLoader.h"
-#include "app/ViewOpener.h"
-#include "app/WellDocument.h"
+#include "app/cli/CommandLine.h"
+#include "app/open/PluginLoader.h"
+#include "app/open/ViewOpener.h"
+#include "app/open/WellDocument.h"
 
 #include "view/CVornView.h"
 

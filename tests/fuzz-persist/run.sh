@@ -14,7 +14,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BU
 cmake --build "$build" -j"$(nproc)"
 
 mkdir -p "$build/corpus/binary" "$build/corpus/xml" "$build/seeds/binary" "$build/seeds/xml" "$build/crashes"
-"$build/fuzz_seeds" "$root/res/WellLog.template.xml" "$build/seeds/binary" "$build/seeds/xml"
+"$build/fuzz_seeds" "$root/plugin/res/WellLog.template.xml" "$build/seeds/binary" "$build/seeds/xml"
 
 status=0
 for kind in binary xml; do

@@ -1,5 +1,5 @@
 // Plot files on disk: saving atomically, reading either form, and the
-// default template that the build makes from res/WellLog.template.xml.
+// default template that the build makes from plugin/res/WellLog.template.xml.
 #include "PlotSamples.h"
 
 #include "host/archive/AtomicFile.h"
@@ -209,7 +209,7 @@ struct DefaultTemplate {
         const char* build = std::getenv("TELVAN_BINARY_DIR");
         const char* source = std::getenv("TELVAN_SOURCE_DIR");
         built = fs::path(build ? build : ".") / "Defaults" / "WellLog.tplt";
-        xml = fs::path(source ? source : ".") / "res" / "WellLog.template.xml";
+        xml = fs::path(source ? source : ".") / "plugin" / "res" / "WellLog.template.xml";
     }
     fs::path built, xml;
 };

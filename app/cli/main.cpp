@@ -1,0 +1,282 @@
+#include "CommandLine.h"
+#include "app/open/PluginLoader.h"
+#include "app/open/ViewOpener.h"
+#include "app/open/WellDocument.h"
+#include "app/render/RenderJob.h"
+#include "app/window/MainWindow.h"
+
+#include "host/welllog/WellLogInfo.h"
+#include "view/CVornView.h"
+
+#include <QApplication>
+#include <QHashFunctions>
+#include <QFontDatabase>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <system_error>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int Fail(const QString& message)
+{
+    Print(stderr, QStringLiteral("telvan: ") + message + QLatin1Char('\n'));
+    return kExitFailure;
+}
+
+// Text for a pipe or a file: a write that fails is reported, so that a
+// cut-off listing does not pass for a whole one.
+int PrintResult(const QByteArray& text)
+{
+    if (std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout) !=
+            static_cast<size_t>(text.size()) ||
+        std::fflush(stdout) != 0)
+        return Fail(QStringLiteral("cannot write to standard output: ") +
+                    QString::fromLocal8Bit(std::strerror(errno)));
+    return 0;
+}
+
+// Remarks are advice on a plot that was made: a run that fails shows its
+// warnings and its error only.
+void PrintNotes(const OpenNotes& notes, bool withRemarks = true)
+{
+    for (const QString& w : notes.warnings)
+        Print(stderr, QStringLiteral("telvan: warning: ") + w + QLatin1Char('\n'));
+    if (!withRemarks) return;
+    for (const QString& r : notes.remarks)
+        Print(stderr, QStringLiteral("telvan: ") + r + QLatin1Char('\n'));
+}
+
+QtMessageHandler s_qtHandler = nullptr;
+
+// Qt remarks on the environment while its platform starts (a missing
+// XDG_RUNTIME_DIR, say); a headless render keeps stderr for its own messages.
+void DropStartupRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    if (s_qtHandler)
+        s_qtHandler(type, context, message);
+    else
+        Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool LoadPlugin(PluginLoader& plugin, QString& error)
+{
+    return plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error);
+}
+
+/// A log read, or the reason it could not be.
+struct ReadLog {
+    std::unique_ptr<WellDocument> document;
+    QString error;
+};
+
+ReadLog ReadDocument(const QString& path)
+{
+    ReadLog read;
+    read.document = WellDocument::Load(path, read.error);
+    return read;
+}
+
+// The file is read before the plug-in is loaded, so that a bad file is
+// reported as such whatever the state of the installation. A read begun
+// already is waited for.
+std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error,
+                                           std::future<ReadLog>* begun = nullptr)
+{
+    ReadLog read = begun && begun->valid() ? begun->get() : ReadDocument(options.input);
+    auto document = std::move(read.document);
+    error = read.error;
+    if (!document) return nullptr;
+    for (const LoadMessage& w : document->Warnings())
+        Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
+    if (!LoadPlugin(plugin, error)) return nullptr;
+    return document;
+}
+
+/// Why a render must not start, or nothing.
+QString RenderRefusal(const Options& options)
+{
+    // "-" is standard output, never a file of that name
+    const bool toFile = options.output != QLatin1String("-");
+    if (toFile && RenderJob::SameFile(options.output, options.input))
+        return options.output + QStringLiteral(": will not write over the well log being read");
+    if (toFile && RenderJob::SameFile(options.output, options.templatePath))
+        return options.output + QStringLiteral(": will not write over the template being read");
+    return {};
+}
+
+int Render(const Options& options, std::future<ReadLog>& begun)
+{
+    if (const QString refusal = RenderRefusal(options); !refusal.isEmpty()) return Fail(refusal);
+    // The system's fonts are looked up while the log is read: each takes a
+    // while, and nothing needs the fonts before the plot is laid out.
+    std::jthread fonts([] { QFontDatabase::families(); });
+    PluginLoader plugin;
+    QString error;
+    auto document = LoadDocument(options, plugin, error, &begun);
+    if (!document) return Fail(error);
+    fonts.join();
+    OpenNotes notes;
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
+    const bool ready = view && ApplyViewOptions(*view, options, plugin.Files(), notes, error);
+    if (!ready) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
+    RenderJob job(*view, options.format, options.print);
+    if (!job.WriteTo(options.output, error)) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
+    PrintNotes(notes);
+    for (const QString& r : job.Remarks())
+        Print(stderr, QStringLiteral("telvan: ") + options.output + QStringLiteral(": ") + r + QLatin1Char('\n'));
+    return 0;
+}
+
+int View(const Options& options)
+{
+    PluginLoader plugin;
+    QString error;
+    auto document = LoadDocument(options, plugin, error);
+    if (!document) return Fail(error);
+    MainWindow window(plugin.Files());
+    if (!window.ShowDocument(std::move(document), options, error)) return Fail(error);
+    PrintNotes(window.Notes());
+    window.resize(window.FittingSize());
+    window.show();
+    // once the window is up, so that the box has it to sit on
+    QTimer::singleShot(0, &window, &MainWindow::ShowWarnings);
+    return QApplication::exec();
+}
+
+int Info(const Options& options)
+{
+    QString error;
+    const auto document = WellDocument::Load(options.input, error);
+    if (!document) return Fail(error);
+    const std::string text = FormatWellLogInfo(*document->Log());
+    return PrintResult(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int ConvertTemplate(const Options& options)
+{
+    if (RenderJob::SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
+    PluginLoader plugin;
+    QString error;
+    if (!LoadPlugin(plugin, error) ||
+        !plugin.Files().Convert(options.input, options.output, options.plotForm, error))
+        return Fail(error);
+    return 0;
+}
+
+int ShowTemplate(const Options& options)
+{
+    PluginLoader plugin;
+    QString error;
+    QString text;
+    if (!LoadPlugin(plugin, error) || !plugin.Files().Describe(options.input, text, error))
+        return Fail(error);
+    return PrintResult(text.toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A reproducible build asks for the same bytes from the same input: the
+    // PDF writer keeps its fonts in hashes, whose order follows the seed.
+    if (RenderJob::SourceDateEpoch()) QHashSeed::setDeterministicGlobalSeed();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    const ParseResult parsed = ParseCommandLine(args);
+    switch (parsed.status) {
+    case ParseResult::Status::Help:
+        Print(stdout, HelpText());
+        return 0;
+    case ParseResult::Status::Version:
+        Print(stdout, VersionText());
+        return 0;
+    case ParseResult::Status::UsageError:
+        Print(stderr, QStringLiteral("telvan: ") + parsed.message + QStringLiteral("\n") + UsageText() +
+                          QStringLiteral("Try 'telvan --help' for more.\n"));
+        return kExitUsage;
+    case ParseResult::Status::FileError:
+        return Fail(parsed.message);
+    case ParseResult::Status::Run:
+        break;
+    }
+    const Options& options = parsed.options;
+    switch (options.command) {
+    case Command::Info:
+        return Info(options);
+    case Command::TemplateConvert:
+    case Command::TemplateShow: {
+        // the plug-in is found beside the program; nothing is drawn
+        QCoreApplication app(argc, argv);
+        return options.command == Command::TemplateConvert ? ConvertTemplate(options) : ShowTemplate(options);
+    }
+    case Command::View:
+    case Command::Render:
+        break;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (options.command == Command::Render) {
+            // a render draws into files only: no display is needed or used
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else if (!HasDisplay()) {
+            return Fail(
+                QStringLiteral("cannot open a window: no display (set DISPLAY or use 'telvan render')"));
+        }
+    }
+
+    // A render's threads each take big, short-lived buffers (a curve's
+    // points, a band's layer); a malloc arena apiece would keep what each
+    // used until the end. Two arenas hold less, and the threads seldom meet
+    // in them: their allocations are few and large.
+#ifdef __GLIBC__
+    if (options.command == Command::Render) mallopt(M_ARENA_MAX, 2);
+#endif
+    // A render reads its log while Qt starts: neither needs the other.
+    std::future<ReadLog> begun;
+    if (options.command == Command::Render && RenderRefusal(options).isEmpty()) {
+        try {
+            begun = std::async(std::launch::async, ReadDocument, options.input);
+        } catch (const std::system_error&) {
+            // no thread to be had: the log is read when it is needed
+        }
+    }
+
+    if (options.command == Command::Render) s_qtHandler = qInstallMessageHandler(DropStartupRemarks);
+    QApplication app(argc, argv);
+    if (options.command == Command::Render) qInstallMessageHandler(s_qtHandler);
+    QApplication::setApplicationName(QStringLiteral("telvan"));
+    QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
+    return options.command == Command::Render ? Render(options, begun) : View(options);
+}

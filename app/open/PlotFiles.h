@@ -1,0 +1,59 @@
+#pragma once
+/// @file PlotFiles.h
+
+#include "app/options/Options.h"
+
+#include "view/ModuleApi.h"
+
+#include <QString>
+
+class CVDFile;
+class CVornView;
+class QLibrary;
+
+/// The plot-file entry points of the loaded plug-in, resolved by name: the
+/// stored forms of a plot live in the plug-in, which the program does not
+/// link. An entry point the plug-in lacks fails with a message naming the
+/// plug-in and the entry point.
+class PlotFiles {
+public:
+    /// No plug-in: every call fails.
+    PlotFiles() = default;
+    /// The entry points of a loaded plug-in.
+    explicit PlotFiles(QLibrary& library);
+
+    /// Reads a plot or template file into a view's plot node, which keeps its
+    /// log and depth window.
+    bool LoadInto(CVDFile* plot, const QString& path, QString& error) const;
+    /// Reads a plot or template file into a plot view, which shows a plot of
+    /// tracks or a curve set as the file holds and keeps its log and depth
+    /// window.
+    bool LoadIntoView(CVornView& view, const QString& path, QString& error) const;
+    /// Writes the plot file in to out in form, atomically.
+    bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
+    /// The tree of a plot file as indented text.
+    bool Describe(const QString& path, QString& text, QString& error) const;
+    /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
+    /// was changed for the user. A plug-in without the entry point fits nothing.
+    bool FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const;
+    /// Replaces a view's plot with the plug-in's automatic layout of its log.
+    bool AutoLayout(CVDFile* plot, QString& error) const;
+    /// The template a new plot view reads; empty when the plug-in does not say.
+    QString DefaultTemplatePath() const;
+    /// Writes a view's plot node to path in form (XML, otherwise binary),
+    /// atomically: a failed save keeps what path held.
+    bool SavePlot(CVDFile* plot, const QString& path, PlotForm form, QString& error) const;
+
+private:
+    bool Have(const void* entry, const char* symbol, QString& error) const;
+
+    QString m_plugin;
+    TelvanLoadPlotIntoFn m_loadInto = nullptr;
+    TelvanLoadPlotIntoViewFn m_loadIntoView = nullptr;
+    TelvanConvertPlotFileFn m_convert = nullptr;
+    TelvanDescribePlotFileFn m_describe = nullptr;
+    TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
+    TelvanSavePlotFileFn m_savePlot = nullptr;
+    TelvanFitPlotToLogFn m_fitToLog = nullptr;
+    TelvanAutoLayoutFn m_autoLayout = nullptr;
+};

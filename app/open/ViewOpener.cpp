@@ -1,0 +1,324 @@
+#include "ViewOpener.h"
+
+#include "PlotFiles.h"
+#include "WellDocument.h"
+#include "app/options/DepthRatio.h"
+
+#include "host/welllog/CWellLog.h"
+#include "view/CVornOpenViewp.h"
+#include "view/CVornView.h"
+#include "view/CVornViewClass.h"
+#include "view/HostCommands.h"
+#include "view/PlotAccess.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace {
+
+// The view's plot when it lays itself out from its scale, which is what the
+// program's scale, ratio and fitting apply to; null otherwise.
+PlotAccess* LaidOutPlot(CVornView& view)
+{
+    PlotAccess* plot = view.Plot();
+    return plot && plot->LaysOut() ? plot : nullptr;
+}
+
+// The archive's messages name the file already.
+QString InFile(const QString& path, const char* what)
+{
+    const QString cause = QString::fromUtf8(what);
+    if (path.isEmpty() || cause.startsWith(path)) return cause;
+    return path + QStringLiteral(": ") + cause;
+}
+
+} // namespace
+
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error)
+{
+    const CVornViewClass* cls = CVornViewClass::FromName(kPlotViewClass);
+    if (!cls) {
+        error = QString("the plot view class %1 is not registered").arg(kPlotViewClass);
+        return nullptr;
+    }
+    std::unique_ptr<CVornView> view(cls->CreateObject());
+    if (!view) {
+        error = QString("cannot create the plot view %1").arg(kPlotViewClass);
+        return nullptr;
+    }
+    CVornOpenViewp param;
+    param.m_objects.push_back(doc.Log());
+    bool opened = false;
+    bool withoutTemplate = false;
+    try {
+        opened = view->OnOpenView(1, &param, nullptr);
+    } catch (const std::exception& e) {
+        notes.warnings << InFile(files.DefaultTemplatePath(), e.what()) +
+                              QStringLiteral("; the plot is laid out automatically");
+        withoutTemplate = true;
+    }
+    if (withoutTemplate) {
+        // opened again without the template, so that the log is still shown
+        try {
+            opened = view->OnOpenView(0, &param, nullptr);
+        } catch (const std::exception& e) {
+            error = InFile(doc.Path(), e.what());
+            return nullptr;
+        }
+        QString cause;
+        if (opened && files.AutoLayout(view->GetPlotNode(), cause)) view->PlotChanged();
+    }
+    if (!opened) {
+        error = QString("%1: the plot view cannot show this log").arg(doc.Path());
+        return nullptr;
+    }
+    if (view->Plot() && view->Plot()->TitleAfterWell()) view->PlotChanged();
+    return view;
+}
+
+namespace {
+
+// Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
+// 800) by sending the zoom commands, as the menus would.
+bool ApplyZoom(CVornView& view, int zoom, QString& error)
+{
+    // The view keeps its zoom to itself; starting from 100 percent makes the
+    // number of steps known.
+    bool ok = view.SendCommand(ID_VIEW_ZOOM);
+    for (int z = 100; ok && z < zoom; z += 10)
+        ok = view.SendCommand(ID_VIEW_ZOOMIN);
+    for (int z = 100; ok && z > zoom; z -= 10)
+        ok = view.SendCommand(ID_VIEW_ZOOMOUT);
+    if (!ok) error = QStringLiteral("the plot view does not handle the zoom commands");
+    return ok;
+}
+
+// The scale of the options (--scale, or the one --height asks for) on the
+// view's plot; nothing when neither is given.
+bool ApplyScale(CVornView& view, const Options& options, QString& error)
+{
+    if (options.scale <= 0 && options.height <= 0) return true;
+    PlotAccess* plot = LaidOutPlot(view);
+    const char* option = options.scale > 0 ? "--scale" : "--height";
+    if (!plot) {
+        error = QString("the plot has no depth scale for %1").arg(QLatin1String(option));
+        return false;
+    }
+    double scale = options.scale;
+    if (options.height > 0) {
+        const double span = static_cast<double>(plot->EndDepth()) - plot->StartDepth();
+        if (!(span > 0)) {
+            error = QStringLiteral("the depth window has no height to fit with --height");
+            return false;
+        }
+        scale = plot->ScaleForHeight(options.height);
+    }
+    plot->SetScale(static_cast<float>(scale));
+    view.PlotChanged();
+    return true;
+}
+
+// The --ratio of the options. A render holds it at its zoom, so that the
+// layout fits its depth grid to the scale of the paper (the output sets it
+// again for its own drawing); a window holds it at actual size, as
+// View › Depth Scale does.
+bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QString& error)
+{
+    if (!(options.print.ratio > 0)) return true;
+    PlotAccess* plot = LaidOutPlot(view);
+    if (!plot) {
+        error = QStringLiteral("the plot has no depth scale for --ratio");
+        return false;
+    }
+    const std::string las = plot->Log() ? plot->Log()->GetHeader().indexUnit : std::string();
+    if (!RatioApplies(*plot, las, notes, error)) return false;
+    const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
+    const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
+    if (!RatioHeightFits(*plot, scale, options.print.ratio, error)) return false;
+    plot->SetScale(static_cast<float>(scale));
+    view.PlotChanged();
+    return true;
+}
+
+// A window that the plot's scale would draw only a few units high (a short
+// log, a short --start/--end) is drawn at the round scale that gives it
+// room, and one that would be taller than an image can be (a log indexed in
+// tenths of an inch) at the round scale that fits; nothing when the user
+// chose the scale. The remark says what was done.
+QString FitShortWindow(CVornView& view, const Options& options)
+{
+    constexpr double kLeastHeight = 300.0;
+    constexpr double kMostHeight = 30000.0;
+    PlotAccess* plot = LaidOutPlot(view);
+    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0 ||
+        !(plot->Scale() > 0.0f))
+        return {};
+    const double span = std::fabs(static_cast<double>(plot->EndDepth()) - plot->StartDepth());
+    const double height = std::fabs(plot->WindowHeight(plot->Scale()));
+    if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return {};
+    // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within
+    // it: the scale at which the window is the limit's height
+    const double limit = std::fabs(plot->WindowHeight(height < kLeastHeight ? kLeastHeight : kMostHeight));
+    const double decade = std::pow(10.0, std::floor(std::log10(limit)));
+    double scale = decade;
+    if (height < kLeastHeight) {
+        for (double m : {2.0, 5.0})
+            if (m * decade <= limit) scale = m * decade;
+    } else {
+        for (double m : {10.0, 5.0, 2.0, 1.0})
+            if (m * decade >= limit) scale = m * decade;
+    }
+    const float old = plot->Scale();
+    plot->SetScale(static_cast<float>(scale));
+    view.PlotChanged();
+    return QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
+        .arg(span)
+        .arg(static_cast<qlonglong>(std::llround(height)))
+        .arg(static_cast<double>(old))
+        .arg(scale);
+}
+
+// The layout of the options: with auto, tracks built from the log's curves
+// replace those the view opened with.
+bool ApplyLayout(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
+{
+    if (options.layout == Layout::None) return true;
+    QString cause;
+    if (!files.AutoLayout(view.GetPlotNode(), cause)) {
+        error = QString("cannot build the auto layout: %1").arg(cause);
+        return false;
+    }
+    view.PlotChanged();
+    return true;
+}
+
+// The --template of the options read into the view's plot, which keeps its
+// log and depth window; nothing without one.
+bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& files, QString& error)
+{
+    if (options.templatePath.isEmpty()) return true;
+    if (!files.LoadIntoView(view, options.templatePath, error)) return false;
+    if (view.Plot()) view.Plot()->TitleAfterWell();
+    view.PlotChanged();
+    return true;
+}
+
+} // namespace
+
+bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
+                      QString& error)
+{
+    if (!ApplyTemplate(view, options, files, error)) return false;
+    Options applied = options;
+    const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    // the template's curves find the log's columns by family before anyone
+    // asks whether it names them; the automatic layout in place of the
+    // default template throws its curves away, so they are not fitted
+    QString remark;
+    const bool replaced = options.layout == Layout::Auto && options.templatePath.isEmpty();
+    if (!replaced && !files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
+    const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
+    const bool namesNone = !view.Plot() || view.Plot()->CurvesOfTheLog() == 0;
+    if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
+        if (!namesNone)
+            applied.layout = Layout::None;
+        else
+            notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the automatic layout");
+    }
+    // the plot would show the template's empty scales and none of the data;
+    // said only once the rest has worked, so that it never comes before an
+    // error as if it were the cause
+    const bool suggestAuto =
+        options.layout == Layout::None && namesNone && view.Plot() && view.Plot()->CurvesInTheLog() > 0;
+
+    // what the template did with its curves matters only when it is shown
+    if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
+
+    if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
+        error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
+        return false;
+    }
+    if (applied.hasDepthWindow) {
+        const QString outside = WindowOutsideLog(view, applied.start, applied.end);
+        if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
+    }
+    const QString shortLog = FitShortWindow(view, applied);
+    if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
+    // the layout fits its depth grid to the scale, so the scale comes first
+    if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
+        !ApplyLayout(view, applied, files, error)) {
+        error = applied.input + QStringLiteral(": ") + error;
+        return false;
+    }
+    // grids that would overprint or show no numbered line at the scale now
+    // in use get steps that read; the automatic layout chooses its own
+    const int grids = applied.layout == Layout::Auto ? TelvanChooseGrids : TelvanFitGrids;
+    if (!files.FitToLog(view.GetPlotNode(), grids, remark, error)) return false;
+    if (!remark.isEmpty())
+        notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") + remark;
+    view.PlotChanged();
+    if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
+        error = applied.input + QStringLiteral(": ") + error;
+        return false;
+    }
+    if (suggestAuto)
+        notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
+                                                   "the plot out from them");
+    return true;
+}
+
+bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNotes& notes, QString& error)
+{
+    if (plot.IsDrawByTime()) {
+        error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
+        return false;
+    }
+    if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
+        notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
+                                            : QString("the depth unit '%1' is neither metres nor feet")
+                                                  .arg(QString::fromStdString(indexUnit))) +
+                             QStringLiteral("; the ratio takes it as metres");
+    return true;
+}
+
+bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& error)
+{
+    const double height = plot.WindowHeight(scale);
+    if (std::isfinite(height) && height <= kMaxPlotHeight) return true;
+    error = QString("at %1 the depth window would be %2 units high, more than the %3 a plot can be; "
+                    "take a larger ratio or a shorter depth window")
+                .arg(QString::fromStdString(RatioText(n)))
+                .arg(height, 0, 'f', 0)
+                .arg(kMaxPlotHeight);
+    return false;
+}
+
+QString WindowOutsideLog(CVornView& view, double start, double end)
+{
+    const PlotAccess* plot = LaidOutPlot(view);
+    const CWellLog* log = plot ? plot->Log() : nullptr;
+    if (!log || log->GetRowCount() == 0) return {};
+    float first = 0;
+    float last = 0;
+    const bool byTime = plot->IsDrawByTime();
+    if (!(byTime ? log->GetTimeRange(first, last) : log->GetDepthRange(first, last))) return {};
+    const double lo = std::min(start, end);
+    const double hi = std::max(start, end);
+    if (hi >= std::min(first, last) && lo <= std::max(first, last)) return {};
+    const QString unit = QString::fromStdString(log->GetHeader().indexUnit);
+    return QString("the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
+        .arg(byTime ? QStringLiteral("time") : QStringLiteral("depth"))
+        .arg(start)
+        .arg(end)
+        .arg(static_cast<double>(first))
+        .arg(static_cast<double>(last))
+        .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+}
+
+QString ViewName(CVornView& view)
+{
+    return QString::fromUtf8(view.GetName());
+}

@@ -1,0 +1,58 @@
+#pragma once
+/// @file ViewOpener.h
+/// Opening a plot view on a document, the same way for the window and for
+/// headless rendering. The view is reached only through the host view's
+/// interface and the view registry.
+
+#include "app/options/Options.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class CVornView;
+class PlotAccess;
+class PlotFiles;
+class WellDocument;
+
+/// The registered name of the plot view class.
+inline constexpr const char* kPlotViewClass = "CTelvanView";
+
+/// What opening a view noted without failing, each line naming the file
+/// and the cause, without the program's prefix.
+struct OpenNotes {
+    QStringList warnings; ///< something damaged was skipped
+    QStringList remarks;  ///< a choice the program made in the user's stead
+};
+
+/// A new plot view opened on the document's well log; null with the cause
+/// when the class is not registered or the view refuses the log. A default
+/// template that cannot be read is a warning: the view opens without it and
+/// gets the auto layout. A plot without a title takes the well's name.
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error);
+
+/// The template, the depth window, the scale, the layout and the zoom of
+/// the options, in that order. With a template, --layout auto applies only
+/// when the template names none of the log's curves, which is remarked.
+bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
+                      QString& error);
+
+/// Whether a paper ratio can be put on the plot: not on a plot drawn by
+/// time; a depth in neither metres nor feet is taken as metres, remarked.
+bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNotes& notes, QString& error);
+
+/// Whether the depth window fits the plot at a stored scale: no taller
+/// than kMaxPlotHeight logical units, which is what a page or an image can
+/// hold; false with the cause, naming the ratio n.
+bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& error);
+
+/// When the depth (or time) window start to end misses the log of the
+/// view's plot altogether, a remark that says so with the log's range;
+/// empty otherwise.
+QString WindowOutsideLog(CVornView& view, double start, double end);
+
+/// The view's name as text.
+QString ViewName(CVornView& view);

@@ -1,0 +1,48 @@
+#pragma once
+/// @file Options.h
+/// What the user asks the program for, with every value checked: the command
+/// line fills it in, and opening a view, rendering and the window act on it.
+
+#include "OutputLimits.h"
+#include "PrintSettings.h"
+
+#include <QString>
+
+enum class Command { View, Render, Info, TemplateConvert, TemplateShow };
+
+enum class OutputFormat { Png, Svg, Pdf };
+
+/// The tracks shown: those the plot view opens with, or a layout the
+/// program builds from the log's curves.
+enum class Layout { None, Auto };
+
+/// The stored form 'template convert' writes: the one the output's extension
+/// names (.xml; .tplt or .plt for binary), otherwise the form the input is not in.
+enum class PlotForm { Other, Binary, Xml };
+
+/// What the user asked for, with every value checked.
+struct Options {
+    Command command = Command::View;
+    QString input;  ///< the well log; for the template commands the plot file read
+    QString output; ///< render and template convert
+    OutputFormat format = OutputFormat::Png;
+    int zoom = 100; ///< percent, a multiple of 10 from 10 to 800
+    bool hasDepthWindow = false;
+    double start = 0;
+    double end = 0;
+    Layout layout = Layout::None;
+    /// render only, one or neither: depth units per 1000 logical units, or
+    /// the height in logical units the depth window is fitted to
+    double scale = 0;
+    int height = 0;
+    /// the paper ratio (view and render; not with --scale or --height), and
+    /// for render the paper, orientation, heading and PNG resolution
+    PrintSettings print;
+    /// view and render: a plot or template file read into the view once it opens
+    QString templatePath;
+    PlotForm plotForm = PlotForm::Other; ///< template convert
+};
+
+/// The format named as --format or a file's extension names it, in any case;
+/// false for a name that is none of png, svg and pdf.
+bool FormatFromName(const QString& name, OutputFormat& format);

@@ -1,0 +1,148 @@
+#pragma once
+/// @file MainWindow.h
+
+#include "app/open/PlotFiles.h"
+#include "app/open/ViewOpener.h"
+#include "app/options/Options.h"
+#include "app/options/PrintSettings.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CVornView;
+class QAction;
+class QMenu;
+class QCloseEvent;
+class QDockWidget;
+class QPlainTextEdit;
+class QPrinter;
+class WellDocument;
+
+/// The desktop window: one plot view on one document, with the File, View
+/// and Help menus. The zoom items are the host's commands and reach the
+/// view through its command routing.
+class MainWindow : public QMainWindow {
+public:
+    /// A window whose views read plot files through files.
+    explicit MainWindow(PlotFiles files);
+    ~MainWindow() override;
+
+    /// Opens a file in this window, replacing the document and the view;
+    /// false with a message naming the file when it cannot be shown, in
+    /// which case the window keeps what it had.
+    bool OpenFile(const QString& path, const Options& options, QString& error);
+    /// Shows a document already read, as OpenFile does.
+    bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
+
+    CVornView* View() const { return m_view; }
+    /// What the last successful opening noted.
+    const OpenNotes& Notes() const { return m_notes; }
+    /// Shows the warnings of the last opening in a message box, if any.
+    void ShowWarnings();
+    /// The options File › Open reads path with: those the shown document was
+    /// opened with (template, layout, scale, zoom), without its depth window,
+    /// which belongs to that log.
+    Options OptionsForAnotherFile(const QString& path) const;
+    /// Writes the plot shown to path as the render command would, in the
+    /// format its extension names; false with a message naming path, which
+    /// keeps what it held.
+    bool ExportTo(const QString& path, QString& error) { return ExportTo(path, PrintSettings(), error); }
+    /// The same with the ratio, paper and heading of settings, as the
+    /// render command's options give them.
+    bool ExportTo(const QString& path, const PrintSettings& settings, QString& error);
+    /// Prints the plot shown on the printer, page after page down the log,
+    /// at the ratio and with the heading chosen last (PrintChoices); false
+    /// with the cause.
+    bool PrintOn(QPrinter& printer, QString& error) { return PrintOn(printer, m_printChoices, error); }
+    bool PrintOn(QPrinter& printer, const PrintSettings& settings, QString& error);
+    /// What the print dialog and the preview start from, and keep.
+    const PrintSettings& PrintChoices() const { return m_printChoices; }
+    void SetPrintChoices(const PrintSettings& settings) { m_printChoices = settings; }
+    /// View › Depth Scale: the plot's depth scale becomes 1:n at actual
+    /// size, and printing takes that ratio; false with the cause (no plot,
+    /// a plot drawn by time).
+    bool SetDepthRatio(double n, QString& error);
+    /// The ratio N the plot's scale gives at actual size; 0 without a plot.
+    double DepthRatio() const;
+    /// View › Automatic Layout: replaces the tracks of the plot shown with
+    /// those built from its log's curves; false with the cause.
+    bool LayOutAutomatically(QString& error);
+    /// The size that shows the whole plot, within the screen.
+    QSize FittingSize() const;
+
+    // Editing (MainWindowEditing.cpp).
+    /// Writes the plot shown to path, XML for a .xml name and binary
+    /// otherwise; the plot then counts as saved. False with the cause,
+    /// and path keeps what it held.
+    bool SavePlotAs(const QString& path, QString& error);
+    /// Applies a template (or plot file) to the plot shown as --template
+    /// does, as one step that can be undone. False with the cause, and the
+    /// plot as it was.
+    bool ApplyTemplateFile(const QString& path, QString& error);
+    /// When the plot has changes, asks whether to save them first; false
+    /// when the user cancels (or the save fails).
+    bool MaybeSave();
+    /// The text of the readout panel, and whether it is shown.
+    QString ReadoutText() const;
+    bool ReadoutShown() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct CommandAction {
+        QAction* action;
+        unsigned id;
+    };
+
+    void BuildMenus();
+    void DropView();
+    void AskForFile();
+    void AskForExport();
+    void AskForPrint();
+    void AskForPreview();
+    /// The printer set to the paper and orientation of the print choices.
+    void PreparePrinter(QPrinter& printer) const;
+    void BuildDepthScaleMenu(QMenu* view);
+    void UpdateDepthScaleMenu();
+    void AskForCustomRatio();
+    void ChooseRatio(double n);
+    void SendCommand(unsigned id);
+    void UpdateCommandStates();
+    void ShowAbout();
+
+    // Editing (MainWindowEditing.cpp).
+    void AddFileEditingItems(QMenu* file, QAction* before);
+    void BuildEditMenu();
+    void AddViewEditingItems(QMenu* view);
+    /// Hooks the view's status line, readout panel, state and errors into
+    /// the window.
+    void ConnectView();
+    void UpdateTitle();
+    void ShowReadout(const QString& text);
+    bool AskForSavePlot();
+    void AskForTemplate();
+    QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
+
+    PlotFiles m_files;
+    OpenNotes m_notes;
+    Options m_options; ///< those the shown document was opened with
+    std::unique_ptr<WellDocument> m_document;
+    CVornView* m_view = nullptr; ///< the central widget; Qt owns it
+    std::vector<CommandAction> m_commands;
+    QAction* m_export = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_autoLayout = nullptr;
+    QAction* m_preview = nullptr;
+    PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
+    QMenu* m_depthScale = nullptr;
+    std::vector<std::pair<QAction*, double>> m_ratioActions;
+    QAction* m_savePlot = nullptr;
+    QAction* m_applyTemplate = nullptr;
+    QAction* m_freeze = nullptr;
+    QDockWidget* m_readoutDock = nullptr;
+    QPlainTextEdit* m_readout = nullptr;
+};

@@ -1,0 +1,211 @@
+// The window's paper: View › Depth Scale, the print preview and the printer
+// made ready for the print choices. Kept apart from MainWindow.cpp, which
+// holds the window's other menus.
+#include "MainWindow.h"
+
+#include "PrintOptionsPanel.h"
+#include "app/open/ViewOpener.h"
+#include "app/options/DepthRatio.h"
+
+#include "host/welllog/CWellLog.h"
+#include "view/CVornView.h"
+#include "view/PlotAccess.h"
+
+#include <QActionGroup>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+// The view's plot when it has a depth scale to set: one that lays itself
+// out from it.
+PlotAccess* ScaledPlot(CVornView* view)
+{
+    PlotAccess* plot = view ? view->Plot() : nullptr;
+    return plot && plot->LaysOut() ? plot : nullptr;
+}
+
+std::string IndexUnit(const PlotAccess& plot)
+{
+    return plot.Log() ? plot.Log()->GetHeader().indexUnit : std::string();
+}
+
+// a stored scale and a ratio agree when they differ by less than the float
+// the scale is kept in can tell
+bool Matches(double ratio, double n)
+{
+    return std::fabs(ratio - n) <= n * 1e-5;
+}
+
+} // namespace
+
+bool MainWindow::SetDepthRatio(double n, QString& error)
+{
+    PlotAccess* plot = ScaledPlot(m_view);
+    if (!plot) {
+        error = tr("there is no plot to give a depth scale");
+        return false;
+    }
+    OpenNotes notes;
+    if (!RatioApplies(*plot, IndexUnit(*plot), notes, error)) return false;
+    const double wanted = StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*plot)));
+    if (!RatioHeightFits(*plot, wanted, n, error)) return false;
+    const auto scale = static_cast<float>(wanted);
+    if (scale != plot->Scale()) {
+        // a change of the plot the user made: one undo step, and modified
+        m_view->EditPlot("Depth Scale", [&] {
+            plot->SetScale(scale);
+            return true;
+        });
+        m_view->PlotChanged();
+    }
+    m_printChoices.ratio = n;
+    if (!notes.remarks.isEmpty()) statusBar()->showMessage(notes.remarks.join(QStringLiteral("; ")), 8000);
+    return true;
+}
+
+double MainWindow::DepthRatio() const
+{
+    const PlotAccess* plot = ScaledPlot(m_view);
+    if (!plot) return 0;
+    return RatioForStoredScale(plot->Scale(), DepthUnitOf(IndexUnit(*plot)));
+}
+
+void MainWindow::BuildDepthScaleMenu(QMenu* view)
+{
+    view->addSeparator();
+    m_depthScale = view->addMenu(tr("Depth &Scale"));
+    auto* group = new QActionGroup(m_depthScale);
+    for (const double n : kCommonRatios) {
+        QAction* action = m_depthScale->addAction(RatioChoiceText(n));
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, n] { ChooseRatio(n); });
+        m_ratioActions.emplace_back(action, n);
+    }
+    m_depthScale->addSeparator();
+    QAction* custom = m_depthScale->addAction(tr("&Custom…"), this, &MainWindow::AskForCustomRatio);
+    custom->setCheckable(true);
+    group->addAction(custom);
+    m_ratioActions.emplace_back(custom, 0.0);
+    connect(m_depthScale, &QMenu::aboutToShow, this, &MainWindow::UpdateDepthScaleMenu);
+}
+
+// The ratio the plot is at is ticked; one of none of the common ratios is
+// the custom one, named in the item.
+void MainWindow::UpdateDepthScaleMenu()
+{
+    const double ratio = DepthRatio();
+    bool common = false;
+    for (auto& [action, n] : m_ratioActions) {
+        if (n > 0) {
+            const bool on = ratio > 0 && Matches(ratio, n);
+            action->setChecked(on);
+            common = common || on;
+        } else {
+            action->setChecked(ratio > 0 && !common);
+            action->setText(ratio > 0 && !common
+                                ? tr("&Custom (%1)…").arg(RatioChoiceText(std::round(ratio * 100) / 100))
+                                : tr("&Custom…"));
+        }
+    }
+}
+
+void MainWindow::ChooseRatio(double n)
+{
+    QString error;
+    if (!SetDepthRatio(n, error)) QMessageBox::warning(this, tr("Depth Scale"), error);
+}
+
+void MainWindow::AskForCustomRatio()
+{
+    if (!m_view) return;
+    const double now = DepthRatio();
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(this, tr("Depth Scale"), tr("Depth scale on paper (1:N):"), QLineEdit::Normal,
+                              now > 0 ? RatioChoiceText(std::round(now)) : QStringLiteral("1:200"), &ok);
+    if (!ok) {
+        UpdateDepthScaleMenu();
+        return;
+    }
+    double n = 0;
+    if (!ParseRatioEntry(text, n)) {
+        QMessageBox::warning(this, tr("Depth Scale"),
+                             tr("'%1' is not a depth scale 1:N with N a positive number").arg(text));
+        return;
+    }
+    ChooseRatio(n);
+}
+
+void MainWindow::PreparePrinter(QPrinter& printer) const
+{
+    if (m_view) printer.setDocName(ViewName(*m_view));
+    if (m_printChoices.paper != Paper::Continuous)
+        printer.setPageSize(QPageSize(PageSizeIdOf(m_printChoices.paper)));
+    printer.setPageOrientation(m_printChoices.orientation == PaperOrientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+}
+
+void MainWindow::AskForPreview()
+{
+    if (!m_view) return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrintSettings shown = m_printChoices;
+    if (shown.paper == Paper::Continuous) shown.paper = Paper::A4;
+    {
+        const PrintSettings keep = m_printChoices;
+        m_printChoices = shown;
+        PreparePrinter(printer);
+        m_printChoices = keep;
+    }
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Preview"));
+    // room for a page and for the bar with the log's choices
+    if (const QScreen* s = screen()) dialog.resize((s->availableSize() * 0.85).expandedTo(QSize(1000, 700)));
+    // the paper and the orientation buttons of the preview's own bar turn
+    // the printer; the panel adds the paper by name, the ratio and the heading
+    auto* panel = new PrintOptionsPanel(
+        PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize | PrintOptionsPanel::Heading, false, true);
+    panel->SetSettings(shown);
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addWidget(panel);
+    }
+    QString problem;
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+        QString error;
+        if (!PrintOn(*p, shown, error)) problem = error;
+    });
+    panel->OnChanged([&] {
+        PrintSettings s;
+        QString error;
+        // a ratio half typed is left until it reads
+        if (!panel->Read(shown, s, error)) return;
+        const bool paperChanged = s.paper != shown.paper;
+        shown = s;
+        if (paperChanged) printer.setPageSize(QPageSize(PageSizeIdOf(shown.paper)));
+        if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
+    });
+    dialog.exec();
+    shown.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                            ? PaperOrientation::Landscape
+                            : PaperOrientation::Portrait;
+    m_printChoices.ratio = shown.ratio;
+    m_printChoices.heading = shown.heading;
+    m_printChoices.orientation = shown.orientation;
+    m_printChoices.paper = shown.paper;
+    if (!problem.isEmpty()) QMessageBox::warning(this, tr("Print Preview"), problem);
+}

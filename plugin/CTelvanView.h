@@ -1,0 +1,169 @@
+#pragma once
+/// @file CTelvanView.h
+
+#include "plugin/ManagerAccess.h"
+#include "view/CVornView.h"
+
+#include "host/tree/CUndoMgr.h"
+#include "persist/PlotSnapshot.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
+
+#include <memory>
+#include <string>
+
+#include <optional>
+
+class CWellLog;
+
+/// The plot view: one plot manager, filled from the default template, shown
+/// with zoom, double-buffered on screen and straight onto a printer. A plot
+/// file that holds a curve set puts one in the plot's place.
+class CTelvanView : public CVornView {
+public:
+    CTelvanView();
+    ~CTelvanView() override;
+
+    static const CVornViewClass& ClassRecord();
+    static CVornView* CreateObject();
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnDraw(CDC* pDC) override;
+    bool OnOpenView(int first, CVornOpenViewp* param, CVornView* other) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    /// The plot shown: the curve set when the view holds one, otherwise the
+    /// plot of tracks.
+    CVDFile* GetPlotNode() override;
+    PlotAccess* Plot() override { return &m_plotAccess; }
+    bool SetDepthWindow(double start, double end) override;
+    void PlotChanged() override;
+
+    // Mouse (CTelvanViewMouse.cpp).
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    int FrozenHeight() override;
+    /// The hook for a double click on empty space: nothing to set; true.
+    bool SetParamters();
+    /// The live readout at a logical point of the plot: the depth (or time)
+    /// under it and the values of the track there; empty off the tracks'
+    /// client areas.
+    CString ReadoutAt(CPoint logical);
+    /// What the status bar was last given, and the last span read out.
+    const CString& StatusText() const { return m_strStatus; }
+    const CString& SpanReadout() const { return m_strSpanReadout; }
+    /// The logical y of the cursor line, when one is shown.
+    std::optional<int> CursorLine() const { return m_nCursorY; }
+
+    // Commands of the context menu (CTelvanViewCommands.cpp).
+    void OnNewTrack();
+    void OntvnNewCurve();
+    void OntvnNewDepth();
+    bool NewCurveObj(const char* className);
+    void OnDeleteTrack();
+    void OnSaveTemplate();
+    void OnSaveTemplateProject();
+    void OnUpdateSaveTemplateProj(CCmdUI* pCmdUI);
+    void OnUpdateDeleteTrack(CCmdUI* pCmdUI);
+    void OnUpdateNewTrack(CCmdUI* pCmdUI);
+    void OnUpdatetvnNewCurve(CCmdUI* pCmdUI);
+    void OnUpdatetvnNewDepth(CCmdUI* pCmdUI);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    /// View › Whole Log: the depth window becomes the log's whole range.
+    void OnPlotWellDepthRange();
+    /// Shows the context menu at the cursor.
+    void ShowContextMenu();
+
+    // The one path of every change to the plot (CTelvanViewCommands.cpp):
+    // a snapshot before and after, one undo step when they differ.
+    bool EditPlot(const char* what, const std::function<bool()>& change) override;
+    bool IsModified() const override;
+    void MarkSaved() override;
+    void ClearHistory() override;
+    /// Puts the plot back as a snapshot had it, lays it out and repaints. A
+    /// snapshot of a curve set shows one, one of a plot of tracks the view's
+    /// own plot.
+    void RestoreSnapshot(const PlotSnapshot& snapshot);
+    /// What the next undo would take back; empty when nothing.
+    CString UndoName() const;
+    CString RedoName() const;
+
+    /// Sizes the scroll area to the plot at the current zoom.
+    void SetViewSize();
+    /// Reads a plot or template file of either kind: a curve set replaces
+    /// the plot shown, a plot of tracks fills the view's own. The plot keeps
+    /// the view's log and depth window; on failure nothing changes.
+    bool LoadPlotFile(const char* path, std::string* error);
+
+    // Zoom commands and their state handlers.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoom();
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateZoom(CCmdUI* pCmdUI);
+
+    /// The module's default template: "../Defaults/WellLog.tplt" from the
+    /// plug-in's folder.
+    static CString DefaultTemplatePath();
+    /// Where this view reads its template when it opens, and where Save
+    /// Default Template writes it; the module's default.
+    virtual CString TemplatePath() const { return DefaultTemplatePath(); }
+    /// The project default template: "Defaults/WellLog.tplt" beside the
+    /// view's document (the log's file); empty without one.
+    virtual CString ProjectTemplatePath() const;
+
+    CWellLog* m_pLog = nullptr;
+    CxLogDrawMgr m_drawMgr;
+    /// The curve set shown instead of m_drawMgr, when a plot file held one.
+    std::unique_ptr<CxLogDrawMgr2> m_pCurveSet;
+    CUndoMgr m_undoMgr;
+    int m_nZoom = 100;
+    /// What a host knows of the plot shown, over m_drawMgr and m_pCurveSet.
+    ManagerAccess m_plotAccess{m_drawMgr, m_pCurveSet};
+
+private:
+    /// Calls f with the plot shown; both managers answer the view's calls.
+    template <class F> decltype(auto) WithPlot(F&& f)
+    {
+        if (m_pCurveSet) return f(*m_pCurveSet);
+        return f(m_drawMgr);
+    }
+protected:
+    void OnDrawFeedback(CDC* pDC) override;
+    bool OnDrawLayer(CDC* pDC, const PaintLayer& layer) override;
+
+private:
+    /// The track the add commands insert at: the selected track, or the
+    /// track of the selected curve, or none.
+    CxLogTrack* InsertionPoint() const;
+    /// Writes the manager as a template at path, creating its folder;
+    /// a failure is shown and leaves any file there as it was.
+    bool SaveTemplateTo(const CString& path);
+    /// The client DC prepared for point and point in logical units.
+    std::unique_ptr<CDC> PreparedDC(CPoint point, CPoint& logical);
+    /// Sizes the scroll area when the manager asks for it, then repaints.
+    void AfterChange();
+    void ShowCursorLine(std::optional<int> y);
+    /// The plot shown, as a snapshot.
+    PlotSnapshot ShownSnapshot();
+    /// Gives the plot shown the modified mark that IsModified answers.
+    void MarkShownModified();
+    void ReadSpan(CDC* dc, CPoint pt);
+
+    CString m_strStatus;
+    CString m_strSpanReadout;
+    std::optional<int> m_nCursorY;
+    /// The stored form as last opened or saved, and as it stands after the
+    /// last change that went through EditPlot, undo or redo.
+    std::string m_savedForm;
+    std::string m_currentForm;
+    int m_nEditDepth = 0;
+};

@@ -1,0 +1,198 @@
+// The plot view's mouse and wheel: clicks handed to the plot manager in
+// logical units, the context menu, the live readout with its cursor line,
+// the rubber band of a span readout, and the zoom about the pointer.
+#include "CTelvanView.h"
+
+#include "host/draw/CPenEx.h"
+#include "plugin/res/ModuleMenu.h"
+#include "plugin/res/ModuleStrings.h"
+
+#include <algorithm>
+
+namespace {
+
+// the cursor line: thin and blue, so that it reads apart from the curves
+constexpr COLORREF kCursorColor = RGB(0, 90, 200);
+
+} // namespace
+
+std::unique_ptr<CDC> CTelvanView::PreparedDC(CPoint point, CPoint& logical)
+{
+    auto dc = GetClientDC();
+    PrepareDCAt(dc.get(), point);
+    logical = point;
+    dc->GetAttribDC()->DPtoLP(&logical);
+    return dc;
+}
+
+void CTelvanView::OnLButtonDown(UINT flags, CPoint point)
+{
+    CPoint pt;
+    auto dc = PreparedDC(point, pt);
+    if (flags & MK_SHIFT) {
+        ReadSpan(dc.get(), pt);
+        return;
+    }
+    bool repaint = false;
+    // a drag of an edge changes the plot; a click only selects, which the
+    // edit path finds leaves the stored form as it was
+    EditPlot("Resize", [&] {
+        repaint = WithPlot([&](auto& plot) { return plot.OnLDown(dc.get(), pt); });
+        return repaint;
+    });
+    if (!repaint) return;
+    AfterChange();
+}
+
+void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
+{
+    CPoint pt;
+    auto dc = PreparedDC(point, pt);
+    const bool selected = m_pCurveSet ? m_pCurveSet->GetSelCurve() != nullptr
+                                      : m_drawMgr.GetSelTrack() || m_drawMgr.GetSelCurve();
+    if (selected) {
+        const bool handled =
+            EditPlot("Properties", [&] { return WithPlot([&](auto& plot) { return plot.OnLDClik(dc.get(), pt); }); });
+        if (!handled) return;
+        AfterChange();
+        return;
+    }
+    if (SetParamters()) Invalidate(FALSE);
+}
+
+bool CTelvanView::SetParamters()
+{
+    return true;
+}
+
+void CTelvanView::OnRButtonDown(UINT /*flags*/, CPoint point)
+{
+    CPoint pt;
+    auto dc = PreparedDC(point, pt);
+    if (m_drawMgr.OnRDown(dc.get(), pt)) {
+        Invalidate(FALSE);
+        return;
+    }
+    dc.reset();
+    ShowContextMenu();
+}
+
+void CTelvanView::ShowContextMenu()
+{
+    std::vector<PopupItem> items;
+    for (const ModuleMenuItem& item : LoadModuleMenu(IDR_WELLLOG_MENU))
+        items.push_back({item.id, item.text});
+    TrackPopupMenu(items, GetCursorPos());
+}
+
+// ---- live readout ----
+
+CString CTelvanView::ReadoutAt(CPoint logical)
+{
+    CRect client;
+    if (!m_drawMgr.GetClientRect(client) || !client.PtInRect(logical)) return {};
+    const double at = m_drawMgr.HToDepth(logical.y - client.top);
+    CString text;
+    text.Format("%s %.2f",
+                LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
+                at);
+    CString values;
+    CPoint pt = logical;
+    if (m_drawMgr.GetValueAt(pt, values, nullptr)) text += "    " + values;
+    return text;
+}
+
+void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
+{
+    CPoint pt;
+    auto dc = PreparedDC(point, pt);
+    const CString text = ReadoutAt(pt);
+    ShowCursorLine(text.IsEmpty() ? std::nullopt : std::optional<int>(pt.y));
+    if (text != m_strStatus) {
+        m_strStatus = text;
+        SetMessageText(text);
+    }
+}
+
+void CTelvanView::OnMouseLeave()
+{
+    ShowCursorLine(std::nullopt);
+    if (m_strStatus.IsEmpty()) return;
+    m_strStatus.Empty();
+    SetMessageText("");
+}
+
+void CTelvanView::ShowCursorLine(std::optional<int> y)
+{
+    if (y == m_nCursorY) return;
+    // only the rows of the old line and the new one are painted again
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    const CRect window = GetClientRect();
+    for (const std::optional<int>& at : {m_nCursorY, y}) {
+        if (!at) continue;
+        POINT p{0, *at};
+        dc->LPtoDP(&p);
+        InvalidateRect(CRect(window.left, p.y - 1, window.right, p.y + 2));
+    }
+    m_nCursorY = y;
+}
+
+void CTelvanView::OnDrawFeedback(CDC* pDC)
+{
+    if (!m_nCursorY || !pDC || pDC->IsPrinting()) return;
+    CRect client;
+    if (!m_drawMgr.GetClientRect(client)) return;
+    CPenEx pen(pDC, kCursorColor, 0);
+    pDC->MoveTo(client.left, *m_nCursorY);
+    pDC->LineTo(client.right, *m_nCursorY);
+}
+
+void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
+{
+    CString text;
+    // the manager drags the rubber band while the button is down
+    if (!m_drawMgr.GetValueAt(pt, text, dc)) return;
+    // one value a line, so that it copies into a table
+    CString lines;
+    for (const char* p = text; *p; ++p)
+        lines += *p == ' ' ? '\n' : *p;
+    m_strSpanReadout = lines;
+    ShowReadoutPanel(lines);
+}
+
+// ---- wheel ----
+
+BOOL CTelvanView::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    if (!(flags & MK_CONTROL) || delta == 0) return FALSE;
+    CPoint logical;
+    const bool frozen = ActiveFrozenHeight() > 0 && point.y < ActiveFrozenHeight();
+    PreparedDC(point, logical);
+    const int before = m_nZoom;
+    if (delta > 0)
+        OnZoomIn();
+    else
+        OnZoomOut();
+    if (m_nZoom == before) return TRUE;
+    // the point under the pointer stays under it
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    POINT now = logical;
+    dc->LPtoDP(&now);
+    const CPoint scroll = GetScrollPosition();
+    ScrollToPosition(CPoint(scroll.x + now.x - point.x, frozen ? scroll.y : scroll.y + now.y - point.y));
+    return TRUE;
+}
+
+int CTelvanView::FrozenHeight()
+{
+    CRect head;
+    if (!m_drawMgr.GetHeadRect(head)) m_drawMgr.GetTitleRect(head);
+    auto dc = GetClientDC();
+    OnPrepareDC(dc.get());
+    POINT bottom{head.left, head.bottom + 1};
+    dc->LPtoDP(&bottom);
+    // without the scroll offset: the band's height from the top of the window
+    return bottom.y - dc->GetViewportOrg().y;
+}

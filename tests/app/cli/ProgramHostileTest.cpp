@@ -1,0 +1,316 @@
+// The program against hostile input and outputs that are not regular files:
+// header text that would be markup, control characters, pipes and devices as
+// outputs and templates, plots too large for any device, reproducible PDF.
+#include "tests/app/TestSupport.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <future>
+#include <set>
+#include <string>
+
+namespace {
+
+// A header whose every text tries to end the markup it lands in, or to
+// drive the terminal it is shown on.
+constexpr const char* kHostileWell = "</title><script>alert(1)</script><title>\x1b[31m\x07 & \"q\"";
+
+QByteArray HostileLas()
+{
+    QByteArray las = SmallLas(kHostileWell);
+    // a curve and a unit of the same kind
+    las.replace(" GR  .GAPI                 : GAMMA RAY\n", " GR  .<b>\x1b                : GAMMA RAY\n"
+                                                           " X<i>&.u\x07                 : odd\n");
+    las.replace(" 1000.0  50.0\n", " 1000.0  50.0 1\n");
+    las.replace(" 1000.5  55.0\n", " 1000.5  55.0 2\n");
+    las.replace(" 1001.0  60.0\n", " 1001.0  60.0 3\n");
+    las.replace(" 1001.5  65.0\n", " 1001.5  65.0 4\n");
+    las.replace(" 1002.0  70.0\n", " 1002.0  70.0 5\n");
+    return las;
+}
+
+class ProgramHostile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QFileInfo(ProgramPath()).isExecutable()); }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+// The elements and attributes QSvgGenerator writes; anything else came from
+// the input.
+const std::set<std::string> kSvgElements = {"svg", "title", "desc", "defs", "g", "path", "polyline",
+                                            "polygon", "rect", "text", "image", "line", "ellipse", "circle"};
+
+void ExpectOnlyOurMarkup(const pugi::xml_node& node)
+{
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        EXPECT_TRUE(kSvgElements.count(child.name())) << "element <" << child.name() << ">";
+        for (const pugi::xml_attribute& a : child.attributes())
+            EXPECT_FALSE(std::string(a.name()).starts_with("on")) << "attribute " << a.name();
+        ExpectOnlyOurMarkup(child);
+    }
+}
+
+// What stderr may hold besides errors: a few remarks of ours on the plot,
+// never a library's warnings nor any of the output itself.
+bool OnlyOurRemarks(const RunResult& run)
+{
+    const QStringList lines = run.ErrLines();
+    return lines.size() < 8 && std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+               return line.startsWith(QStringLiteral("telvan: "));
+           });
+}
+
+TEST_F(ProgramHostile, HeaderTextStaysTextInTheSvg)
+{
+    // the file name, the template's title and the log's header all reach
+    // the drawing or its metadata
+    const QString las = Path("w<&>.las");
+    ASSERT_TRUE(WriteFile(las, HostileLas()));
+    const QString plot = Path("plot.xml");
+    ASSERT_TRUE(WriteFile(plot, SmallPlotXml("GR", "&lt;script&gt;x&lt;/script&gt;")));
+    for (const QStringList& extra : {QStringList{QStringLiteral("--layout"), QStringLiteral("auto")},
+                                     QStringList{QStringLiteral("--template"), plot}}) {
+        const QString out = Path("plot.svg");
+        const RunResult run = RunTelvan(QStringList{QStringLiteral("render"), las, QStringLiteral("-o"), out} + extra);
+        ASSERT_EQ(run.exitCode, 0) << run;
+        const QByteArray svg = ReadFile(out);
+        pugi::xml_document doc;
+        const pugi::xml_parse_result parsed = doc.load_buffer(svg.constData(), static_cast<size_t>(svg.size()));
+        ASSERT_TRUE(parsed) << parsed.description() << " at " << parsed.offset;
+        ASSERT_STREQ(doc.document_element().name(), "svg");
+        ExpectOnlyOurMarkup(doc);
+        const std::string title = doc.document_element().child("title").child_value();
+        EXPECT_NE(title.find("<script>"), std::string::npos) << "the title is kept, as text: " << title;
+    }
+}
+
+TEST_F(ProgramHostile, InfoShowsControlCharactersEscaped)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, HostileLas()));
+    const RunResult run = RunTelvan({QStringLiteral("info"), las});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_FALSE(run.out.contains('\x1b')) << run;
+    EXPECT_FALSE(run.out.contains('\x07')) << run;
+    EXPECT_TRUE(run.out.contains("Well              </title><script>alert(1)</script><title>\\x1B[31m\\x07 & \"q\"\n"))
+        << run;
+    EXPECT_TRUE(run.out.contains("  GR    <b>\\x1B")) << run;
+}
+
+TEST_F(ProgramHostile, StandardOutputTakesTheImage)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("-"),
+                                         QStringLiteral("--format"), QString::fromUtf8(format)});
+        ASSERT_EQ(run.exitCode, 0) << run;
+        EXPECT_TRUE(OnlyOurRemarks(run)) << run;
+        const QByteArray magic = std::string(format) == "png"   ? QByteArray("\x89PNG\r\n")
+                                 : std::string(format) == "svg" ? QByteArray("<?xml")
+                                                                : QByteArray("%PDF-");
+        EXPECT_TRUE(run.out.startsWith(magic)) << format << ": " << run.out.left(16).toStdString();
+    }
+    // /dev/stdout is the same stream, and is never replaced by a file
+    const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("/dev/stdout"),
+                                     QStringLiteral("--format"), QStringLiteral("png")});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(run.out.startsWith("\x89PNG\r\n")) << run;
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/stdout")).isFile());
+}
+
+TEST_F(ProgramHostile, APipeAsTheOutputIsWrittenInPlace)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    const QString fifo = Path("out.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // the reader opens the pipe as a viewer reading from it would
+    auto reader = std::async(std::launch::async, [&] {
+        QFile f(fifo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    });
+    const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), fifo});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    const QByteArray got = reader.get();
+    EXPECT_TRUE(got.startsWith("\x89PNG\r\n")) << got.size() << " bytes";
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
+    const QStringList all =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(all.size(), 2) << all.join(' ').toStdString();
+}
+
+TEST_F(ProgramHostile, ADanglingLinkIsRefused)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    const QString link = Path("out.png");
+    ASSERT_TRUE(QFile::link(Path("gone/plot.png"), link));
+    const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), link});
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_EQ(run.ErrLines(),
+              QStringList{QStringLiteral("telvan: ") + link +
+                          QStringLiteral(": cannot write: it is a symbolic link to a file that does not exist")});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_F(ProgramHostile, TemplatesThatAreNoRegularFileAreRefusedAtOnce)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    const QString fifo = Path("plot.tplt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& plot : {fifo, QStringLiteral("/dev/zero")}) {
+        const QString cause = plot + QStringLiteral(": cannot read: not a regular file");
+        const RunResult show = RunTelvan({QStringLiteral("template"), QStringLiteral("show"), plot});
+        ASSERT_TRUE(show.finished);
+        EXPECT_EQ(show.exitCode, 1) << show;
+        EXPECT_EQ(show.ErrLines(), QStringList{QStringLiteral("telvan: ") + cause}) << show;
+        const RunResult render = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), Path("x.png"),
+                                            QStringLiteral("--template"), plot});
+        ASSERT_TRUE(render.finished);
+        EXPECT_EQ(render.exitCode, 1) << render;
+        EXPECT_EQ(render.ErrLines(), QStringList{QStringLiteral("telvan: ") + cause}) << render;
+    }
+}
+
+struct MessageCase {
+    const char* name;
+    QStringList args;   ///< %1 is the folder
+    const char* expect; ///< a line of stderr, or how it starts; %1 the folder
+    bool alone;         ///< the line is all of stderr
+};
+
+TEST_F(ProgramHostile, MessagesNameTheFileAndTheCause)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    const QString xyz = Path("xyz.xml");
+    ASSERT_TRUE(WriteFile(xyz, SmallPlotXml("XYZ")));
+    const QString d = dir.path();
+    const MessageCase cases[] = {
+        {"a_well_log_as_template",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/w.las"},
+         "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
+        {"a_well_log_as_plot_file", {"template", "show", "%1/w.las"}, "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
+        // the advice on --layout auto is for a plot that was made, not one
+        // that failed for another reason
+        {"no_advice_before_an_error",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml", "--scale", "1e-30"},
+         "telvan: %1/x.png: the plot is too large to draw (", true},
+        {"advice_once_the_plot_is_made",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml"},
+         "telvan: %1/xyz.xml: names none of the log's curves; use --layout auto to lay the plot out from them", false},
+    };
+    for (const MessageCase& c : cases) {
+        QStringList args;
+        for (const QString& a : c.args)
+            args << QString(a).replace(QStringLiteral("%1"), d);
+        const RunResult run = RunTelvan(args);
+        ASSERT_TRUE(run.finished) << c.name;
+        const QString expect = QString::fromUtf8(c.expect).arg(d);
+        const QStringList lines = run.ErrLines();
+        if (c.alone) {
+            ASSERT_EQ(lines.size(), 1) << c.name << ": " << run;
+            EXPECT_TRUE(lines[0].startsWith(expect)) << c.name << ": " << run;
+        } else {
+            // other remarks on the plot may come with it, this one once
+            EXPECT_EQ(lines.count(expect), 1) << c.name << ": " << run;
+        }
+    }
+}
+
+// Depths or scales that put the plot beyond 2^31 pixels: refused with the
+// cause and exit 1, never a negative size or a wrapped coordinate (the
+// sanitizer build runs these too).
+TEST_F(ProgramHostile, APlotTooLargeForAnyDeviceIsRefused)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    QByteArray deepRows = SmallLas("HERON-2");
+    deepRows.replace(" 1002.0  70.0\n", " 4294967296  70.0\n");
+    const QString deep = Path("deep.las");
+    ASSERT_TRUE(WriteFile(deep, deepRows));
+    // each names its scale: a window left to the program is drawn at a
+    // scale that fits it
+    const QStringList cases[] = {
+        {deep, QStringLiteral("--scale"), QStringLiteral("200")},
+        {las, QStringLiteral("--start"), QStringLiteral("0"), QStringLiteral("--end"), QStringLiteral("1e9"),
+         QStringLiteral("--scale"), QStringLiteral("200")},
+        {las, QStringLiteral("--scale"), QStringLiteral("1e-30")},
+    };
+    for (const QStringList& c : cases) {
+        for (const char* format : {"png", "pdf"}) {
+            const QString out = Path("x.") + QString::fromUtf8(format);
+            const RunResult run = RunTelvan(QStringList{QStringLiteral("render")} + c +
+                                            QStringList{QStringLiteral("-o"), out, QStringLiteral("--layout"),
+                                                        QStringLiteral("auto")});
+            ASSERT_TRUE(run.finished) << run;
+            EXPECT_EQ(run.exitCode, 1) << c.join(' ').toStdString() << ": " << run;
+            EXPECT_TRUE(run.err.contains(": the plot is too large to draw (")) << run;
+            EXPECT_FALSE(QString::fromUtf8(run.err).contains(QRegularExpression(QStringLiteral("x -[0-9]"))))
+                << "a negative size: " << run;
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+    }
+    // fitted to a height, the deep log is drawn
+    const RunResult fitted = RunTelvan({QStringLiteral("render"), deep, QStringLiteral("-o"), Path("fit.png"),
+                                        QStringLiteral("--height"), QStringLiteral("1000")});
+    EXPECT_EQ(fitted.exitCode, 0) << fitted;
+    EXPECT_TRUE(QFileInfo(Path("fit.png")).size() > 0);
+}
+
+TEST_F(ProgramHostile, AVeryLongHeaderValueIsDrawnCut)
+{
+    const QString las = Path("long.las");
+    ASSERT_TRUE(WriteFile(las, SmallLas(QByteArray(10 << 20, 'W').constData())));
+    const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), Path("x.svg")});
+    ASSERT_EQ(run.exitCode, 0) << run;
+    // no flood of warnings from the text engine
+    EXPECT_TRUE(OnlyOurRemarks(run)) << run.err.left(400).toStdString();
+    const QByteArray svg = ReadFile(Path("x.svg"));
+    EXPECT_LT(svg.size(), 1 << 20);
+    EXPECT_TRUE(svg.contains(QByteArray(100, 'W') + "\xE2\x80\xA6")) << "cut with an ellipsis";
+}
+
+TEST_F(ProgramHostile, TwoPdfRunsGiveTheSameBytesUnderSourceDateEpoch)
+{
+    const QString las = Path("w.las");
+    ASSERT_TRUE(WriteFile(las, HostileLas()));
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    QByteArray first;
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), Path(name),
+                                         QStringLiteral("--layout"), QStringLiteral("auto")});
+        ASSERT_EQ(run.exitCode, 0) << run;
+        const QByteArray pdf = ReadFile(Path(name));
+        if (first.isEmpty()) {
+            first = pdf;
+            // a second apart at least, so that the clock would show
+            QThread::sleep(1);
+        } else {
+            EXPECT_TRUE(pdf == first) << "the PDFs differ";
+        }
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_TRUE(first.contains("/CreationDate (D:20231114221320Z)"));
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "app/paper/LogHeading.h"
+
+#include "host/welllog/WellLogData.h"
+#include "platform/CDC.h"
+#include "platform/RecordingBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+WellLogItem Item(const char* mnemonic, const char* unit, const char* value)
+{
+    return WellLogItem{mnemonic, unit, value, ""};
+}
+
+// A header as the field writes one: well items, elevations and mud in the
+// parameters, some in the well section where older files put them.
+WellLogHeader FullHeader()
+{
+    WellLogHeader h;
+    h.well = "KESTREL-1";
+    h.company = "Tarnwick Basin Petroleum Ltd.";
+    h.field = "Kestrel";
+    h.location = "Licence TB-17";
+    h.province = "";
+    h.country = "";
+    h.serviceCompany = "Corvane Logging Services";
+    h.date = "14-SEP-2023";
+    h.uwi = "TB17-0001-KS1-00";
+    h.indexMnemonic = "DEPT";
+    h.indexUnit = "M";
+    h.start = 1500;
+    h.stop = 2000.0244;
+    h.wellItems = {Item("STAT", "", "Northshire"), Item("CTRY", "", "Elbonia"), Item("EKB", "M", "31.40")};
+    h.parameters = {Item("BHT", "DEGC", "78.0"),  Item("BS", "IN", "8.500"),   Item("MUD", "", "KCl polymer"),
+                    Item("DFD", "G/C3", "1.18"),  Item("RM", "OHMM", "0.550"), Item("RMT", "DEGC", "22.0"),
+                    Item("RMF", "OHMM", "0.420"), Item("EGL", "M", "24.80"),   Item("PDAT", "", "GL"),
+                    Item("LMF", "", "KB"),        Item("EDF", "M", " ")};
+    return h;
+}
+
+std::vector<std::string> Labels(const HeadingContent& c)
+{
+    std::vector<std::string> labels;
+    for (const HeadingRow& r : c.rows)
+        labels.push_back(r.label);
+    return labels;
+}
+
+std::string ValueOf(const HeadingContent& c, const std::string& label)
+{
+    for (const HeadingRow& r : c.rows)
+        if (r.label == label) return r.value;
+    return "(none)";
+}
+
+TEST(LogHeading, ShowsWhatTheHeaderHoldsInTheOrderAHeadingReadsAndNothingEmpty)
+{
+    const HeadingContent full = HeadingOf(FullHeader());
+    EXPECT_EQ(full.title, "KESTREL-1");
+    const std::vector<std::string> expected = {"Company",
+                                               "Field",
+                                               "Location",
+                                               "Province / state",
+                                               "Country",
+                                               "Service company",
+                                               "Date",
+                                               "UWI",
+                                               "Elevation KB",
+                                               "Elevation GL",
+                                               "Permanent datum",
+                                               "Log measured from",
+                                               "Index",
+                                               "Bit size",
+                                               "Mud type",
+                                               "Mud density",
+                                               "Mud resistivity",
+                                               "Mud filtrate resistivity",
+                                               "Bottom-hole temperature"};
+    EXPECT_EQ(Labels(full), expected) << "EDF is blank, API and the rest absent";
+    EXPECT_EQ(ValueOf(full, "Province / state"), "Northshire");
+    EXPECT_EQ(ValueOf(full, "Elevation KB"), "31.40 M");
+    EXPECT_EQ(ValueOf(full, "Index"), "DEPT 1500 to 2000.0244 M");
+    EXPECT_EQ(ValueOf(full, "Mud resistivity"), "0.550 OHMM @ 22.0 DEGC");
+    EXPECT_EQ(ValueOf(full, "Mud filtrate resistivity"), "0.420 OHMM") << "no sample temperature given";
+    EXPECT_EQ(ValueOf(full, "Bottom-hole temperature"), "78.0 DEGC");
+
+    WellLogHeader bare;
+    bare.indexMnemonic = "DEPT";
+    bare.indexUnit = "FT";
+    bare.start = 100;
+    bare.stop = 300;
+    const HeadingContent minimal = HeadingOf(bare);
+    EXPECT_TRUE(minimal.title.empty());
+    ASSERT_EQ(minimal.rows.size(), 1u);
+    EXPECT_EQ(minimal.rows[0].value, "DEPT 100 to 300 FT");
+    EXPECT_TRUE(HeadingOf(WellLogHeader()).Empty());
+    EXPECT_EQ(LogHeading(HeadingOf(WellLogHeader()), 500).Height(), 0);
+}
+
+TEST(LogHeading, IsABorderedTableAcrossThePlotsWidth)
+{
+    const HeadingContent content = HeadingOf(FullHeader());
+    const struct {
+        int width;
+        int columns;
+    } cases[] = {{600, 2}, {300, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const LogHeading heading(content, c.width);
+        EXPECT_EQ(heading.Columns(), c.columns);
+        const int lines = static_cast<int>((content.rows.size() + c.columns - 1) / c.columns);
+        const int height = LogHeading::kTitleHeight + lines * LogHeading::kRowHeight + 1 + LogHeading::kGap;
+        EXPECT_EQ(heading.Height(), height);
+
+        auto rec = std::make_shared<RecordingBackend>(2000, 2000, 96, true);
+        CDC dc(rec);
+        heading.Draw(dc, POINT{10, 20});
+        std::vector<std::string> texts;
+        std::vector<DCRecord> lines2;
+        for (const DCRecord& r : rec->Primitives()) {
+            if (r.kind == DCRecord::Kind::Text) texts.push_back(r.text);
+            if (r.kind == DCRecord::Kind::Polyline) lines2.push_back(r);
+        }
+        EXPECT_EQ(texts.front(), "KESTREL-1");
+        for (const HeadingRow& row : content.rows)
+            EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                                   [&](const std::string& t) {
+                                       return t == row.label || t.rfind(row.label.substr(0, 3), 0) == 0;
+                                   }),
+                      texts.end())
+                << row.label;
+        // the frame is drawn last, round the table's rectangle
+        ASSERT_GE(lines2.size(), 4u);
+        const int bottom = 20 + height - LogHeading::kGap;
+        const std::vector<POINT> frame = {
+            lines2[lines2.size() - 4].points[0], lines2[lines2.size() - 4].points[1],
+            lines2[lines2.size() - 3].points[1], lines2[lines2.size() - 2].points[1],
+            lines2[lines2.size() - 1].points[1]};
+        const std::vector<POINT> expected = {
+            {10, 20}, {10 + c.width, 20}, {10 + c.width, bottom}, {10, bottom}, {10, 20}};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(frame[i].x, expected[i].x) << rec->Listing();
+            EXPECT_EQ(frame[i].y, expected[i].y);
+        }
+        // every cell's text stays inside the frame
+        for (const DCRecord& r : rec->Primitives())
+            if (r.kind == DCRecord::Kind::Text) {
+                EXPECT_GE(r.ref.x, 10) << r.text;
+                EXPECT_LT(r.ref.y, bottom) << r.text;
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+// The program's paper, end to end: ratios measured on the pages that pdfinfo
+// reports, paged PDFs read back with pdftotext and pdftoppm, PNG tags.
+#include "tests/app/TestSupport.h"
+
+#include "app/cli/CommandLine.h"
+#include "app/open/ViewOpener.h"
+#include "app/open/WellDocument.h"
+#include "app/options/DepthRatio.h"
+
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+#include "view/CVornView.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A log of one gamma-ray curve, by depth in the given unit.
+QByteArray RampLas(const char* unit, double start, double stop, double step)
+{
+    QByteArray las = "~Version Information\n VERS. 2.0 :\n WRAP. NO :\n~Well Information\n";
+    las += QByteArray(" STRT.") + unit + " " + QByteArray::number(start) + " :\n";
+    las += QByteArray(" STOP.") + unit + " " + QByteArray::number(stop) + " :\n";
+    las += QByteArray(" STEP.") + unit + " " + QByteArray::number(step) + " :\n";
+    las += " NULL. -999.25 :\n WELL. RAMP-1 : Well\n COMP. Ramp Oil : Company\n";
+    las += QByteArray("~Curve Information\n DEPT.") + unit + " : Depth\n GR.GAPI : Gamma ray\n~A\n";
+    const int rows = static_cast<int>(std::lround((stop - start) / step));
+    for (int i = 0; i <= rows; ++i) {
+        const double d = start + i * step;
+        las += QByteArray::number(d, 'f', 3) + " " + QByteArray::number(60 + 40 * std::sin(d / 7), 'f', 2) +
+               "\n";
+    }
+    return las;
+}
+
+struct PdfInfo {
+    int pages = 0;
+    double width = 0; ///< points, of page 1
+    double height = 0;
+};
+
+bool ReadPdfInfo(const QString& path, PdfInfo& info)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty()) return false;
+    QProcess p;
+    p.start(tool, {path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const auto pages = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(out);
+    const auto size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")).match(out);
+    if (!pages.hasMatch() || !size.hasMatch()) return false;
+    info.pages = pages.captured(1).toInt();
+    info.width = size.captured(1).toDouble();
+    info.height = size.captured(2).toDouble();
+    return true;
+}
+
+// The text of one page, or a null string without pdftotext.
+QString PageText(const QString& path, int page)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                   QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PaperOutput : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    ::testing::AssertionResult Render(const QString& log, const QString& out, const QStringList& extra,
+                                      RunResult* result = nullptr)
+    {
+        const RunResult run =
+            RunTelvan(QStringList{QStringLiteral("render"), log, QStringLiteral("-o"), out} + extra);
+        if (result) *result = run;
+        if (!run.finished || run.exitCode != 0) return ::testing::AssertionFailure() << run;
+        return ::testing::AssertionSuccess();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
+{
+    const QString metres = Path("metres.las");
+    const QString feet = Path("feet.las");
+    ASSERT_TRUE(WriteFile(metres, RampLas("M", 1000, 1400, 0.25)));
+    ASSERT_TRUE(WriteFile(feet, RampLas("FT", 3000, 4400, 0.5)));
+    struct Case {
+        const char* name;
+        const QString* log;
+        const char* ratio;
+        double top, shortEnd, longEnd;
+        double perInch; ///< depth units to an inch of paper
+    };
+    const Case cases[] = {
+        {"metres_200", &metres, "1:200", 1000, 1050, 1100, 200 * 0.0254},
+        {"metres_500", &metres, "1:500", 1000, 1100, 1300, 500 * 0.0254},
+        {"feet_240", &feet, "1:240", 3000, 3100, 3300, 20.0}, // 5 in to 100 ft
+        {"feet_600", &feet, "1:600", 3000, 3200, 3700, 50.0}, // 2 in to 100 ft
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfInfo shorter, longer;
+        for (const auto& [end, info] : {std::pair{c.shortEnd, &shorter}, std::pair{c.longEnd, &longer}}) {
+            const QString out = Path(c.name) + QString::number(end) + QStringLiteral(".pdf");
+            ASSERT_TRUE(
+                Render(*c.log, out,
+                       {QStringLiteral("--ratio"), QLatin1String(c.ratio), QStringLiteral("--heading"),
+                        QStringLiteral("none"), QStringLiteral("--start"), QString::number(c.top),
+                        QStringLiteral("--end"), QString::number(end)}));
+            if (!ReadPdfInfo(out, *info)) GTEST_SKIP() << "no pdfinfo to read the page size";
+        }
+        // the same bands over a longer log: the page grows by the depth added, at the ratio
+        const double inches = (longer.height - shorter.height) / 72.0;
+        EXPECT_NEAR((c.longEnd - c.shortEnd) / inches, c.perInch, c.perInch * 0.004);
+        EXPECT_DOUBLE_EQ(longer.width, shorter.width);
+        EXPECT_NEAR(DepthPerInch(std::stod(std::string(c.ratio).substr(2)),
+                                 c.log == &feet ? DepthUnit::Feet : DepthUnit::Metres),
+                    c.perInch, 1e-9);
+    }
+}
+
+TEST_F(PaperOutput, PagesRepeatTheirHeadersAndRunOnInDepthWithAFooter)
+{
+    const QString a4 = Path("a4.pdf");
+    ASSERT_TRUE(Render(ExamplePath(), a4,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
+                        QStringLiteral("A4")}));
+    PdfInfo info;
+    if (!ReadPdfInfo(a4, info)) GTEST_SKIP() << "no pdfinfo";
+    EXPECT_NEAR(info.width, 595.3, 0.5);
+    EXPECT_NEAR(info.height, 841.9, 0.5);
+    // 500 m at 1:200 is 2.5 m of log, on pages of 277 mm less the headers
+    EXPECT_GE(info.pages, 10);
+    EXPECT_LE(info.pages, 13);
+
+    const QRegularExpression footer(QStringLiteral(R"(([0-9.]+) to ([0-9.]+) m\s+page (\d+) of (\d+))"));
+    double before = 1500.0;
+    for (int page = 1; page <= info.pages; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = PageText(a4, page);
+        if (text.isNull()) GTEST_SKIP() << "no pdftotext";
+        const auto m = footer.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        EXPECT_EQ(m.captured(3).toInt(), page);
+        EXPECT_EQ(m.captured(4).toInt(), info.pages);
+        // the last row of one page and the first of the next are one row apart
+        EXPECT_DOUBLE_EQ(m.captured(1).toDouble(), before) << "a gap or an overlap at the top of the page";
+        before = m.captured(2).toDouble();
+        // the log heading goes on the first page only
+        EXPECT_EQ(text.contains(QLatin1String("Tarnwick Basin Petroleum")), page == 1);
+        EXPECT_TRUE(text.contains(QLatin1String("KESTREL-1"))) << "the title band";
+    }
+    EXPECT_DOUBLE_EQ(before, 2000.02);
+
+    const QString land = Path("land.pdf");
+    ASSERT_TRUE(Render(ExamplePath(), land,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:500"), QStringLiteral("--paper"),
+                        QStringLiteral("A4"), QStringLiteral("--orientation"), QStringLiteral("landscape")}));
+    PdfInfo wide;
+    ASSERT_TRUE(ReadPdfInfo(land, wide));
+    EXPECT_NEAR(wide.width, 841.9, 0.5);
+    EXPECT_NEAR(wide.height, 595.3, 0.5);
+    // 1 m of log on pages of 190 mm less the headers
+    EXPECT_GE(wide.pages, 6);
+    EXPECT_LT(wide.pages, info.pages);
+}
+
+// The logical unit where the plot's client areas start, as the program
+// lays the bundled well out: the title and header bands end above it.
+int ClientTop(const Options& options)
+{
+    QString error;
+    if (!EnsurePluginLoaded(error)) return -1;
+    auto doc = WellDocument::Load(options.input, error);
+    OpenNotes notes;
+    auto view = doc ? OpenPlotView(*doc, LoadedPlotFiles(), notes, error) : nullptr;
+    if (!view || !ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) return -1;
+    const CxLogDrawMgr* mgr = TracksOf(view.get());
+    if (!mgr || mgr->m_tracks.GetFileCount() == 0) return -1;
+    return static_cast<const CxLogTrack*>(mgr->m_tracks.GetFileAt(0))->m_rcClient.top;
+}
+
+TEST_F(PaperOutput, EveryPageCarriesTheTitleAndHeaderBandsOfTheFirst)
+{
+    const QString pdf = Path("bands.pdf");
+    ASSERT_TRUE(Render(ExamplePath(), pdf,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--paper"),
+                        QStringLiteral("Letter"), QStringLiteral("--heading"), QStringLiteral("none")}));
+    const QImage first = RasterisePdf(pdf, dir.path(), 50, 1);
+    if (first.isNull()) GTEST_SKIP() << "no pdftoppm";
+    Options options;
+    options.input = ExamplePath();
+    options.print.ratio = 200;
+    const int clientTop = ClientTop(options);
+    ASSERT_GT(clientTop, 0);
+    // below the 10 mm margin, at 50 dpi, the plot narrower than the page
+    const int bottom = static_cast<int>(10 / 25.4 * 50 + clientTop * 50.0 / 96) - 1;
+    long long ink = 0;
+    for (int y = 0; y <= bottom; ++y)
+        for (int x = 0; x < first.width(); ++x)
+            ink += 255 - qGray(first.pixel(x, y));
+    ASSERT_GT(ink, 255LL * 2000) << "no bands at the top of page 1";
+    for (const int page : {2, 5}) {
+        const QImage other = RasterisePdf(pdf, dir.path(), 50, page);
+        ASSERT_EQ(other.size(), first.size());
+        long long diff = 0;
+        for (int y = 0; y <= bottom; ++y)
+            for (int x = 0; x < first.width(); ++x)
+                diff += std::abs(qGray(first.pixel(x, y)) - qGray(other.pixel(x, y)));
+        EXPECT_LT(double(diff) / (first.width() * (bottom + 1)), 0.5)
+            << "page " << page << " has other headers";
+    }
+}
+
+TEST_F(PaperOutput, AContinuousPdfPastTheReadersLimitIsCutIntoPages)
+{
+    const QString pdf = Path("long.pdf");
+    RunResult run;
+    // 500 m at 1:100 is 5 m of paper, 14,173 pt, with the bands and heading past 14,400
+    ASSERT_TRUE(Render(ExamplePath(), pdf, {QStringLiteral("--ratio"), QStringLiteral("1:100")}, &run));
+    EXPECT_TRUE(
+        QString::fromUtf8(run.err).contains(QLatin1String("more than the 14400 pt a PDF page can be")))
+        << run;
+    PdfInfo info;
+    if (!ReadPdfInfo(pdf, info)) GTEST_SKIP() << "no pdfinfo";
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_LE(info.height, 14400.0);
+
+    const QString shorter = Path("short.pdf");
+    ASSERT_TRUE(Render(ExamplePath(), shorter, {QStringLiteral("--ratio"), QStringLiteral("1:500")}, &run));
+    EXPECT_TRUE(run.err.isEmpty()) << run;
+    ASSERT_TRUE(ReadPdfInfo(shorter, info));
+    EXPECT_EQ(info.pages, 1);
+}
+
+TEST_F(PaperOutput, APngIsTaggedWithItsDpiAndDrawnAtIt)
+{
+    const QString at96 = Path("at96.png");
+    const QString at300 = Path("at300.png");
+    ASSERT_TRUE(Render(ExamplePath(), at96, {QStringLiteral("--ratio"), QStringLiteral("1:1000")}));
+    ASSERT_TRUE(Render(ExamplePath(), at300,
+                       {QStringLiteral("--ratio"), QStringLiteral("1:1000"), QStringLiteral("--dpi"),
+                        QStringLiteral("300")}));
+    const QImage low(at96), high(at300);
+    ASSERT_FALSE(low.isNull());
+    ASSERT_FALSE(high.isNull());
+    EXPECT_EQ(low.dotsPerMeterX(), 3780);
+    EXPECT_EQ(high.dotsPerMeterX(), 11811);
+    EXPECT_EQ(high.dotsPerMeterY(), 11811);
+    // the same paper at another density
+    EXPECT_NEAR(high.height() / 300.0, low.height() / 96.0, 0.05);
+    EXPECT_NEAR(high.width() / 300.0, low.width() / 96.0, 0.05);
+}
+
+TEST_F(PaperOutput, BadValuesGetOneLineAndTheUsage)
+{
+    const struct {
+        QStringList args;
+        const char* line;
+    } cases[] = {
+        {{QStringLiteral("--ratio"), QStringLiteral("1:0")},
+         "telvan: --ratio: '1:0' is not a depth ratio 1:N with N a positive number up to 10000000"},
+        {{QStringLiteral("--ratio"), QStringLiteral("200")},
+         "telvan: --ratio: '200' is not a depth ratio 1:N with N a positive number up to 10000000"},
+        {{QStringLiteral("--paper"), QStringLiteral("B9")},
+         "telvan: --paper: 'B9' is not A4, Letter, Legal, A3 or continuous"},
+        {{QStringLiteral("--dpi"), QStringLiteral("0")},
+         "telvan: --dpi: '0' is not a whole number from 1 to 2400"},
+        {{QStringLiteral("--ratio"), QStringLiteral("1:200"), QStringLiteral("--scale"),
+          QStringLiteral("50")},
+         "telvan: --ratio and --scale do not go together"},
+        {{QStringLiteral("--orientation"), QStringLiteral("landscape")},
+         "telvan: --orientation needs a --paper of A4, Letter, Legal or A3"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunTelvan(
+            QStringList{QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), Path("x.pdf")} +
+            c.args);
+        EXPECT_EQ(run.exitCode, 2) << run;
+        ASSERT_FALSE(run.ErrLines().isEmpty()) << run;
+        EXPECT_EQ(run.ErrLines().constFirst().toStdString(), c.line);
+        EXPECT_FALSE(QFile::exists(Path("x.pdf")));
+    }
+    // a ratio that would make the plot taller than any page run can hold
+    const RunResult tall = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"),
+                                      Path("x.pdf"), QStringLiteral("--ratio"), QStringLiteral("1:0.1"),
+                                      QStringLiteral("--paper"), QStringLiteral("A4")});
+    EXPECT_EQ(tall.exitCode, 1) << tall;
+    ASSERT_EQ(tall.ErrLines().size(), 1) << tall;
+    EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("at 1:0.1 the depth window would be"))) << tall;
+    EXPECT_TRUE(tall.ErrLines()[0].contains(QLatin1String("more than the 1000000 a plot can be"))) << tall;
+    EXPECT_FALSE(QFile::exists(Path("x.pdf")));
+
+    const RunResult png = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"),
+                                     Path("x.png"), QStringLiteral("--paper"), QStringLiteral("A4")});
+    EXPECT_EQ(png.exitCode, 2) << png;
+    EXPECT_EQ(png.ErrLines().value(0).toStdString(),
+              "telvan: --paper is for PDF output; PNG and SVG are one continuous drawing");
+}
+
+} // namespace

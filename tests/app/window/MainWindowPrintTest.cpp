@@ -1,0 +1,254 @@
+// The window's paper: View › Depth Scale, printing at a ratio, the preview
+// and the export's options, driven through the real menus and dialogs.
+#include "tests/app/TestSupport.h"
+
+#include "app/open/ViewOpener.h"
+#include "app/options/DepthRatio.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PrintOptionsPanel.h"
+
+#include "plot/CxLogDrawMgr.h"
+#include "view/CVornView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class WindowPaper : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(window.OpenFile(ExamplePath(), Options(), error)) << error.toStdString();
+        mgr = TracksOf(window.View());
+        ASSERT_NE(mgr, nullptr);
+    }
+
+    QMenu* DepthScaleMenu()
+    {
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            if (menu->title() == QStringLiteral("Depth &Scale")) return menu;
+        return nullptr;
+    }
+
+    // Runs check on the first modal dialog of type T once it is up.
+    template <class T> void WhenShown(std::function<void(T&)> check)
+    {
+        QTimer::singleShot(0, [check] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<T*>(w); dialog && dialog->isVisible()) {
+                    check(*dialog);
+                    return;
+                }
+            ADD_FAILURE() << "no dialog came up";
+        });
+    }
+
+    QTemporaryDir dir;
+    MainWindow window{LoadedPlotFiles()};
+    CxLogDrawMgr* mgr = nullptr;
+};
+
+TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
+{
+    QMenu* menu = DepthScaleMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"1:200", "1:240", "1:500", "1:600", "1:1000", "&Custom…"}));
+
+    const float before = mgr->m_fScale;
+    menu->actions()[2]->trigger(); // 1:500
+    EXPECT_NEAR(mgr->m_fScale, 132.291667, 1e-4) << "metres: 1:500 at 96 units to the inch";
+    EXPECT_NE(mgr->m_fScale, before);
+    EXPECT_TRUE(mgr->IsModified());
+    EXPECT_NEAR(window.DepthRatio(), 500, 1e-3);
+    EXPECT_EQ(window.PrintChoices().ratio, 500);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->actions()[2]->isChecked());
+    EXPECT_FALSE(menu->actions()[0]->isChecked());
+
+    QString error;
+    ASSERT_TRUE(window.SetDepthRatio(750, error)) << error.toStdString();
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions().constLast()->text(), QStringLiteral("&Custom (1:750)…"));
+    EXPECT_TRUE(menu->actions().constLast()->isChecked());
+
+    // a ratio the plot cannot be drawn at leaves it as it was
+    const float kept = mgr->m_fScale;
+    EXPECT_FALSE(window.SetDepthRatio(0.001, error));
+    EXPECT_TRUE(error.contains(QLatin1String("more than the 1000000 a plot can be"))) << error.toStdString();
+    EXPECT_EQ(mgr->m_fScale, kept);
+
+    // a plot drawn by time has no depth to put on paper
+    mgr->m_dwFlags &= ~1u;
+    EXPECT_FALSE(window.SetDepthRatio(200, error));
+    EXPECT_EQ(error.toStdString(), "the plot is drawn by time; a paper ratio needs a depth");
+}
+
+TEST_F(WindowPaper, ADepthScaleIsOneStepThatMarksThePlotChangedAndUndoTakesBack)
+{
+    window.show();
+    const QString clean = window.windowTitle();
+    const float before = mgr->m_fScale;
+    ASSERT_FALSE(window.View()->IsModified());
+    ASSERT_FALSE(EnabledOnShow(window, "&Undo"));
+
+    DepthScaleMenu()->actions()[2]->trigger(); // 1:500
+    ASSERT_NE(mgr->m_fScale, before);
+    EXPECT_TRUE(window.View()->IsModified());
+    EXPECT_EQ(window.windowTitle(), ViewName(*window.View()) + QStringLiteral("* — telvan"));
+    EXPECT_TRUE(EnabledOnShow(window, "&Undo"));
+
+    // closing offers to save it; Cancel keeps the window
+    QTimer::singleShot(0, &window, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                box->button(QMessageBox::Cancel)->click();
+                return;
+            }
+        ADD_FAILURE() << "closing asked nothing";
+    });
+    EXPECT_FALSE(window.close());
+
+    ActionOf(window, "&Undo")->trigger();
+    EXPECT_EQ(mgr->m_fScale, before);
+    EXPECT_FALSE(window.View()->IsModified());
+    EXPECT_EQ(window.windowTitle(), clean);
+    EXPECT_FALSE(EnabledOnShow(window, "&Undo")) << "the scale was one step";
+    EXPECT_TRUE(EnabledOnShow(window, "&Redo"));
+}
+
+TEST_F(WindowPaper, PrintingAtARatioRunsOverPagesAndLeavesThePlotsScale)
+{
+    const float scale = mgr->m_fScale;
+    const auto print = [&](double ratio, QPageLayout::Orientation orientation) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("print%1.pdf").arg(ratio)));
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
+                                          QPageLayout::Millimeter));
+        PrintSettings settings;
+        settings.ratio = ratio;
+        QString error;
+        EXPECT_TRUE(window.PrintOn(printer, settings, error)) << error.toStdString();
+        const QImage first = RasterisePdf(printer.outputFileName(), dir.path(), 30, 1);
+        return first;
+    };
+    print(200, QPageLayout::Portrait);
+    EXPECT_EQ(mgr->m_fScale, scale) << "printing changed the plot";
+    EXPECT_FALSE(mgr->IsModified());
+    const QImage land = print(500, QPageLayout::Landscape);
+    if (land.isNull()) GTEST_SKIP() << "no pdftoppm";
+    EXPECT_GT(land.width(), land.height());
+}
+
+TEST_F(WindowPaper, ThePreviewShowsThePagesAndFollowsTheRatioChosenInIt)
+{
+    int pagesAt200 = 0;
+    int pagesAt1000 = 0;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        auto* panel = PrintOptionsPanel::In(dialog);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->PaperBox(), nullptr);
+        EXPECT_EQ(panel->RatioBox()->currentText(), QStringLiteral("1:200"));
+        pagesAt200 = preview->pageCount();
+        // typed, then entered
+        panel->RatioBox()->setCurrentText(QStringLiteral("1:1000"));
+        EXPECT_EQ(preview->pageCount(), pagesAt200) << "the preview waits for the ratio to be entered";
+        emit panel->RatioBox()->lineEdit()->editingFinished();
+        pagesAt1000 = preview->pageCount();
+        panel->PaperBox()->setCurrentText(QStringLiteral("A3"));
+        dialog.reject();
+    });
+    PrintSettings start;
+    start.ratio = 200;
+    start.paper = Paper::A4;
+    window.SetPrintChoices(start);
+    QAction* preview = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Print Pre&view…")) preview = a;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isEnabled());
+    preview->trigger();
+    EXPECT_GE(pagesAt200, 10) << "500 m at 1:200 on A4";
+    EXPECT_GE(pagesAt1000, 1);
+    EXPECT_LT(pagesAt1000, pagesAt200);
+    EXPECT_EQ(window.PrintChoices().ratio, 1000) << "the choice made in the preview is kept";
+    EXPECT_EQ(window.PrintChoices().paper, Paper::A3);
+}
+
+TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
+{
+    const struct {
+        const char* file;
+        bool paper;
+        bool dpi;
+        const char* heading;
+    } cases[] = {{"log.pdf", true, false, "Full"},
+                 {"log.png", false, true, "None"},
+                 {"log.svg", false, false, "Full"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WhenShown<QDialog>([&](QDialog& dialog) {
+            auto* panel = PrintOptionsPanel::In(dialog);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->PaperBox() != nullptr, c.paper);
+            EXPECT_EQ(panel->DpiBox() != nullptr, c.dpi);
+            EXPECT_EQ(panel->HeadingBox()->currentText(), QLatin1String(c.heading));
+            panel->RatioBox()->setCurrentText(QStringLiteral("1:240"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        PrintSettings settings;
+        ASSERT_TRUE(
+            AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings));
+        EXPECT_EQ(settings.ratio, 240);
+    }
+    // a ratio that does not read keeps the dialog open with the cause
+    WhenShown<QDialog>([&](QDialog& dialog) {
+        auto* panel = PrintOptionsPanel::In(dialog);
+        panel->RatioBox()->setCurrentText(QStringLiteral("1:0"));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    shown = box->text();
+                    box->accept();
+                }
+        });
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(shown.toStdString(), "'1:0' is not a depth scale 1:N with N a positive number");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    PrintSettings settings;
+    EXPECT_FALSE(
+        AskExportSettings(&window, dir.filePath(QStringLiteral("x.pdf")), PrintSettings(), settings));
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// A relative path out of the folder would pass for a header beside it.
+#include "../view/CVornView.h"

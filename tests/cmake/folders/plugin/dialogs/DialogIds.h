@@ -1,0 +1,3 @@
+#pragma once
+// A header of the plug-in's own subfolder.
+#include "plugin/Fine.h"

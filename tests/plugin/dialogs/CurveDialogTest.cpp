@@ -1,0 +1,236 @@
+// The "Curve Properties" dialog driven through its real widgets, opened by
+// the curve's OnProperties through the module's editor.
+
+#include "DialogTestSupport.h"
+
+#include "plugin/dialogs/CxDLogCurve.h"
+#include "plugin/dialogs/DialogIds.h"
+#include "plugin/dialogs/DialogPropertyEditor.h"
+
+#include "view/CDColorMap.h"
+
+#include "host/welllog/CWellLog.h"
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+#include "plot/PropertyEditor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+/// A log of two columns: GR from 15.25 to 27.75 and SP from -19 to 10.
+std::unique_ptr<CWellLog> MakeLog()
+{
+    auto log = std::make_unique<CWellLog>();
+    WellLogData data;
+    data.columns.resize(2);
+    data.columns[0].mnemonic = "GR";
+    data.columns[1].mnemonic = "SP";
+    data.rowCount = 3;
+    data.table = {0, 1000, 0, 15.25f, -19, 1, 1001, 0, 20, 0, 2, 1002, 0, 27.75f, 10};
+    log->SetTable(std::move(data));
+    return log;
+}
+
+class CurveDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = SetPropertyEditor(&editor);
+        mgr.Attach(log.get());
+        track = mgr.NewTrack(nullptr);
+        track->SetWidth(150);
+        curve = dynamic_cast<CxLogCurve*>(track->CreateFileA("GR", nullptr, CxLogCurve::classCxLogCurve));
+        mgr.PositObjs();
+        mgr.SetModified(false);
+    }
+    void TearDown() override { SetPropertyEditor(previous); }
+
+    bool Open(std::function<void(CxDLogCurve&)> drive)
+    {
+        WhenModal<CxDLogCurve>(std::move(drive));
+        return curve->OnProperties();
+    }
+
+    DialogPropertyEditor editor;
+    IPropertyEditor* previous = nullptr;
+    std::unique_ptr<CWellLog> log = MakeLog();
+    CxLogDrawMgr mgr;
+    CxLogTrack* track = nullptr;
+    CxLogCurve* curve = nullptr;
+};
+
+} // namespace
+
+TEST_F(CurveDialogTest, LogarithmicTrackShowsTheTrackBoundsAndKeepsTheCurvesScale)
+{
+    track->m_bDrawLogScale = true;
+    curve->m_bFill = false;
+    curve->m_bPattern = true;
+    const bool ok = Open([](CxDLogCurve& d) {
+        const DialogBuilder& c = d.Controls();
+        EXPECT_EQ(c.Text(IDC_LEFTSCALE), "2");
+        EXPECT_EQ(c.Text(IDC_RIGHTSCALE), "2000");
+        EXPECT_FALSE(c.IsEnabled(IDC_LEFTSCALE) || c.IsEnabled(IDC_RIGHTSCALE) || c.IsEnabled(IDC_SCALEAUTO));
+        // the fill off: its partner and choice are off, the pickers follow the choice alone
+        EXPECT_FALSE(c.IsEnabled(IDC_FILLCURVE) || c.IsEnabled(IDC_PATTERN) || c.IsEnabled(IDC_COLOR));
+        EXPECT_TRUE(c.IsEnabled(IDC_FILLSTYLE));
+        EXPECT_FALSE(c.IsEnabled(IDC_COLORMAPBTN));
+        EXPECT_TRUE(c.IsChecked(IDC_PATTERN));
+
+        Click(c.Control(IDC_FILL));
+        EXPECT_TRUE(c.IsEnabled(IDC_FILLCURVE) && c.IsEnabled(IDC_PATTERN) && c.IsEnabled(IDC_COLOR));
+        Click(c.Control(IDC_COLOR));
+        EXPECT_FALSE(c.IsEnabled(IDC_FILLSTYLE));
+        EXPECT_TRUE(c.IsEnabled(IDC_COLORMAPBTN));
+        EXPECT_FALSE(c.IsChecked(IDC_PATTERN)) << "the group's other button is cleared";
+
+        // the lists: the columns, and the edges for the partner
+        auto* partner = c.Get<QComboBox>(IDC_FILLCURVE);
+        QStringList items;
+        for (int i = 0; i < partner->count(); ++i)
+            items << partner->itemText(i);
+        EXPECT_EQ(items, (QStringList{"@Left", "@Right", "GR", "SP"}));
+        EXPECT_EQ(c.Text(IDC_NAME), "GR");
+        c.SetText(IDC_NAME, "sp");
+        EXPECT_EQ(c.Text(IDC_NAME), "SP") << "the name field holds upper case however the text comes";
+        c.SetText(IDC_NAME, "GR");
+        partner->setEditText("@Right");
+        Click(c.Control(IDOK));
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(curve->m_fLeft, 0.0f);
+    EXPECT_FLOAT_EQ(curve->m_fRight, 100.0f);
+    EXPECT_TRUE(curve->m_bFill);
+    EXPECT_FALSE(curve->m_bPattern);
+    EXPECT_EQ(curve->m_strFillCurve.str(), "@Right");
+    EXPECT_TRUE(mgr.IsModified());
+}
+
+TEST_F(CurveDialogTest, QuestionMarkRoundsTheColumnsRange)
+{
+    struct Case {
+        const char* column;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {{"GR", "15.2", "27.8"}, {"SP", "-10", "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const bool ok = Open([&c](CxDLogCurve& d) {
+            d.Controls().SetText(IDC_NAME, QString::fromUtf8(c.column));
+            Click(d.Controls().Control(IDC_SCALEAUTO));
+            EXPECT_EQ(d.Controls().Text(IDC_LEFTSCALE), c.left);
+            EXPECT_EQ(d.Controls().Text(IDC_RIGHTSCALE), c.right);
+            Click(d.Controls().Control(IDOK));
+        });
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(curve->GetName(), std::string(c.column)) << "the node is renamed to the column";
+        EXPECT_FLOAT_EQ(curve->m_fLeft, std::stof(c.left));
+        EXPECT_FLOAT_EQ(curve->m_fRight, std::stof(c.right));
+    }
+}
+
+TEST_F(CurveDialogTest, OkIsRefusedWithoutANameOrAFillPartnerAndBlanksLeadingGo)
+{
+    const bool ok = Open([](CxDLogCurve& d) {
+        const DialogBuilder& c = d.Controls();
+        TypeInto(c.Control(IDC_NAME), "   ");
+        Click(c.Control(IDOK));
+        EXPECT_TRUE(d.isVisible()) << "an empty name keeps the dialog open";
+
+        TypeInto(c.Control(IDC_NAME), "  sp  ");
+        EXPECT_EQ(c.Text(IDC_NAME), "  SP  ") << "the name turns to upper case as it is typed";
+        Click(c.Control(IDC_FILL));
+        c.Get<QComboBox>(IDC_FILLCURVE)->setEditText("");
+        Click(c.Control(IDOK));
+        EXPECT_TRUE(d.isVisible()) << "the fill on without a partner keeps it open";
+
+        TypeInto(c.Control(IDC_FILLCURVE), " @Left");
+        Click(c.Control(IDOK));
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(curve->GetName(), std::string("SP  "));
+    EXPECT_EQ(curve->m_strFillCurve.str(), "@Left");
+    EXPECT_TRUE(curve->m_bFill);
+}
+
+TEST_F(CurveDialogTest, AScaleThatStartsWithANumberButIsNotOneIsReportedInTheDialog)
+{
+    const bool ok = Open([](CxDLogCurve& d) {
+        const DialogBuilder& c = d.Controls();
+        TypeInto(c.Control(IDC_ALIAS), "Gamma");
+        TypeInto(c.Control(IDC_LEFTSCALE), "12x");
+        EXPECT_FALSE(d.Message().isEmpty());
+        Click(c.Control(IDOK));
+        EXPECT_TRUE(d.isVisible()) << "OK waits for a number, so nothing typed is lost";
+        TypeInto(c.Control(IDC_LEFTSCALE), "abc");
+        EXPECT_TRUE(d.Message().isEmpty()) << "text that is no number at all is passed over";
+        TypeInto(c.Control(IDC_LEFTSCALE), "12");
+        EXPECT_TRUE(d.Message().isEmpty());
+        Click(c.Control(IDOK));
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(curve->m_fLeft, 12.0f);
+    EXPECT_EQ(curve->m_strAlias.str(), "Gamma");
+}
+
+TEST_F(CurveDialogTest, CancelAfterTheColourMapEditorKeepsTheCurvesMap)
+{
+    const CColorMap before = curve->m_colorMap;
+    curve->m_bFill = true;
+    curve->m_bPattern = false;
+    curve->m_strFillCurve = "@Left";
+    const bool ok = Open([&before](CxDLogCurve& d) {
+        WhenModal<CDColorMap>([](CDColorMap& map) {
+            map.ApplyPreset(CColorMap::Grey);
+            Click(map.findChild<QPushButton*>("ok"));
+        });
+        Click(d.Controls().Control(IDC_COLORMAPBTN));
+        EXPECT_NE(d.m_wndColorMap.m_colorMap, before) << "OK in the editor reached the picker";
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(curve->m_colorMap, before);
+    EXPECT_FALSE(mgr.IsModified());
+
+    // and OK after the editor takes the map
+    const bool taken = Open([](CxDLogCurve& d) {
+        WhenModal<CDColorMap>([](CDColorMap& map) {
+            map.ApplyPreset(CColorMap::Heat);
+            Click(map.findChild<QPushButton*>("ok"));
+        });
+        Click(d.Controls().Control(IDC_COLORMAPBTN));
+        Click(d.Controls().Control(IDOK));
+    });
+    ASSERT_TRUE(taken);
+    CColorMap heat;
+    heat.InitPegs(CColorMap::Heat);
+    EXPECT_EQ(curve->m_colorMap.Pegs(), heat.Pegs());
+}
+
+TEST_F(CurveDialogTest, PreviewDrawsThePickersPenAndTheTypedTitle)
+{
+    const bool ok = Open([](CxDLogCurve& d) {
+        d.m_pen = SPen{PS_SOLID, 3, 0x00FF00};
+        TypeInto(d.Controls().Control(IDC_ALIAS), "Gamma");
+        Recorder r;
+        d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+        const CRect c = d.m_stPreview->ClientRect();
+        const auto all = r.Briefs();
+        ASSERT_GE(all.size(), 5u) << r.rec->Listing();
+        EXPECT_EQ(all[1], "line w=3 c=00FF00: 2," + std::to_string(c.bottom - 9) + " " +
+                              std::to_string(c.right - 2) + "," + std::to_string(c.bottom - 9));
+        EXPECT_EQ(all[4], "text \"Gamma\" at " + std::to_string(2 + (c.right - 4) / 2) + "," +
+                              std::to_string(c.bottom - 11));
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+}

@@ -1,0 +1,203 @@
+// The "Grid Properties" dialog driven through its real widgets, opened by
+// the track's OnProperties through the module's editor.
+
+#include "DialogTestSupport.h"
+
+#include "plugin/dialogs/CxDLogTrack.h"
+#include "plugin/dialogs/DialogIds.h"
+#include "plugin/dialogs/DialogPropertyEditor.h"
+
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+#include "plot/PropertyEditor.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class TrackDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = SetPropertyEditor(&editor);
+        Fresh();
+    }
+    /// A new plot of one track at the defaults.
+    void Fresh()
+    {
+        plot = std::make_unique<CxLogDrawMgr>();
+        track = plot->NewTrack(nullptr);
+        track->SetWidth(150);
+        plot->PositObjs();
+        plot->SetModified(false);
+        plot->UpdateViewSize(false);
+    }
+    void TearDown() override { SetPropertyEditor(previous); }
+
+    /// Opens the dialog, lets drive work on it and returns OnProperties' answer.
+    bool Open(std::function<void(CxDLogTrack&)> drive)
+    {
+        WhenModal<CxDLogTrack>(std::move(drive));
+        return track->OnProperties();
+    }
+
+    DialogPropertyEditor editor;
+    IPropertyEditor* previous = nullptr;
+    std::unique_ptr<CxLogDrawMgr> plot;
+    CxLogTrack* track = nullptr;
+    CxLogDrawMgr& Mgr() { return *plot; }
+};
+
+void PressOk(CxDLogTrack& d)
+{
+    Click(d.Controls().Control(IDOK));
+}
+
+} // namespace
+
+TEST_F(TrackDialogTest, OpensOnTheDefaultsWithTheLinearChoiceAndItsPreview)
+{
+    const bool ok = Open([](CxDLogTrack& d) {
+        const DialogBuilder& c = d.Controls();
+        EXPECT_TRUE(c.IsChecked(IDC_LINEAR));
+        EXPECT_FALSE(c.IsChecked(IDC_LOG10));
+        EXPECT_TRUE(c.IsChecked(IDC_DRAWLINE3));
+        EXPECT_FALSE(c.IsChecked(IDC_DRAWLINE1));
+        EXPECT_TRUE(c.IsChecked(IDC_DRAWSCALELINE));
+        EXPECT_EQ(c.Text(IDC_SCALENUM), "5");
+        EXPECT_EQ(c.Text(IDC_SCALE), "500");
+        EXPECT_EQ(c.Text(IDC_LEFTSCALE), "2");
+        EXPECT_EQ(c.Text(IDC_RIGHTSCALE), "2000");
+        EXPECT_TRUE(c.IsEnabled(IDC_DRAWSCALELINE) && c.IsEnabled(IDC_SCALENUM));
+        EXPECT_FALSE(c.IsEnabled(IDC_LEFTSCALE) || c.IsEnabled(IDC_RIGHTSCALE));
+
+        const auto preview = [&] {
+            Recorder r;
+            d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+            int black = 0;
+            std::vector<int> green;
+            for (const DCRecord& rec : r.rec->Primitives()) {
+                if (rec.kind != DCRecord::Kind::Polyline) continue;
+                if (rec.pen.color == 0) ++black;
+                if (rec.pen.color == 0x008000 && rec.points[0].y == rec.points[1].y)
+                    green.push_back(rec.points[0].y);
+            }
+            return std::pair{black, green};
+        };
+        const auto [black, green] = preview();
+        EXPECT_EQ(black, 4);
+        ASSERT_GE(green.size(), 3u);
+        EXPECT_EQ(green[0], 3) << "depth 1000 at the top";
+        EXPECT_EQ(green[1], 42) << "10 depth units at 1:500";
+
+        Click(c.Control(IDC_LOG10));
+        EXPECT_FALSE(c.IsEnabled(IDC_DRAWSCALELINE) || c.IsEnabled(IDC_SCALENUM));
+        EXPECT_TRUE(c.IsEnabled(IDC_LEFTSCALE) && c.IsEnabled(IDC_RIGHTSCALE));
+        EXPECT_EQ(preview().first, 4) << "the preview keeps the linear divisions";
+        Click(c.Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(track->m_bDrawLogScale) << "Cancel changes nothing";
+}
+
+TEST_F(TrackDialogTest, TypedFieldsReachTheTrackAndTheManagerOnOk)
+{
+    struct Case {
+        const char* what;
+        int field;
+        const char* text;
+        std::function<void(const CxLogDrawMgr&, const CxLogTrack&)> check;
+    };
+    const Case cases[] = {
+        {"letters leave the interval", IDC_GRID1, "abc",
+         [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid1, 1.0f); }},
+        {"a number and then letters", IDC_GRID2, "2.5cm",
+         [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid2, 2.5f); }},
+        {"count 0", IDC_SCALENUM, "0",
+         [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 0); }},
+        {"count 2^16 + 5", IDC_SCALENUM, "65541",
+         [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 5); }},
+        {"a bound", IDC_RIGHTSCALE, "1000",
+         [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_FLOAT_EQ(t.m_fLog10RightScale, 1000.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const bool ok = Open([&c](CxDLogTrack& d) {
+            // the bounds are typed with the logarithmic choice, which enables them
+            if (c.field == IDC_RIGHTSCALE) Click(d.Controls().Control(IDC_LOG10));
+            TypeInto(d.Controls().Control(c.field), QString::fromUtf8(c.text));
+            if (c.field == IDC_SCALENUM && std::string(c.text) == "0") {
+                Recorder r;
+                d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+                EXPECT_TRUE(r.Briefs().empty()) << "a count of 0 blanks the whole preview";
+            }
+            PressOk(d);
+        });
+        EXPECT_TRUE(ok);
+        c.check(Mgr(), *track);
+    }
+}
+
+TEST_F(TrackDialogTest, CancelAfterEditingLeavesTrackAndManagerAlone)
+{
+    const bool ok = Open([](CxDLogTrack& d) {
+        TypeInto(d.Controls().Control(IDC_SCALE), "250");
+        TypeInto(d.Controls().Control(IDC_GRID3), "20");
+        Click(d.Controls().Control(IDC_DRAWLINE1));
+        Recorder r;
+        d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+        EXPECT_FALSE(r.Briefs().empty()) << "the preview showed the edits";
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_FLOAT_EQ(Mgr().m_fScale, 500.0f);
+    EXPECT_FLOAT_EQ(Mgr().m_fGrid3, 10.0f);
+    EXPECT_FALSE(track->m_bDrawLine1);
+    EXPECT_FALSE(Mgr().IsModified());
+}
+
+TEST_F(TrackDialogTest, OkLaysThePlotOutAgainAtTheNewScaleAndMarksItModified)
+{
+    const int before = track->m_rcClient.Height();
+    const bool ok = Open([](CxDLogTrack& d) {
+        TypeInto(d.Controls().Control(IDC_SCALE), "250");
+        PressOk(d);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_FLOAT_EQ(Mgr().m_fScale, 250.0f);
+    EXPECT_EQ(track->m_rcClient.Height(), 2 * before) << "half the scale, twice the height";
+    EXPECT_TRUE(Mgr().IsModified());
+    EXPECT_TRUE(Mgr().IsUpdateViewSize());
+}
+
+TEST_F(TrackDialogTest, DegenerateValuesAreAcceptedAndThePlotStillPaints)
+{
+    struct Case {
+        int field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {IDC_SCALE, "0"},     {IDC_SCALE, "-5"},    {IDC_GRID1, "0"},
+        {IDC_GRID1, "1e-30"}, {IDC_GRID3, "1e-30"}, {IDC_SCALENUM, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Fresh();
+        track->m_bDrawLine1 = true;
+        const bool ok = Open([&c](CxDLogTrack& d) {
+            TypeInto(d.Controls().Control(c.field), QString::fromUtf8(c.text));
+            Recorder r;
+            d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+            PressOk(d);
+        });
+        ASSERT_TRUE(ok);
+        Recorder r;
+        Mgr().DrawHead(&r.dc);
+        Mgr().DrawClient(&r.dc);
+        EXPECT_LT(r.rec->Primitives().size(), 5000u) << "the paint ends with a bounded drawing";
+    }
+}
