@@ -66,22 +66,25 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << "<header";
-        ar < CXmlVar("rect", m_rcHead) < CXmlVar("client", m_rcClient) < CXmlVar("alias", m_strAlias) <
-            CXmlVar("unit", m_strUnit) < CXmlVar("fontColor", m_clrHead) < CXmlVar("font", m_lfHead);
+        ar.StoreAttributes({CXmlVar("rect", m_rcHead), CXmlVar("client", m_rcClient),
+                            CXmlVar("alias", m_strAlias), CXmlVar("unit", m_strUnit),
+                            CXmlVar("fontColor", m_clrHead), CXmlVar("font", m_lfHead)});
         ar << " />\n";
         if (!m_bHasCurve) return true;
         ar << "<curve";
-        if (!IsLogNull(m_fNullData)) ar < CXmlVar("nullData", m_fNullData);
-        ar < CXmlVar("bcut", m_bCut);
+        if (!IsLogNull(m_fNullData)) ar.StoreAttribute(CXmlVar("nullData", m_fNullData));
+        ar.StoreAttribute(CXmlVar("bcut", m_bCut));
         ar << " />\n";
         ar << "<scale";
-        ar < CXmlVar("right", m_fRight) < CXmlVar("reft", m_fLeft) < CXmlVar("color", m_clrScale) <
-            CXmlVar("font", m_lfScale);
+        ar.StoreAttributes({CXmlVar("right", m_fRight), CXmlVar("reft", m_fLeft),
+                            CXmlVar("color", m_clrScale), CXmlVar("font", m_lfScale)});
         ar << " />\n";
         ar << "<fill";
-        ar < CXmlVar("bfill", m_bFill) < CXmlVar("curve", m_strFillCurve) < CXmlVar("bpattern", m_bPattern);
+        ar.StoreAttributes(
+            {CXmlVar("bfill", m_bFill), CXmlVar("curve", m_strFillCurve), CXmlVar("bpattern", m_bPattern)});
         // only a fill with a crossover names one, so other plots read as before
-        if (m_bFillCross) ar < CXmlVar("bcross", m_bFillCross) < CXmlVar("crossColor", m_clrFillCross);
+        if (m_bFillCross)
+            ar.StoreAttributes({CXmlVar("bcross", m_bFillCross), CXmlVar("crossColor", m_clrFillCross)});
         ar << " />\n";
         if (m_bFill && !m_bPattern) {
             ar << "<colormap>\n";
@@ -96,29 +99,22 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
         return true;
     }
     CXmlArchive header(ar, "header");
-    header > CXmlVar("rect", m_rcHead);
+    header.LoadAttribute(CXmlVar("rect", m_rcHead));
     CheckStoredRect(header, "header rect", m_rcHead, true);
-    header > CXmlVar("client", m_rcClient);
+    header.LoadAttribute(CXmlVar("client", m_rcClient));
     CheckStoredRect(header, "header client", m_rcClient, false);
-    header > CXmlVar("alias", m_strAlias);
-    header > CXmlVar("unit", m_strUnit);
-    header > CXmlVar("fontColor", m_clrHead);
-    header > CXmlVar("font", m_lfHead);
+    header.LoadAttributes({CXmlVar("alias", m_strAlias), CXmlVar("unit", m_strUnit),
+                           CXmlVar("fontColor", m_clrHead), CXmlVar("font", m_lfHead)});
     if (!m_bHasCurve) return true;
     CXmlArchive curve(ar, "curve");
-    curve > CXmlVar("nullData", m_fNullData);
-    curve > CXmlVar("bcut", m_bCut);
+    curve.LoadAttributes({CXmlVar("nullData", m_fNullData), CXmlVar("bcut", m_bCut)});
     CXmlArchive scale(ar, "scale");
-    scale > CXmlVar("right", m_fRight);
-    scale > CXmlVar("reft", m_fLeft);
-    scale > CXmlVar("color", m_clrScale);
-    scale > CXmlVar("font", m_lfScale);
+    scale.LoadAttributes({CXmlVar("right", m_fRight), CXmlVar("reft", m_fLeft), CXmlVar("color", m_clrScale),
+                          CXmlVar("font", m_lfScale)});
     CXmlArchive fill(ar, "fill");
-    fill > CXmlVar("bfill", m_bFill);
-    fill > CXmlVar("curve", m_strFillCurve);
-    fill > CXmlVar("bpattern", m_bPattern);
-    fill > CXmlVar("bcross", m_bFillCross);
-    fill > CXmlVar("crossColor", m_clrFillCross);
+    fill.LoadAttributes({CXmlVar("bfill", m_bFill), CXmlVar("curve", m_strFillCurve),
+                         CXmlVar("bpattern", m_bPattern), CXmlVar("bcross", m_bFillCross),
+                         CXmlVar("crossColor", m_clrFillCross)});
     if (m_bFill && !m_bPattern) {
         CXmlArchive map(ar, "colormap");
         LoadColorMap(map, m_colorMap);

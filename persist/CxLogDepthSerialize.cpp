@@ -9,13 +9,13 @@ bool CxLogDepth::Serialize(CXmlArchive& ar)
     if (!CxLogCurve::Serialize(ar)) return false;
     if (ar.IsStoring()) {
         ar << "<type";
-        ar < CXmlVar("bdepth", m_bDepth) < CXmlVar("btime", m_bTime) < CXmlVar("textloc", m_nTextLoc);
+        ar.StoreAttributes(
+            {CXmlVar("bdepth", m_bDepth), CXmlVar("btime", m_bTime), CXmlVar("textloc", m_nTextLoc)});
         ar << " />\n";
         return true;
     }
     CXmlArchive type(ar, "type");
-    type > CXmlVar("bdepth", m_bDepth);
-    type > CXmlVar("btime", m_bTime);
-    type > CXmlVar("textloc", m_nTextLoc);
+    type.LoadAttributes(
+        {CXmlVar("bdepth", m_bDepth), CXmlVar("btime", m_bTime), CXmlVar("textloc", m_nTextLoc)});
     return true;
 }

@@ -128,15 +128,16 @@ template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
         if (auto path = StoredLogPath(m)) ar << CXmlVar("log", *path);
         ar << CXmlVar("rect", m.m_rect);
         ar << "<title";
-        ar < CXmlVar("name", m.m_strTitle) < CXmlVar("height", m.m_nTitleHeight) <
-            CXmlVar("font", m.m_lfTitle) < CXmlVar("color", m.m_clrTitle) <
-            CXmlVar("drawTitle", m.m_bDrawTitle) < CXmlVar("fillHead", m.m_bFillHead);
+        ar.StoreAttributes({CXmlVar("name", m.m_strTitle), CXmlVar("height", m.m_nTitleHeight),
+                            CXmlVar("font", m.m_lfTitle), CXmlVar("color", m.m_clrTitle),
+                            CXmlVar("drawTitle", m.m_bDrawTitle), CXmlVar("fillHead", m.m_bFillHead)});
         ar << " />\n";
         ar << "<grid";
-        ar < CXmlVar("scale", m.m_fScale) < CXmlVar("grid1", m.m_fGrid1) < CXmlVar("grid2", m.m_fGrid2) <
-            CXmlVar("grid3", m.m_fGrid3) < CXmlVar("startPlotDepth", m.m_fStartPlotDepth) <
-            CXmlVar("endPlotDepth", m.m_fEndPlotDepth) < CXmlVar("drawBound", m.m_bDrawBound) <
-            CXmlVar("drawGrid", m.m_bDrawGrid);
+        ar.StoreAttributes({CXmlVar("scale", m.m_fScale), CXmlVar("grid1", m.m_fGrid1),
+                            CXmlVar("grid2", m.m_fGrid2), CXmlVar("grid3", m.m_fGrid3),
+                            CXmlVar("startPlotDepth", m.m_fStartPlotDepth),
+                            CXmlVar("endPlotDepth", m.m_fEndPlotDepth), CXmlVar("drawBound", m.m_bDrawBound),
+                            CXmlVar("drawGrid", m.m_bDrawGrid)});
         ar << " />\n";
         CXmlSpace space(ar);
         ar << Members(m);
@@ -148,21 +149,15 @@ template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
     ar >> CXmlVar("Rect", m.m_rect);
     CheckStoredRect(ar, "plot rect", m.m_rect, false);
     CXmlArchive title(ar, "title");
-    title > CXmlVar("name", m.m_strTitle);
-    title > CXmlVar("height", m.m_nTitleHeight);
-    title > CXmlVar("font", m.m_lfTitle);
-    title > CXmlVar("color", m.m_clrTitle);
-    title > CXmlVar("drawTitle", m.m_bDrawTitle);
-    title > CXmlVar("fillHead", m.m_bFillHead);
+    title.LoadAttributes({CXmlVar("name", m.m_strTitle), CXmlVar("height", m.m_nTitleHeight),
+                          CXmlVar("font", m.m_lfTitle), CXmlVar("color", m.m_clrTitle),
+                          CXmlVar("drawTitle", m.m_bDrawTitle), CXmlVar("fillHead", m.m_bFillHead)});
     CXmlArchive grid(ar, "grid");
-    grid > CXmlVar("scale", m.m_fScale);
-    grid > CXmlVar("grid1", m.m_fGrid1);
-    grid > CXmlVar("grid2", m.m_fGrid2);
-    grid > CXmlVar("grid3", m.m_fGrid3);
-    grid > CXmlVar("startPlotDepth", m.m_fStartPlotDepth);
-    grid > CXmlVar("endPlotDepth", m.m_fEndPlotDepth);
-    grid > CXmlVar("drawBound", m.m_bDrawBound);
-    grid > CXmlVar("drawGrid", m.m_bDrawGrid);
+    grid.LoadAttributes({CXmlVar("scale", m.m_fScale), CXmlVar("grid1", m.m_fGrid1),
+                         CXmlVar("grid2", m.m_fGrid2), CXmlVar("grid3", m.m_fGrid3),
+                         CXmlVar("startPlotDepth", m.m_fStartPlotDepth),
+                         CXmlVar("endPlotDepth", m.m_fEndPlotDepth), CXmlVar("drawBound", m.m_bDrawBound),
+                         CXmlVar("drawGrid", m.m_bDrawGrid)});
     ar >> Members(m);
     GiveOwners(m);
     m.SetModified(false);

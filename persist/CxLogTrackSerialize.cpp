@@ -55,34 +55,31 @@ bool CxLogTrack::Serialize(CXmlArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << "<header";
-        ar < CXmlVar("rect", m_rcHead) < CXmlVar("drawHead", m_bDrawHead);
+        ar.StoreAttributes({CXmlVar("rect", m_rcHead), CXmlVar("drawHead", m_bDrawHead)});
         ar << " />\n";
         ar << "<client";
-        ar < CXmlVar("rect", m_rcClient) < CXmlVar("valueScaleNum", m_nValueScaleNum) <
-            CXmlVar("Log10LeftScale", m_fLog10LeftScale) < CXmlVar("Log10RightScale", m_fLog10RightScale) <
-            CXmlVar("drawLogScale", m_bDrawLogScale) < CXmlVar("drawLine1", m_bDrawLine1) <
-            CXmlVar("drawLine2", m_bDrawLine2) < CXmlVar("drawLine3", m_bDrawLine3) <
-            CXmlVar("drawScaleLine", m_bDrawScaleLine) < CXmlVar("drawBound", m_bDrawBound) <
-            CXmlVar("drawGrid", m_bDrawGrid);
+        ar.StoreAttributes({CXmlVar("rect", m_rcClient), CXmlVar("valueScaleNum", m_nValueScaleNum),
+                            CXmlVar("Log10LeftScale", m_fLog10LeftScale),
+                            CXmlVar("Log10RightScale", m_fLog10RightScale),
+                            CXmlVar("drawLogScale", m_bDrawLogScale), CXmlVar("drawLine1", m_bDrawLine1),
+                            CXmlVar("drawLine2", m_bDrawLine2), CXmlVar("drawLine3", m_bDrawLine3),
+                            CXmlVar("drawScaleLine", m_bDrawScaleLine), CXmlVar("drawBound", m_bDrawBound),
+                            CXmlVar("drawGrid", m_bDrawGrid)});
         ar << " />\n";
         return true;
     }
     CXmlArchive header(ar, "header");
-    header > CXmlVar("rect", m_rcHead);
+    header.LoadAttribute(CXmlVar("rect", m_rcHead));
     CheckStoredRect(header, "header rect", m_rcHead, true);
-    header > CXmlVar("drawHead", m_bDrawHead);
+    header.LoadAttribute(CXmlVar("drawHead", m_bDrawHead));
     CXmlArchive client(ar, "client");
-    client > CXmlVar("rect", m_rcClient);
+    client.LoadAttribute(CXmlVar("rect", m_rcClient));
     CheckStoredRect(client, "client rect", m_rcClient, false);
-    client > CXmlVar("valueScaleNum", m_nValueScaleNum);
-    client > CXmlVar("Log10LeftScale", m_fLog10LeftScale);
-    client > CXmlVar("Log10RightScale", m_fLog10RightScale);
-    client > CXmlVar("drawLogScale", m_bDrawLogScale);
-    client > CXmlVar("drawLine1", m_bDrawLine1);
-    client > CXmlVar("drawLine2", m_bDrawLine2);
-    client > CXmlVar("drawLine3", m_bDrawLine3);
-    client > CXmlVar("drawScaleLine", m_bDrawScaleLine);
-    client > CXmlVar("drawBound", m_bDrawBound);
-    client > CXmlVar("drawGrid", m_bDrawGrid);
+    client.LoadAttributes(
+        {CXmlVar("valueScaleNum", m_nValueScaleNum), CXmlVar("Log10LeftScale", m_fLog10LeftScale),
+         CXmlVar("Log10RightScale", m_fLog10RightScale), CXmlVar("drawLogScale", m_bDrawLogScale),
+         CXmlVar("drawLine1", m_bDrawLine1), CXmlVar("drawLine2", m_bDrawLine2),
+         CXmlVar("drawLine3", m_bDrawLine3), CXmlVar("drawScaleLine", m_bDrawScaleLine),
+         CXmlVar("drawBound", m_bDrawBound), CXmlVar("drawGrid", m_bDrawGrid)});
     return true;
 }

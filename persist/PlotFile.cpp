@@ -146,7 +146,7 @@ std::string StoredPlotClass(std::string_view bytes, PlotFileFormat format)
             CXmlArchive ar(CXmlArchive::load);
             ar.LoadText(bytes);
             CXmlArchive top(ar, "node");
-            if (!top.IsValid() || !(top > CXmlVar("class", cls))) return {};
+            if (!top.IsValid() || !top.LoadAttribute(CXmlVar("class", cls))) return {};
         } else {
             CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
             CArchive ar(&file, CArchive::load);

@@ -247,7 +247,7 @@ pugi::xml_node_struct* CXmlArchive::OpenTarget() const
 
 // ---- values ----
 
-CXmlArchive& CXmlArchive::operator<(const CXmlVar& var)
+CXmlArchive& CXmlArchive::StoreAttribute(const CXmlVar& var)
 {
     if (!IsStoring()) return *this;
     pugi::xml_node target = Node(OpenTarget());
@@ -258,7 +258,7 @@ CXmlArchive& CXmlArchive::operator<(const CXmlVar& var)
     return *this;
 }
 
-bool CXmlArchive::operator>(const CXmlVar& var)
+bool CXmlArchive::LoadAttribute(const CXmlVar& var)
 {
     if (IsStoring() || !m_node) return false;
     const pugi::xml_attribute a = FindAttribute(Node(m_node), var.GetName());
@@ -269,6 +269,19 @@ bool CXmlArchive::operator>(const CXmlVar& var)
                                                Node(m_node).name() + "> holds " + Quoted(a.value()) +
                                                ", not " + expected);
     return true;
+}
+
+CXmlArchive& CXmlArchive::StoreAttributes(std::initializer_list<CXmlVar> vars)
+{
+    for (const CXmlVar& var : vars)
+        StoreAttribute(var);
+    return *this;
+}
+
+void CXmlArchive::LoadAttributes(std::initializer_list<CXmlVar> vars)
+{
+    for (const CXmlVar& var : vars)
+        LoadAttribute(var);
 }
 
 CXmlArchive& CXmlArchive::operator<<(const CXmlVar& var)

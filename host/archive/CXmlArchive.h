@@ -6,6 +6,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ struct xml_node_struct;
 ///   attributes go into, its end "/>" (empty element) or ">" (an element
 ///   whose content follows), and an end tag "</name>"; white space between
 ///   them is only layout. Each text holds whole tokens;
-/// - attributes (`<` a CXmlVar), into the tag that raw markup has opened or,
-///   with none open, into the element the archive stands on;
+/// - attributes (StoreAttribute), into the tag that raw markup has opened
+///   or, with none open, into the element the archive stands on;
 /// - elements (`<<` a CXmlVar) holding one value as text;
 /// - nested nodes (the node writer, NodeArchive.h).
 /// Values are escaped by the XML library, so any text survives. The printed
@@ -66,9 +67,15 @@ public:
 
     // The four forms.
     CXmlArchive& operator<<(const char* raw);
-    CXmlArchive& operator<(const CXmlVar& var);
-    /// True when the attribute was found (and read).
-    bool operator>(const CXmlVar& var);
+    /// Storing: var as an attribute; loading: nothing.
+    CXmlArchive& StoreAttribute(const CXmlVar& var);
+    /// Each of vars as an attribute, in order.
+    CXmlArchive& StoreAttributes(std::initializer_list<CXmlVar> vars);
+    /// Loading: reads the attribute into var; true when it was found (and
+    /// read). Storing: false.
+    bool LoadAttribute(const CXmlVar& var);
+    /// Each of vars that is present, in order; the others keep their values.
+    void LoadAttributes(std::initializer_list<CXmlVar> vars);
     CXmlArchive& operator<<(const CXmlVar& var);
     /// True when the element was found (and read).
     bool operator>>(const CXmlVar& var);

@@ -181,7 +181,7 @@ namespace {
 WORD ReadVersion(CXmlArchive& el)
 {
     int version = 0;
-    el > CXmlVar("version", version);
+    el.LoadAttribute(CXmlVar("version", version));
     if (version < 0 || version > 0xFFFF)
         el.Fail(CArchiveException::badSchema,
                 "the version " + std::to_string(version) + " is not a 16-bit number");
@@ -202,9 +202,9 @@ void ReadXmlBody(CXmlArchive& el, CVDFile& node)
         CXmlArchive child = children.TakeChild("node");
         if (!child.IsValid()) break;
         CString cls, name;
-        if (!(child > CXmlVar("class", cls)))
+        if (!child.LoadAttribute(CXmlVar("class", cls)))
             child.Fail(CArchiveException::badSchema, "a <node> has no class");
-        child > CXmlVar("name", name);
+        child.LoadAttribute(CXmlVar("name", name));
         ReadXmlBody(child, CreateChild(child, node, cls, name));
     }
 }
@@ -217,7 +217,7 @@ bool operator<<(CXmlArchive& ar, CVDFile& node)
     CString name(node.GetName());
     int version = node.GetVersion();
     ar << "<node";
-    ar < CXmlVar("class", cls) < CXmlVar("name", name) < CXmlVar("version", version);
+    ar.StoreAttributes({CXmlVar("class", cls), CXmlVar("name", name), CXmlVar("version", version)});
     ar << ">";
     node.Serialize(ar);
     if (node.GetFileCount() > 0) {
@@ -241,7 +241,8 @@ bool operator>>(CXmlArchive& ar, CVDFile& node)
         ar.Fail(CArchiveException::badSchema, "no <node> element for " + Describe(node) + " in " + in);
     }
     CString cls;
-    if (!(el > CXmlVar("class", cls))) el.Fail(CArchiveException::badSchema, "a <node> has no class");
+    if (!el.LoadAttribute(CXmlVar("class", cls)))
+        el.Fail(CArchiveException::badSchema, "a <node> has no class");
     CheckClass(el, node, cls);
     ReadXmlBody(el, node);
     return true;

@@ -29,7 +29,7 @@ std::vector<bool> UnpackBits(const std::vector<BYTE>& packed, std::size_t count)
 bool LoadWord(CXmlArchive& ar, const char* name, WORD& out)
 {
     int v = out;
-    if (!(ar > CXmlVar(name, v))) return false;
+    if (!ar.LoadAttribute(CXmlVar(name, v))) return false;
     if (v < 0 || v > 0xFFFF)
         ar.Fail(CArchiveException::badSchema, std::string("the attribute \"") + name + "\" holds " +
                                                   std::to_string(v) + ", not a 16-bit unsigned number");
@@ -126,7 +126,7 @@ void StorePen(CXmlArchive& ar, const char* tag, const SPen& pen)
     int style = pen.style, width = pen.width;
     DWORD color = pen.color;
     ar << (std::string("<") + tag).c_str();
-    ar < CXmlVar("style", style) < CXmlVar("width", width) < CXmlVar("color", color);
+    ar.StoreAttributes({CXmlVar("style", style), CXmlVar("width", width), CXmlVar("color", color)});
     ar << " />\n";
 }
 
@@ -136,7 +136,7 @@ bool LoadPen(CXmlArchive& ar, const char* tag, SPen& pen)
     if (!el.IsValid()) return false;
     LoadWord(el, "style", pen.style);
     LoadWord(el, "width", pen.width);
-    el > CXmlVar("color", pen.color);
+    el.LoadAttribute(CXmlVar("color", pen.color));
     return true;
 }
 
@@ -152,9 +152,10 @@ void StoreBrush(CXmlArchive& ar, const char* tag, const CWBrush& brush)
         bitText += bit ? '1' : '0';
     CString bits(bitText), set(brush.GetSymbolSet()), symbol(brush.GetSymbolName());
     ar << (std::string("<") + tag).c_str();
-    ar < CXmlVar("style", style) < CXmlVar("fore", fore) < CXmlVar("back", back) < CXmlVar("hatch", hatch) <
-        CXmlVar("opaque", opaque) < CXmlVar("width", width) < CXmlVar("height", height) <
-        CXmlVar("bits", bits) < CXmlVar("set", set) < CXmlVar("symbol", symbol);
+    ar.StoreAttributes({CXmlVar("style", style), CXmlVar("fore", fore), CXmlVar("back", back),
+                        CXmlVar("hatch", hatch), CXmlVar("opaque", opaque), CXmlVar("width", width),
+                        CXmlVar("height", height), CXmlVar("bits", bits), CXmlVar("set", set),
+                        CXmlVar("symbol", symbol)});
     ar << " />\n";
 }
 
@@ -164,7 +165,7 @@ bool LoadBrush(CXmlArchive& ar, const char* tag, CWBrush& brush)
     if (!el.IsValid()) return false;
     CWBrush b = brush;
     CString style;
-    if (el > CXmlVar("style", style)) {
+    if (el.LoadAttribute(CXmlVar("style", style))) {
         bool known = false;
         for (std::size_t i = 0; i < kStyleNames.size() && !known; ++i) {
             if (!EqualNoCaseAscii(style.c_str(), kStyleNames[i])) continue;
@@ -178,14 +179,13 @@ bool LoadBrush(CXmlArchive& ar, const char* tag, CWBrush& brush)
     DWORD fore = b.GetForeColor(), back = b.GetBackColor();
     int hatch = b.GetHatch(), width = b.GetTileWidth(), height = b.GetTileHeight();
     bool opaque = b.IsOpaque();
-    if (el > CXmlVar("fore", fore)) b.SetForeColor(fore);
-    if (el > CXmlVar("back", back)) b.SetBackColor(back);
-    if (el > CXmlVar("hatch", hatch)) b.SetHatch(hatch);
-    if (el > CXmlVar("opaque", opaque)) b.SetOpaque(opaque);
-    el > CXmlVar("width", width);
-    el > CXmlVar("height", height);
+    if (el.LoadAttribute(CXmlVar("fore", fore))) b.SetForeColor(fore);
+    if (el.LoadAttribute(CXmlVar("back", back))) b.SetBackColor(back);
+    if (el.LoadAttribute(CXmlVar("hatch", hatch))) b.SetHatch(hatch);
+    if (el.LoadAttribute(CXmlVar("opaque", opaque))) b.SetOpaque(opaque);
+    el.LoadAttributes({CXmlVar("width", width), CXmlVar("height", height)});
     CString bits;
-    if (el > CXmlVar("bits", bits) && !bits.IsEmpty()) {
+    if (el.LoadAttribute(CXmlVar("bits", bits)) && !bits.IsEmpty()) {
         std::vector<bool> tile;
         for (char c : bits.str()) {
             if (c != '0' && c != '1')
@@ -197,8 +197,8 @@ bool LoadBrush(CXmlArchive& ar, const char* tag, CWBrush& brush)
                                                       std::to_string(width) + " x " + std::to_string(height));
     }
     CString set, symbol;
-    const bool hasSet = el > CXmlVar("set", set);
-    const bool hasSymbol = el > CXmlVar("symbol", symbol);
+    const bool hasSet = el.LoadAttribute(CXmlVar("set", set));
+    const bool hasSymbol = el.LoadAttribute(CXmlVar("symbol", symbol));
     if ((hasSet || hasSymbol) && !(set.IsEmpty() && symbol.IsEmpty())) b.SetSymbol(set, symbol);
     brush = b;
     return true;
@@ -208,11 +208,11 @@ void StoreColorMap(CXmlArchive& ar, const CColorMap& map)
 {
     double lo = map.GetMin(), hi = map.GetMax();
     ar << "<range";
-    ar < CXmlVar("min", lo) < CXmlVar("max", hi);
+    ar.StoreAttributes({CXmlVar("min", lo), CXmlVar("max", hi)});
     ar << " />\n";
     for (CColorMap::Peg p : map.Pegs()) {
         ar << "<peg";
-        ar < CXmlVar("pos", p.pos) < CXmlVar("color", p.color);
+        ar.StoreAttributes({CXmlVar("pos", p.pos), CXmlVar("color", p.color)});
         ar << " />\n";
     }
 }
@@ -221,13 +221,12 @@ void LoadColorMap(CXmlArchive& ar, CColorMap& map)
 {
     CXmlArchive range(ar, "range");
     double lo = map.GetMin(), hi = map.GetMax();
-    range > CXmlVar("min", lo);
-    range > CXmlVar("max", hi);
+    range.LoadAttributes({CXmlVar("min", lo), CXmlVar("max", hi)});
     map.SetMMX(lo, hi);
 
     CXmlArchive preset(ar, "preset");
     CString name;
-    if (preset > CXmlVar("name", name)) {
+    if (preset.LoadAttribute(CXmlVar("name", name))) {
         const int found = CColorMap::PresetFromName(name);
         if (found < 0)
             preset.Fail(CArchiveException::badSchema,
@@ -240,8 +239,7 @@ void LoadColorMap(CXmlArchive& ar, CColorMap& map)
         CXmlArchive el = ar.TakeChild("peg");
         if (!el.IsValid()) break;
         CColorMap::Peg p;
-        el > CXmlVar("pos", p.pos);
-        el > CXmlVar("color", p.color);
+        el.LoadAttributes({CXmlVar("pos", p.pos), CXmlVar("color", p.color)});
         pegs.push_back(p);
     }
     if (!pegs.empty()) map.SetPegs(std::move(pegs));

@@ -38,7 +38,8 @@ TEST(ClassRecords, EachPlotClassIsRegisteredByNameWithItsFactoryAndBase)
 
         std::unique_ptr<CVDFile> node(found->CreateObject());
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(typeid(*node), c.type);
+        const CVDFile& made = *node;
+        EXPECT_EQ(typeid(made), c.type);
         EXPECT_EQ(node->GetClass(), c.record);
         EXPECT_TRUE(node->IsKindOf(c.name));
         EXPECT_TRUE(node->IsKindOf("CVDFile"));

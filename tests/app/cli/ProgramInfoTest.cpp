@@ -1,6 +1,7 @@
 // `telvan info` through the built program: the summary of a log on stdout,
 // or one line naming the file and the cause.
 #include "tests/app/TestSupport.h"
+#include "tests/SharedData.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -106,9 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 // one line; none crashes or hangs.
 TEST(ProgramInfo, EverySharedLasFileSummarisesOrIsRefusedInOneLine)
 {
-    const QString shared = qEnvironmentVariable("TELVAN_SHARED_DIR");
-    const QDir folder(shared + QStringLiteral("/las"));
-    if (shared.isEmpty() || !folder.exists()) GTEST_SKIP() << "no shared LAS collection";
+    TELVAN_REQUIRE_SHARED(las, "las");
+    const QDir folder(QString::fromStdString(las.string()));
     const QStringList files =
         folder.entryList({QStringLiteral("*.las"), QStringLiteral("*.LAS")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());

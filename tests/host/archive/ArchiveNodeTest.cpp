@@ -54,12 +54,12 @@ public:
         if (ar.IsStoring()) {
             ar << CXmlVar("text", text);
             ar << "<n";
-            ar < CXmlVar("number", number);
+            ar.StoreAttribute(CXmlVar("number", number));
             ar << " />";
         } else {
             ar >> CXmlVar("text", text);
             CXmlArchive n(ar, "n");
-            n > CXmlVar("number", number);
+            n.LoadAttribute(CXmlVar("number", number));
         }
         return true;
     }

@@ -136,7 +136,7 @@ CString RoundTrip(const CString& value, bool asAttribute)
     out << "<node>";
     if (asAttribute) {
         out << "<item";
-        out < CXmlVar("value", v);
+        out.StoreAttribute(CXmlVar("value", v));
         out << " />";
     } else {
         out << CXmlVar("value", v);
@@ -148,7 +148,7 @@ CString RoundTrip(const CString& value, bool asAttribute)
     CString back("unread");
     if (asAttribute) {
         CXmlArchive item(node, "item");
-        EXPECT_TRUE(item > CXmlVar("value", back));
+        EXPECT_TRUE(item.LoadAttribute(CXmlVar("value", back)));
     } else {
         EXPECT_TRUE(node >> CXmlVar("value", back));
     }
@@ -190,8 +190,8 @@ TEST(XmlArchive, ElementsAndAttributesAreFoundIgnoringCase)
     CXmlArchive title(plot, "title");
     CString name;
     int height = 0;
-    EXPECT_TRUE(title > CXmlVar("name", name));
-    EXPECT_TRUE(title > CXmlVar("height", height));
+    EXPECT_TRUE(title.LoadAttribute(CXmlVar("name", name)));
+    EXPECT_TRUE(title.LoadAttribute(CXmlVar("height", height)));
     EXPECT_EQ(name, "t");
     EXPECT_EQ(height, 9);
 }
@@ -204,10 +204,10 @@ TEST(XmlArchive, WhatIsMissingIsReportedAndLeavesTheValue)
     EXPECT_FALSE(plot >> CXmlVar("grid", v));
     CXmlArchive none(plot, "grid");
     EXPECT_FALSE(none.IsValid());
-    EXPECT_FALSE(none > CXmlVar("scale", v));
+    EXPECT_FALSE(none.LoadAttribute(CXmlVar("scale", v)));
     EXPECT_FALSE(none >> CXmlVar("scale", v));
     CXmlArchive title(plot, "title");
-    EXPECT_FALSE(title > CXmlVar("height", v));
+    EXPECT_FALSE(title.LoadAttribute(CXmlVar("height", v)));
     EXPECT_EQ(v, 5);
 }
 
@@ -221,13 +221,13 @@ TEST(XmlArchive, ChildrenOfANameAreCountedAndTakenInOrder)
         CXmlArchive peg = m.TakeChild("peg");
         if (!peg.IsValid()) break;
         int n = 0;
-        peg > CXmlVar("n", n);
+        peg.LoadAttribute(CXmlVar("n", n));
         seen.push_back(n);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     int n = 0;
     CXmlArchive second(m, "peg", 1);
-    second > CXmlVar("n", n);
+    second.LoadAttribute(CXmlVar("n", n));
     EXPECT_EQ(n, 2);
 }
 
@@ -238,7 +238,7 @@ TEST(XmlArchive, APresentValueThatIsMalformedIsAnErrorWithItsLine)
     CXmlArchive title(plot, "title");
     int height = 0;
     try {
-        title > CXmlVar("height", height);
+        title.LoadAttribute(CXmlVar("height", height));
         ADD_FAILURE() << "no error";
     } catch (const CArchiveException& e) {
         EXPECT_STREQ(
@@ -275,7 +275,7 @@ TEST(XmlArchive, RawMarkupOpensAndClosesElements)
     CString name("t");
     ar << "<plot>\n";
     ar << "<title";
-    ar < CXmlVar("name", name) < CXmlVar("height", h);
+    ar.StoreAttributes({CXmlVar("name", name), CXmlVar("height", h)});
     ar << " />\n";
     ar << CXmlVar("rect", h);
     ar << "<colormap>\n";
@@ -301,7 +301,7 @@ TEST(XmlArchive, MarkupThatCannotBeBuiltIsAnError)
         std::function<void(CXmlArchive&)> write;
     };
     const Case cases[] = {
-        {"an attribute outside any tag", [&](CXmlArchive& ar) { ar < CXmlVar("v", v); }},
+        {"an attribute outside any tag", [&](CXmlArchive& ar) { ar.StoreAttribute(CXmlVar("v", v)); }},
         {"an end tag that closes nothing",
          [](CXmlArchive& ar) {
              ar << "<a>"
@@ -358,7 +358,7 @@ TEST(XmlArchive, AStoringSubArchiveWritesItsOwnElement)
     {
         CXmlArchive b(ar, "b");
         int v = 4;
-        b < CXmlVar("v", v);
+        b.StoreAttribute(CXmlVar("v", v));
         b << CXmlVar("c", v);
     }
     ar << "</a>";

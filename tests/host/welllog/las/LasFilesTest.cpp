@@ -1,6 +1,6 @@
 // Every public LAS file: what it loads as, or why it is refused.
 
-#include "LasFiles.h"
+#include "tests/SharedData.h"
 
 #include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
@@ -379,7 +379,7 @@ std::string Listing(const LasResult& r)
 
 TEST(LasFiles, EveryPublicFileLoadsAsExpectedOrSaysWhyNot)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las");
     std::set<std::string> covered;
     for (const FileCase& c : Cases()) {
         SCOPED_TRACE(c.file);

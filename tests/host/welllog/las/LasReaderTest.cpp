@@ -1,4 +1,4 @@
-#include "LasFiles.h"
+#include "tests/SharedData.h"
 
 #include "host/welllog/CWellLog.h"
 #include "host/welllog/las/LasReader.h"
@@ -453,7 +453,7 @@ TEST(LasReader, DamagedTextNeverCrashes)
 
 TEST(LasFiles, Sample20LoadsTurnedRound)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las", "2.0_sample_2.0.las");
     const LasResult r = LasReader::ReadFile(dir / "2.0_sample_2.0.las");
     ASSERT_TRUE(r.ok) << Messages(r);
     EXPECT_EQ(r.data.header.well, "AAAAA_2");
@@ -471,7 +471,8 @@ TEST(LasFiles, Sample20LoadsTurnedRound)
 
 TEST(LasFiles, MinimalSampleAndItsLineEndVariants)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las", "2.0_sample_2.0_minimal.las", "2.0_sample_2.0_tab_dlm.las",
+                          "2.0_sample_2.0_universal_newline.las");
     const LasResult minimal = LasReader::ReadFile(dir / "2.0_sample_2.0_minimal.las");
     ASSERT_TRUE(minimal.ok) << Messages(minimal);
     ASSERT_EQ(minimal.data.columns.size(), 7u);
@@ -493,7 +494,7 @@ TEST(LasFiles, MinimalSampleAndItsLineEndVariants)
 
 TEST(LasFiles, Version12SampleAndALongFile)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las", "1.2_sample.las", "autodepthindex_point_one_inch.las");
     const LasResult v12 = LasReader::ReadFile(dir / "1.2_sample.las");
     ASSERT_TRUE(v12.ok) << Messages(v12);
     EXPECT_EQ(v12.data.header.well, "ANY ET AL OIL WELL #12");
@@ -510,7 +511,7 @@ TEST(LasFiles, Version12SampleAndALongFile)
 
 TEST(LasFiles, FilesThatCannotBeReadSayWhy)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las", "missing_a_section.las", "not_a_las_file.las");
     struct Case {
         const char* name;
         const char* message;
@@ -529,7 +530,7 @@ TEST(LasFiles, FilesThatCannotBeReadSayWhy)
 
 TEST(LasFiles, AWellLogLoadsItsSourceFile)
 {
-    TELVAN_REQUIRE_SHARED_LAS(dir);
+    TELVAN_REQUIRE_SHARED(dir, "las", "2.0_sample_2.0.las", "missing_a_section.las");
     CWellLog log;
     log.SetSourcePath((dir / "2.0_sample_2.0.las").c_str());
     ASSERT_TRUE(log.LoadData()) << log.GetLastError().Format();
