@@ -87,70 +87,46 @@ RecordingBackend::RecordingBackend(int width, int height, int dpi, bool printing
 {
 }
 
+void RecordingBackend::Record(DeviceRecording::Op&& op, const POINT* pts, DeviceRecording::TextItem* text,
+                              std::shared_ptr<DCBackend> surface)
+{
+    m_recording.Add(std::move(op), pts, text, std::move(surface));
+}
+
 void RecordingBackend::SetClip(const RECT* deviceRect)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Clip;
-    r.hasClip = deviceRect != nullptr;
-    if (deviceRect) r.rect = *deviceRect;
-    m_records.push_back(std::move(r));
+    Record(DeviceRecording::ClipOp(deviceRect));
 }
 
 void RecordingBackend::Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Polyline;
-    r.points.assign(pts, pts + n);
-    r.pen = pen;
-    r.attrs = a;
-    m_records.push_back(std::move(r));
+    if (!pts || n < 0) return;
+    Record(DeviceRecording::PolylineOp(n, pen, a), pts);
 }
 
 void RecordingBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush,
                                const DevAttrs& a)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Polygon;
-    r.points.assign(pts, pts + n);
-    r.pen = pen;
-    r.brush = brush;
-    r.attrs = a;
-    m_records.push_back(std::move(r));
+    if (!pts || n < 0) return;
+    Record(DeviceRecording::PolygonOp(n, pen, brush, a), pts);
 }
 
 void RecordingBackend::Rectangle(const RECT& rect, const DevPen& pen, const DevBrush& brush,
                                  const DevAttrs& a)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Rectangle;
-    r.rect = rect;
-    r.pen = pen;
-    r.brush = brush;
-    r.attrs = a;
-    m_records.push_back(std::move(r));
+    Record(DeviceRecording::RectangleOp(rect, pen, brush, a));
 }
 
 void RecordingBackend::FillRect(const RECT& rect, const DevBrush& brush, const DevAttrs& a)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::FillRect;
-    r.rect = rect;
-    r.brush = brush;
-    r.attrs = a;
-    m_records.push_back(std::move(r));
+    Record(DeviceRecording::FillRectOp(rect, brush, a));
 }
 
 void RecordingBackend::Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font,
                             const DevAttrs& a)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Text;
-    r.ref = ref;
-    r.align = align;
-    r.text = std::string(utf8);
-    r.font = font;
-    r.attrs = a;
-    m_records.push_back(std::move(r));
+    DeviceRecording::TextItem text{std::string(utf8), font};
+    Record(DeviceRecording::TextOp(ref, align, a), nullptr, &text);
 }
 
 CSize RecordingBackend::TextExtent(std::string_view utf8, const DevFont& font)
@@ -177,38 +153,100 @@ std::shared_ptr<DCBackend> RecordingBackend::CreateCompatible(int width, int hei
 
 void RecordingBackend::Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::Blit;
-    r.rect = dst;
-    r.srcRect = srcRect;
-    r.attrs.rop2 = R2_COPYPEN;
-    (void)rop; // only SRCCOPY is used
-    if (const auto* rec = dynamic_cast<const RecordingBackend*>(&src)) r.nested = rec->m_records;
-    m_records.push_back(std::move(r));
+    // the source is drawn on again after this: keep what it holds now
+    std::shared_ptr<RecordingBackend> copy;
+    if (const auto* rec = dynamic_cast<const RecordingBackend*>(&src)) {
+        copy = std::make_shared<RecordingBackend>(rec->m_width, rec->m_height, rec->m_dpi, rec->m_printing);
+        copy->m_recording = rec->m_recording;
+    }
+    Record(DeviceRecording::BlitOp(dst, srcRect, rop), nullptr, nullptr, std::move(copy));
 }
 
 void RecordingBackend::Note(DCEvent e, const std::string& description)
 {
-    DCRecord r;
-    r.kind = DCRecord::Kind::State;
-    r.event = e;
-    r.description = description;
-    m_records.push_back(std::move(r));
+    DeviceRecording::TextItem text{description, DevFont{}};
+    Record(DeviceRecording::NoteOp(e), nullptr, &text);
+}
+
+const std::vector<DCRecord>& RecordingBackend::Records() const
+{
+    using K = DeviceRecording::Kind;
+    const std::vector<DeviceRecording::Op>& ops = m_recording.Ops();
+    for (; m_readOps < ops.size(); ++m_readOps) {
+        const DeviceRecording::Op& op = ops[m_readOps];
+        DCRecord r;
+        switch (op.kind) {
+        case K::Note:
+            r.kind = DCRecord::Kind::State;
+            r.event = m_recording.Event(op);
+            r.description = m_recording.TextOf(op).utf8;
+            break;
+        case K::Clip:
+        case K::NoClip:
+            r.kind = DCRecord::Kind::Clip;
+            r.hasClip = op.kind == K::Clip;
+            r.rect = op.rect;
+            break;
+        case K::Polyline:
+        case K::Polygon:
+            r.kind = op.kind == K::Polyline ? DCRecord::Kind::Polyline : DCRecord::Kind::Polygon;
+            r.points.assign(m_recording.Points(op), m_recording.Points(op) + op.count);
+            r.pen = op.pen;
+            r.brush = op.brush;
+            r.attrs = op.attrs;
+            break;
+        case K::Rectangle:
+        case K::FillRect:
+            r.kind = op.kind == K::Rectangle ? DCRecord::Kind::Rectangle : DCRecord::Kind::FillRect;
+            r.rect = op.rect;
+            r.pen = op.pen;
+            r.brush = op.brush;
+            r.attrs = op.attrs;
+            break;
+        case K::Text:
+            r.kind = DCRecord::Kind::Text;
+            r.ref = op.ref;
+            r.align = op.align;
+            r.text = m_recording.TextOf(op).utf8;
+            r.font = m_recording.TextOf(op).font;
+            r.attrs = op.attrs;
+            break;
+        case K::Blit:
+            r.kind = DCRecord::Kind::Blit;
+            r.rect = op.rect;
+            r.srcRect = op.src;
+            if (const auto* source = dynamic_cast<const RecordingBackend*>(m_recording.Surface(op).get()))
+                r.nested = source->Records();
+            break;
+        case K::Mark:
+            continue;
+        }
+        m_records.push_back(std::move(r));
+    }
+    return m_records;
 }
 
 std::vector<DCRecord> RecordingBackend::Primitives() const
 {
     std::vector<DCRecord> out;
-    for (const DCRecord& r : m_records)
+    for (const DCRecord& r : Records())
         if (r.kind != DCRecord::Kind::State && r.kind != DCRecord::Kind::Clip) out.push_back(r);
     return out;
 }
 
+void RecordingBackend::Clear()
+{
+    m_recording.Clear();
+    m_records.clear();
+    m_readOps = 0;
+}
+
 std::string RecordingBackend::Listing() const
 {
+    const std::vector<DCRecord>& records = Records();
     std::string s;
-    for (size_t i = 0; i < m_records.size(); ++i)
-        s += std::to_string(i) + ": " + Describe(m_records[i]) + "\n";
+    for (size_t i = 0; i < records.size(); ++i)
+        s += std::to_string(i) + ": " + Describe(records[i]) + "\n";
     return s;
 }
 

@@ -1,6 +1,8 @@
 #include "CVornView.h"
 
 #include "CVornViewClass.h"
+#include "MessageTap.h"
+#include "OverlayBackend.h"
 #include "QtPainterBackend.h"
 
 #include <QApplication>
@@ -23,186 +25,11 @@ namespace {
 
 const CVornViewClass s_vornViewClass("CVornView", "", 0xFFFF, nullptr);
 
-UINT MouseFlags(const QMouseEvent& e)
-{
-    UINT flags = 0;
-    const Qt::MouseButtons b = e.buttons();
-    if (b & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (b & Qt::RightButton) flags |= MK_RBUTTON;
-    if (b & Qt::MiddleButton) flags |= MK_MBUTTON;
-    if (e.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (e.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
-
 CPoint ClientPoint(const QMouseEvent& e)
 {
     const QPoint p = e.position().toPoint();
     return {p.x(), p.y()};
 }
-
-WPARAM VirtualKey(int qtKey)
-{
-    if (qtKey == Qt::Key_Escape) return VK_ESCAPE;
-    // letters and digits share their codes with the platform's keys
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
-        return static_cast<WPARAM>(qtKey);
-    }
-    return static_cast<WPARAM>(qtKey & 0xFF);
-}
-
-/// While a handler waits in GetMessage, the input meant for the view is
-/// taken here instead of reaching the view's handlers: the waiting loop
-/// owns it, as a drag owns the mouse until it ends.
-class MessageTap : public QObject {
-public:
-    MessageTap(CVornView& view, std::deque<MSG>& queue, QEventLoop& loop)
-        : m_view(view), m_queue(queue), m_loop(loop)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~MessageTap() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* target, QEvent* event) override
-    {
-        MSG msg;
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: {
-            if (target != m_view.viewport() && target != &m_view) return false;
-            const auto& me = static_cast<const QMouseEvent&>(*event);
-            if (event->type() == QEvent::MouseMove) {
-                msg.message = WM_MOUSEMOVE;
-            } else if (event->type() == QEvent::MouseButtonRelease && me.button() == Qt::LeftButton) {
-                msg.message = WM_LBUTTONUP;
-            } else if (event->type() != QEvent::MouseButtonRelease && me.button() == Qt::RightButton) {
-                msg.message = WM_RBUTTONDOWN;
-            } else {
-                return false;
-            }
-            const QPoint p = target == m_view.viewport()
-                                 ? me.position().toPoint()
-                                 : m_view.viewport()->mapFromGlobal(me.globalPosition()).toPoint();
-            msg.wParam = MouseFlags(me);
-            msg.lParam = MAKELPARAM_XY(p.x(), p.y());
-            break;
-        }
-        case QEvent::KeyPress: {
-            const auto* widget = qobject_cast<const QWidget*>(target);
-            if (!widget || widget->window() != m_view.window()) return false;
-            msg.message = WM_KEYDOWN;
-            msg.wParam = VirtualKey(static_cast<const QKeyEvent&>(*event).key());
-            break;
-        }
-        default:
-            return false;
-        }
-        m_queue.push_back(msg);
-        m_loop.quit();
-        return true;
-    }
-
-private:
-    CVornView& m_view;
-    std::deque<MSG>& m_queue;
-    QEventLoop& m_loop;
-};
-
-
-/// The device of a client DC: it paints onto the view's overlay image,
-/// which the paint event mixes over the window's picture, and asks for the
-/// touched pixels to be shown. Measuring goes to a painter-less backend.
-class OverlayBackend : public DCBackend {
-public:
-    OverlayBackend(QWidget* viewport, QImage& overlay, bool& used)
-        : m_viewport(viewport), m_overlay(overlay), m_used(used),
-          m_measure(std::make_shared<QtPainterBackend>(nullptr, false, viewport->logicalDpiX(),
-                                                       viewport->logicalDpiY()))
-    {
-    }
-
-    int DpiX() const override { return m_measure->DpiX(); }
-    int DpiY() const override { return m_measure->DpiY(); }
-    bool IsPrinting() const override { return false; }
-    CRect Bounds() const override
-    {
-        const QSize s = m_viewport->size();
-        return {0, 0, s.width(), s.height()};
-    }
-    void SetClip(const RECT* deviceRect) override
-    {
-        m_clip = deviceRect ? std::optional<RECT>(*deviceRect) : std::nullopt;
-    }
-    void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override
-    {
-        Paint(Extent(pts, n, pen.width), [&](DCBackend& b) { b.Polyline(pts, n, pen, a); });
-    }
-    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override
-    {
-        Paint(Extent(pts, n, pen.width), [&](DCBackend& b) { b.Polygon(pts, n, pen, brush, a); });
-    }
-    void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override
-    {
-        const POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
-        Paint(Extent(corners, 2, pen.width), [&](DCBackend& b) { b.Rectangle(r, pen, brush, a); });
-    }
-    void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override
-    {
-        Paint(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
-              [&](DCBackend& b) { b.FillRect(r, brush, a); });
-    }
-    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override
-    {
-        Paint(m_viewport->rect(), [&](DCBackend& b) { b.Text(ref, align, utf8, font, a); });
-    }
-    CSize TextExtent(std::string_view utf8, const DevFont& font) override { return m_measure->TextExtent(utf8, font); }
-    DevTextMetrics Metrics(const DevFont& font) override { return m_measure->Metrics(font); }
-    std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override
-    {
-        return m_measure->CreateCompatible(width, height);
-    }
-    void Blit(const RECT&, DCBackend&, const RECT&, DWORD) override {}
-
-private:
-    static QRect Extent(const POINT* pts, int n, double penWidth)
-    {
-        if (n <= 0) return {};
-        int l = pts[0].x, t = pts[0].y, r = l, b = t;
-        for (int i = 1; i < n; ++i) {
-            l = std::min(l, pts[i].x);
-            r = std::max(r, pts[i].x);
-            t = std::min(t, pts[i].y);
-            b = std::max(b, pts[i].y);
-        }
-        const int grow = static_cast<int>(penWidth) + 2;
-        return QRect(QPoint(l, t), QPoint(r, b)).adjusted(-grow, -grow, grow, grow);
-    }
-
-    template <class Draw> void Paint(const QRect& touched, Draw draw)
-    {
-        if (m_overlay.size() != m_viewport->size()) {
-            m_overlay = QImage(m_viewport->size(), QImage::Format_RGB32);
-            m_overlay.fill(0);
-        }
-        if (m_overlay.isNull()) return;
-        {
-            QPainter painter(&m_overlay);
-            QtPainterBackend device(&painter, false, DpiX(), DpiY());
-            if (m_clip) device.SetClip(&*m_clip);
-            draw(device);
-        }
-        m_used = true;
-        m_viewport->update(touched);
-    }
-
-    QWidget* m_viewport;
-    QImage& m_overlay;
-    bool& m_used;
-    std::shared_ptr<QtPainterBackend> m_measure;
-    std::optional<RECT> m_clip;
-};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 /// @file PageRecording.h
 
-#include "platform/DCBackend.h"
+#include "platform/DeviceRecording.h"
 
 #include <QColor>
 #include <QRect>
@@ -15,7 +15,6 @@
 #include <vector>
 
 class QPainter;
-class QtPainterBackend;
 
 /// What the drawing of one output page hands its device backends, in order,
 /// kept so that it can be painted later: in pieces, each on a painter of
@@ -25,7 +24,8 @@ class QtPainterBackend;
 /// plot's bands, the footer), each placed on the painter and set up on its
 /// own: a segment. A piece that starts within a segment first sets the
 /// segment up again and the clip it had there, so it paints under the same
-/// state as one paint.
+/// state as one paint. The backends' calls are kept in the device stream
+/// every recorder keeps (DeviceRecording), the page's own steps as its marks.
 class PageRecording {
 public:
     /// How a segment's backend sits on the page: placed at row y of it, at
@@ -51,17 +51,12 @@ public:
     /// The segment's end: its fills painted, the painter put back.
     void End();
 
-    // the backend's primitives, as a DCBackend receives them
-    void Clip(const RECT* deviceRect);
-    void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a);
-    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a);
-    void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a);
-    void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a);
-    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a);
-    /// The source's pixels as they are now (a copy is kept) onto dst.
-    void Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop);
+    /// Keeps one op of the open segment's backend (see RecordingSurface),
+    /// after handing the ops kept before on when a piece starts at it.
+    void Add(DeviceRecording::Op&& op, const POINT* pts = nullptr, DeviceRecording::TextItem* text = nullptr,
+             std::shared_ptr<DCBackend> surface = nullptr);
 
-    size_t Size() const { return m_ops.size(); }
+    size_t Size() const { return m_stream.Size(); }
     /// Whether pieces painted on separate devices can be joined: no fill
     /// with a pattern, which a device keeps once for the whole file.
     bool Joinable() const { return m_joinable; }
@@ -90,45 +85,27 @@ public:
     static void Unplace(QPainter& painter);
 
 private:
-    enum class Kind : uint8_t { FillPage, Begin, End, Clip, NoClip, Polyline, Polygon, Rectangle, FillRect, Text, Blit };
-    struct Op {
-        Kind kind = Kind::End;
-        uint32_t first = 0; ///< points, text, segment or image index
-        uint32_t count = 0; ///< points
-        CRect rect;
-        CRect src;
-        POINT ref{0, 0};
-        UINT align = 0;
-        DevPen pen;
-        DevBrush brush;
-        DevAttrs attrs;
-        QColor colour;
-    };
-    struct TextItem {
-        std::string utf8;
-        DevFont font;
-    };
+    /// The page's own steps, as the tags of its marks.
+    enum class Step : uint32_t { FillPage, Begin, End };
+    static bool IsStep(const DeviceRecording::Op& op, Step step)
+    {
+        return op.kind == DeviceRecording::Kind::Mark && op.count == static_cast<uint32_t>(step);
+    }
     /// Whether the backend paints the fills it gathered when op reaches it.
-    static bool Flushes(const Op& op, const TextItem* text);
+    static bool Flushes(const DeviceRecording::Op& op, const DeviceRecording::TextItem* text);
     /// The work op costs the output, roughly in points written.
-    static uint64_t Weight(const Op& op);
-    /// Keeps the op and its points, text or image, after handing the ops
-    /// kept before on when a piece starts at it.
-    void Add(Op&& op, const POINT* pts = nullptr, TextItem* text = nullptr,
-             std::shared_ptr<QtPainterBackend> image = nullptr);
+    static uint64_t Weight(const DeviceRecording::Op& op);
 
     QSize m_device;
-    std::vector<Op> m_ops;
-    std::vector<POINT> m_points;
-    std::vector<TextItem> m_texts;
+    DeviceRecording m_stream;
     std::vector<Segment> m_segments;
-    std::vector<std::shared_ptr<QtPainterBackend>> m_images;
+    std::vector<QColor> m_colours; ///< of the page fills
     bool m_joinable = true;
     bool m_open = false;
-    uint32_t m_segment = 0;          ///< the open one
-    std::optional<Op> m_lastClip;    ///< within the open segment
-    uint64_t m_weight = 0;           ///< of the ops kept
-    uint64_t m_pieceWeight = 0;      ///< 0: no hand-off
+    uint32_t m_segment = 0;                        ///< the open one
+    std::optional<DeviceRecording::Op> m_lastClip; ///< within the open segment
+    uint64_t m_weight = 0;                         ///< of the ops kept
+    uint64_t m_pieceWeight = 0;                    ///< 0: no hand-off
     uint64_t m_runWeight = 0;
     std::function<void(PageRecording&&)> m_take;
 };

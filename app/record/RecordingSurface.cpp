@@ -6,7 +6,8 @@
 
 RecordingSurface::RecordingSurface(PageRecording& recording, int dpi, bool printing, QSize device,
                                    std::optional<CRect> page)
-    : m_recording(recording), m_dpi(dpi), m_printing(printing), m_device(device), m_page(page),
+    : RecordingBackend(device.width(), device.height(), dpi, printing), m_recording(recording),
+      m_device(device), m_page(page),
       m_measure(std::make_unique<QtPainterBackend>(nullptr, printing, dpi, dpi))
 {
 }
@@ -19,35 +20,10 @@ CRect RecordingSurface::Bounds() const
     return {0, 0, m_device.width(), m_device.height()};
 }
 
-void RecordingSurface::SetClip(const RECT* deviceRect)
+void RecordingSurface::Record(DeviceRecording::Op&& op, const POINT* pts, DeviceRecording::TextItem* text,
+                              std::shared_ptr<DCBackend> surface)
 {
-    m_recording.Clip(deviceRect);
-}
-
-void RecordingSurface::Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a)
-{
-    m_recording.Polyline(pts, n, pen, a);
-}
-
-void RecordingSurface::Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a)
-{
-    m_recording.Polygon(pts, n, pen, brush, a);
-}
-
-void RecordingSurface::Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a)
-{
-    m_recording.Rectangle(r, pen, brush, a);
-}
-
-void RecordingSurface::FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a)
-{
-    m_recording.FillRect(r, brush, a);
-}
-
-void RecordingSurface::Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font,
-                            const DevAttrs& a)
-{
-    m_recording.Text(ref, align, utf8, font, a);
+    m_recording.Add(std::move(op), pts, text, std::move(surface));
 }
 
 CSize RecordingSurface::TextExtent(std::string_view utf8, const DevFont& font)
@@ -68,5 +44,13 @@ std::shared_ptr<DCBackend> RecordingSurface::CreateCompatible(int width, int hei
 
 void RecordingSurface::Blit(const RECT& dst, DCBackend& src, const RECT& srcRect, DWORD rop)
 {
-    m_recording.Blit(dst, src, srcRect, rop);
+    const auto* source = dynamic_cast<const QtPainterBackend*>(&src);
+    if (!source || !source->Image() || source->Image()->isNull()) return;
+    const QImage& image = *source->Image();
+    // the source is drawn on again after this: keep its pixels of now
+    std::shared_ptr<DCBackend> copy =
+        QtPainterBackend::CreateImageSurface(image.width(), image.height(), source->DpiX());
+    const RECT whole{0, 0, image.width(), image.height()};
+    copy->Blit(whole, src, whole, SRCCOPY);
+    Record(DeviceRecording::BlitOp(dst, srcRect, rop), nullptr, nullptr, std::move(copy));
 }
