@@ -213,7 +213,8 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         // a client whose top lies far above the visible rows would be walked
         // line by line from its top: very many lines before them are jumped,
         // stopping short by more than the height mapping's rounding can move
-        const double above = (depths.ToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
+        const double above =
+            (depths.ToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
         if (above > plotmgr::kStepsWorthJumping) {
             const long long jumpN = static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
             const double jumpD = first + static_cast<double>(jumpN) * g;

@@ -25,7 +25,10 @@
 class ValueMap {
 public:
     /// A linear scale from left to right.
-    static ValueMap Linear(float left, float right, int x0, int width) { return {false, left, right, x0, width}; }
+    static ValueMap Linear(float left, float right, int x0, int width)
+    {
+        return {false, left, right, x0, width};
+    }
     /// A logarithmic scale from left to right, both positive.
     static ValueMap Log(float left, float right, int x0, int width) { return {true, left, right, x0, width}; }
 
