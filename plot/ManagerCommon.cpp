@@ -12,7 +12,6 @@
 #include "platform/IntRange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace plotmgr {
