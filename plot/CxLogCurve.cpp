@@ -166,12 +166,13 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
     // DepthToY with the mapping taken once instead of asked for every row
     const DepthMap depths(m_pMgr->GetStartPlotDepth(), m_pMgr->GetDepthScale());
     const long long top = m_rcClient.top;
-    const ValueMap values = Map();
-    for (int j = first; j <= last; ++j) {
-        const float* row = log->GetRow(j);
-        const int x = CutToBand(values.ToListPixel(row[element]));
-        pts[j - first] = POINT{x, ClampToInt(depths.ToH(byDepth ? row[1] : row[0]) + top)};
-    }
+    Map().ForList([&, depths](auto pixel) {
+        for (int j = first; j <= last; ++j) {
+            const float* row = log->GetRow(j);
+            pts[j - first] = POINT{CutToBand(pixel(row[element])),
+                                   ClampToInt(depths.ToH(byDepth ? row[1] : row[0]) + top)};
+        }
+    });
 }
 
 bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast)

@@ -55,14 +55,17 @@ public:
 
     /// ToPixel with the list's single-precision factor: one multiply per
     /// sample for a list of thousands.
-    int ToListPixel(float v) const
+    int ToListPixel(float v) const { return m_log ? LogListPixel(v) : LinearListPixel(v); }
+
+    /// Calls visit once with ToListPixel as a callable of one float, made
+    /// for this scale's kind: a loop over a list's samples then does not
+    /// ask the kind again at each one.
+    template <class Visit> void ForList(Visit&& visit) const
     {
-        if (m_log) {
-            if (!(v > 0.0f)) return m_x0;
-            return TruncToInt(m_listFactor * (std::log10(static_cast<double>(v)) - m_logLeftF) + m_x0, m_x0);
-        }
-        const float x = m_listFactor * (v - m_left) + static_cast<float>(m_x0);
-        return TruncToInt(x, m_x0);
+        if (m_log)
+            visit([map = *this](float v) { return map.LogListPixel(v); });
+        else
+            visit([map = *this](float v) { return map.LinearListPixel(v); });
     }
 
 private:
@@ -70,7 +73,15 @@ private:
     // still divide
     static constexpr float kEps = std::bit_cast<float>(0x358637BDu);
 
-    ValueMap(bool log, float left, float right, int x0, int width) : m_log(log), m_left(left), m_x0(x0)
+    int LogListPixel(float v) const
+    {
+        if (!(v > 0.0f)) return m_x0;
+        return TruncToInt(m_listFactor * (std::log10(static_cast<double>(v)) - m_logLeftF) + m_x0, m_x0);
+    }
+    int LinearListPixel(float v) const { return TruncToInt(m_listFactor * (v - m_left) + m_x0F, m_x0); }
+
+    ValueMap(bool log, float left, float right, int x0, int width)
+        : m_log(log), m_left(left), m_x0(x0), m_x0F(static_cast<float>(x0))
     {
         if (log) {
             m_logLeft = std::log10(static_cast<double>(left));
@@ -91,6 +102,7 @@ private:
     bool m_log;
     float m_left;
     int m_x0;
+    float m_x0F;
     double m_logLeft = 0.0;
     float m_logLeftF = 0.0f;
     double m_exactFactor = 0.0;

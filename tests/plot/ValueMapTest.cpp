@@ -104,6 +104,8 @@ TEST(ValueMap, EveryRoundingIsTheCurvesOwn)
                 << s.what << " at " << v;
             EXPECT_EQ(map.ToListPixel(v), OldList(s.log, s.left, s.right, s.x0, s.width, v))
                 << s.what << " at " << v;
+            map.ForList(
+                [&](auto pixel) { EXPECT_EQ(pixel(v), map.ToListPixel(v)) << s.what << " at " << v; });
         }
     }
 }
