@@ -4,7 +4,7 @@
 #include "CxLogCurve.h"
 
 #include "CxLogTrack.h"
-#include "ManagerCommon.h"
+#include "DepthMap.h"
 #include "PropertyEditor.h"
 
 #include "host/welllog/CWellLog.h"
@@ -12,18 +12,8 @@
 #include "platform/IntRange.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstdio>
 #include <new>
-
-namespace {
-
-// 1e-6 in single precision, added to the linear span so equal scale ends
-// still divide
-constexpr float kEps = std::bit_cast<float>(0x358637BDu);
-
-} // namespace
 
 const char* const CxLogCurve::classCxLogCurve = "CxLogCurve";
 CVDClassInfo CxLogCurve::sClassInfo(CxLogCurve::classCxLogCurve, &CxLogCurve::CreateObject,
@@ -146,34 +136,25 @@ int CxLogCurve::CutToBand(int x) const
     return std::max(x, static_cast<int>(m_rcClient.left));
 }
 
+ValueMap CxLogCurve::Map() const
+{
+    const int x0 = m_rcClient.left;
+    const int w = m_rcClient.right - m_rcClient.left;
+    // a logarithmic scale is the track's, a linear one the curve's own
+    if (IsLog()) return ValueMap::Log(m_pTrack->m_fLog10LeftScale, m_pTrack->m_fLog10RightScale, x0, w);
+    return ValueMap::Linear(m_fLeft, m_fRight, x0, w);
+}
+
 // Samples of zero or less have no logarithm: they go to the left edge, with
 // clamping on or off.
 int CxLogCurve::VtoX(float v) const
 {
-    const int x0 = m_rcClient.left;
-    if (!IsLog()) return CutToBand(TruncToInt(UnclampedX(v), x0));
-    if (!(v > 0.0f)) return x0;
-    // the ends' logarithms are rounded to single precision here, unlike in
-    // UnclampedX; taking them in double would move values by a pixel
-    const int w = m_rcClient.right - m_rcClient.left;
-    const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
-    const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
-    const double k = w / (static_cast<double>(r) - l);
-    return CutToBand(TruncToInt(k * (std::log10(static_cast<double>(v)) - l) + x0, x0));
+    return CutToBand(Map().ToPixel(v));
 }
 
 double CxLogCurve::UnclampedX(float v) const
 {
-    const int x0 = m_rcClient.left;
-    const int w = m_rcClient.right - m_rcClient.left;
-    if (IsLog()) {
-        if (!(v > 0.0f)) return x0;
-        const double l = std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale));
-        const double r = std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale));
-        return w / (r - l) * (std::log10(static_cast<double>(v)) - l) + x0;
-    }
-    const double k = w / static_cast<double>(m_fRight - m_fLeft + kEps);
-    return k * (static_cast<double>(v) - m_fLeft) + x0;
+    return Map().ToX(v);
 }
 
 void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int last)
@@ -182,34 +163,16 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
     if (!log || !pts) return;
     const bool byDepth = m_pMgr->IsDrawByDepth();
     const int element = col + 3;
-    const int x0 = m_rcClient.left;
     // DepthToY with the mapping taken once instead of asked for every row
-    const float start = m_pMgr->GetStartPlotDepth();
-    const float scale = m_pMgr->GetDepthScale();
+    const DepthMap depths(m_pMgr->GetStartPlotDepth(), m_pMgr->GetDepthScale());
     const long long top = m_rcClient.top;
-    auto y = [&](double depth) { return ClampToInt(plotmgr::DepthToH(depth, start, scale) + top); };
-    const float w = static_cast<float>(m_rcClient.right - m_rcClient.left);
-    // one factor for the whole list, held in single precision
-    if (IsLog()) {
-        const float l = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10LeftScale)));
-        const float r = static_cast<float>(std::log10(static_cast<double>(m_pTrack->m_fLog10RightScale)));
-        const float k = w / (r - l);
+    Map().ForList([&, depths](auto pixel) {
         for (int j = first; j <= last; ++j) {
             const float* row = log->GetRow(j);
-            const float v = row[element];
-            const int x = v > 0.0f ? CutToBand(TruncToInt(k * (std::log10(static_cast<double>(v)) - l) + x0, x0))
-                                   : x0;
-            pts[j - first] = POINT{x, y(byDepth ? row[1] : row[0])};
+            pts[j - first] = POINT{CutToBand(pixel(row[element])),
+                                   ClampToInt(depths.ToH(byDepth ? row[1] : row[0]) + top)};
         }
-        return;
-    }
-    const float k = w / (m_fRight - m_fLeft + kEps);
-    const float fx0 = static_cast<float>(x0);
-    for (int j = first; j <= last; ++j) {
-        const float* row = log->GetRow(j);
-        const float x = k * (row[element] - m_fLeft) + fx0;
-        pts[j - first] = POINT{CutToBand(TruncToInt(x, x0)), y(byDepth ? row[1] : row[0])};
-    }
+    });
 }
 
 bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast)

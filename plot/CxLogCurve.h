@@ -2,6 +2,7 @@
 /// @file CxLogCurve.h
 
 #include "CxLogCurveOwner.h"
+#include "ValueMap.h"
 
 #include "host/draw/CColorMap.h"
 #include "host/tree/CVDFile.h"
@@ -120,8 +121,10 @@ public:
 private:
     /// Row position (depth or time) of a row.
     float RowPosition(const float* row) const;
-    /// x of a value before clamping into the band; the factor and the
-    /// logarithm of the left end in double precision.
+    /// The value scale across the client band: the track's when it is
+    /// logarithmic, the curve's own otherwise.
+    ValueMap Map() const;
+    /// x of a value before clamping into the band, unrounded.
     double UnclampedX(float v) const;
     int CutToBand(int x) const;
 };

@@ -3,7 +3,7 @@
 
 #include "CxLogCurve.h"
 #include "CxLogDrawMgr2.h"
-#include "ManagerCommon.h"
+#include "DepthMap.h"
 
 CWellLog* CxLogCurveSetOwner::GetLog(int index)
 {
@@ -11,7 +11,7 @@ CWellLog* CxLogCurveSetOwner::GetLog(int index)
 }
 int CxLogCurveSetOwner::DepthToH(double depth) const
 {
-    return plotmgr::DepthToH(depth, m_set.m_fStartPlotDepth, m_set.m_fScale);
+    return DepthMap(m_set.m_fStartPlotDepth, m_set.m_fScale).ToH(depth);
 }
 double CxLogCurveSetOwner::HToDepth(int h) const
 {

@@ -4,6 +4,7 @@
 #include "CxLogDrawMgr.h"
 
 #include "CxLogTrack.h"
+#include "DepthMap.h"
 #include "ManagerCommon.h"
 
 #include "host/draw/IniFont.h"
@@ -78,17 +79,17 @@ void CxLogDrawMgr::SetDrawByDepth(bool byDepth, const char* name)
 
 int CxLogDrawMgr::DepthToH(double depth) const
 {
-    return plotmgr::DepthToH(depth, m_fStartPlotDepth, m_fScale);
+    return DepthMap(m_fStartPlotDepth, m_fScale).ToH(depth);
 }
 
 double CxLogDrawMgr::HToDepth(int h) const
 {
-    return plotmgr::HToDepth(h, m_fStartPlotDepth, m_fScale);
+    return DepthMap(m_fStartPlotDepth, m_fScale).ToDepth(h);
 }
 
 float CxLogDrawMgr::CalcDepthScale(int h, float span) const
 {
-    return plotmgr::DepthScale(h, span, m_fScale);
+    return DepthMap::ScaleFor(h, span, m_fScale);
 }
 
 // ---- layout ----

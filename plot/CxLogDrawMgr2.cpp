@@ -4,6 +4,7 @@
 #include "CxLogDrawMgr2.h"
 
 #include "CxLogCurve.h"
+#include "DepthMap.h"
 #include "ManagerCommon.h"
 
 #include "host/draw/IniFont.h"
@@ -119,12 +120,12 @@ void CxLogDrawMgr2::SetDrawByDepth(bool byDepth, const char* name)
 
 double CxLogDrawMgr2::HToDepth(int h) const
 {
-    return plotmgr::HToDepth(h, m_fStartPlotDepth, m_fScale);
+    return DepthMap(m_fStartPlotDepth, m_fScale).ToDepth(h);
 }
 
 float CxLogDrawMgr2::CalcDepthScale(int h, float span) const
 {
-    return plotmgr::DepthScale(h, span, m_fScale);
+    return DepthMap::ScaleFor(h, span, m_fScale);
 }
 
 // ---- layout and rectangles ----

@@ -3,6 +3,7 @@
 
 #include "CxLogCurve.h"
 #include "CxLogDrawMgr.h"
+#include "DepthMap.h"
 #include "ManagerCommon.h"
 
 #include "host/draw/CPenEx.h"
@@ -176,13 +177,13 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
     int yTop = 0;
     int yBottom = 0;
     if (!GridRange(pDC, yTop, yBottom)) return;
-    const float scale = m_pMgr->m_fScale;
+    const DepthMap depths(m_pMgr->m_fStartPlotDepth, m_pMgr->m_fScale);
     // the loop relies on depth growing downwards
-    if (!(scale > 0.0f) || !std::isfinite(scale)) return;
+    if (!depths.Grows()) return;
 
     const bool on[3] = {m_bDrawLine1, m_bDrawLine2, m_bDrawLine3};
     const float steps[3] = {m_pMgr->m_fGrid1, m_pMgr->m_fGrid2, m_pMgr->m_fGrid3};
-    const float start = m_pMgr->m_fStartPlotDepth;
+    const float start = depths.Start();
     // lines are at least a unit apart below, so no more than this many can
     // lie between the client top and the bottom of the range
     const long long maxSteps = static_cast<long long>(yBottom) - m_rcClient.top + 4;
@@ -198,7 +199,7 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         // lines closer than one unit, or than one device row when zoomed out,
         // would fill every row: such an interval is not drawn, which also keeps
         // the lines drawn to no more than the device rows of the range
-        const double apart = g * 1000.0 / scale;
+        const double apart = depths.Units(g);
         if (apart < 1.0 || apart * rowsPerUnit < 1.0) continue;
         // the quotient stays in single precision like the settings: in double
         // 1000 / 0.1f falls just short of 10000 and would add a line above the top
@@ -212,18 +213,19 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         // a client whose top lies far above the visible rows would be walked
         // line by line from its top: very many lines before them are jumped,
         // stopping short by more than the height mapping's rounding can move
-        const double above = (m_pMgr->HToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
+        const double above =
+            (depths.ToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
         if (above > plotmgr::kStepsWorthJumping) {
             const long long jumpN = static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
             const double jumpD = first + static_cast<double>(jumpN) * g;
             // an interval too fine to move a far-off depth gets nowhere by jumping
-            if (static_cast<long long>(m_pMgr->DepthToH(jumpD)) + m_rcClient.top < yTop) {
+            if (static_cast<long long>(depths.ToH(jumpD)) + m_rcClient.top < yTop) {
                 n = jumpN;
                 d = jumpD;
             }
         }
         for (; n < maxSteps; ++n) {
-            const int h = m_pMgr->DepthToH(d);
+            const int h = depths.ToH(d);
             // past the int range every depth is pinned to one height: none of
             // those lines is where its depth is, and each further step would
             // draw one more on the same row

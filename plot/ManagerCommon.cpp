@@ -12,7 +12,6 @@
 #include "platform/IntRange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace plotmgr {
@@ -40,21 +39,6 @@ void MoveHandle(CRect& r, int handle, int nx, int ny, int width, int height)
 }
 
 } // namespace
-
-// ---- depth mapping ----
-
-double HToDepth(int h, float start, float scale)
-{
-    return h * static_cast<double>(scale) * static_cast<double>(0.001f) + start;
-}
-
-float DepthScale(int h, float span, float current)
-{
-    // no height gives no scale: keep the one in use rather than divide by zero
-    if (h == 0) return current;
-    const float scale = static_cast<float>(span / static_cast<double>(h) * 1000.0);
-    return std::isfinite(scale) ? scale : current;
-}
 
 // ---- log and plot mode ----
 
@@ -184,37 +168,16 @@ bool TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC)
         pDC->SelectStockObject(NULL_BRUSH);
         pDC->SetROP2(R2_XORPEN);
 
-        MSG msg;
-        bool dragging = true;
-        while (dragging && wnd->GetMessage(msg)) {
-            switch (msg.message) {
-            case WM_MOUSEMOVE:
-            case WM_LBUTTONUP: {
-                POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-                pDC->GetAttribDC()->DPtoLP(&p);
-                const int nx = p.x - dx;
-                const int ny = p.y - dy;
-                const CRect before = r;
-                MoveHandle(r, handle, nx, ny, width, height);
-                if (r != before) {
-                    // with the XOR pen the first call wipes the old outline
-                    pDC->Rectangle(&before);
-                    pDC->Rectangle(&r);
-                }
-                if (msg.message == WM_LBUTTONUP) dragging = false;
-                break;
+        // no shortcut runs while an edge is held: other keys are dropped
+        RunDrag(pDC, wnd, DragKeys::Drop, [&](CPoint p, bool) {
+            const CRect before = r;
+            MoveHandle(r, handle, p.x - dx, p.y - dy, width, height);
+            if (r != before) {
+                // with the XOR pen the first call wipes the old outline
+                pDC->Rectangle(&before);
+                pDC->Rectangle(&r);
             }
-            case WM_KEYDOWN:
-                if (msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) dragging = false;
-                break;
-            case WM_RBUTTONDOWN:
-                dragging = false;
-                break;
-            default:
-                wnd->DispatchMessage(msg);
-                break;
-            }
-        }
+        });
         wnd->ReleaseCapture();
     }
     return r != entry;

@@ -7,6 +7,8 @@
 /// free functions of those fields; the ones that run over members or call
 /// back into a manager are templates.
 
+#include "DepthMap.h"
+
 #include "host/draw/CGraphScale.h"
 
 #include "platform/CCmdUI.h"
@@ -25,22 +27,23 @@ class CWellLog;
 
 namespace plotmgr {
 
-/// Height of a depth below the client top: 0 for every depth while the
-/// scale is not positive, and pinned to the int range far off. Inline: a
-/// curve asks it for every row it draws.
+// The depth mapping lives in DepthMap; these are its long-standing names.
+/// Height of a depth below the client top: DepthMap::ToH. Inline: a curve
+/// asks it for every row it draws.
 inline int DepthToH(double depth, float start, float scale)
 {
-    // without a positive, finite scale depth cannot grow downwards: every
-    // depth maps to the top, which keeps layout and grids finite
-    if (!(scale > 0.0f) || !std::isfinite(scale)) return 0;
-    // far-off depths are pinned rather than overflowing the int, and a depth
-    // that is not a number maps to the top
-    return TruncToInt((depth - start) * 1000.0 / scale + 0.5, 0);
+    return DepthMap(start, scale).ToH(depth);
 }
-double HToDepth(int h, float start, float scale);
-/// The scale that fits span into h units; current for h == 0 or a result
-/// that is not finite.
-float DepthScale(int h, float span, float current);
+/// The depth at h below the client top: DepthMap::ToDepth.
+inline double HToDepth(int h, float start, float scale)
+{
+    return DepthMap(start, scale).ToDepth(h);
+}
+/// The scale that fits span into h units: DepthMap::ScaleFor.
+inline float DepthScale(int h, float span, float current)
+{
+    return DepthMap::ScaleFor(h, span, current);
+}
 /// Steps of a walk down the depths (grid lines, scale ticks) before the
 /// visible rows past which the walk jumps instead of stepping: no plot of a
 /// real log has so many above what is shown.

@@ -2,6 +2,7 @@
 
 #include "CxLogDrawMgr.h"
 #include "CxLogTrack.h"
+#include "DepthMap.h"
 
 #include "host/welllog/CWellLog.h"
 
@@ -16,7 +17,7 @@ constexpr double kTimePlotHeight = 1000.0;
 
 double UnitsPer(const CxLogDrawMgr& mgr, double step)
 {
-    return step * 1000.0 / static_cast<double>(mgr.m_fScale);
+    return DepthMap(mgr.m_fStartPlotDepth, mgr.m_fScale).Units(step);
 }
 
 std::string Upper(std::string s)
@@ -58,7 +59,7 @@ std::string IndexTitle(const CWellLog& log)
 float TimeScaleFor(double span)
 {
     if (!(span > 0) || !std::isfinite(span)) return 500.0f;
-    return static_cast<float>(NiceStepAtLeast(span / kTimePlotHeight * 1000.0));
+    return static_cast<float>(NiceStepAtLeast(DepthMap::ExactScaleFor(span, kTimePlotHeight)));
 }
 
 bool MatchPlotToIndex(CxLogDrawMgr& mgr)
@@ -106,7 +107,7 @@ bool DepthGridsFit(const CxLogDrawMgr& mgr)
 void ChooseDepthGrids(CxLogDrawMgr& mgr)
 {
     if (!(mgr.m_fScale > 0.0f) || !std::isfinite(mgr.m_fScale)) return;
-    const double perUnit = 1000.0 / static_cast<double>(mgr.m_fScale);
+    const double perUnit = DepthMap(mgr.m_fStartPlotDepth, mgr.m_fScale).UnitsPerDepth();
     // 1-2-5 steps are at most 2.5 apart, so the numbered lines land within
     // 40 to 100 units
     const double numbered = NiceStepAtLeast(kNumberedGridMin / perUnit);

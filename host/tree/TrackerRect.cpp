@@ -18,6 +18,31 @@ void DrawBand(CDC* pDC, const CPoint& a, const CPoint& b)
 
 } // namespace
 
+DragEnd RunDrag(CDC* pDC, CWnd* pWnd, DragKeys keys, const std::function<void(CPoint, bool)>& onPoint)
+{
+    MSG msg;
+    while (pWnd->GetMessage(msg)) {
+        switch (msg.message) {
+        case WM_MOUSEMOVE:
+            onPoint(LogicalPoint(pDC, msg), false);
+            break;
+        case WM_LBUTTONUP:
+            onPoint(LogicalPoint(pDC, msg), true);
+            return DragEnd::Released;
+        case WM_RBUTTONDOWN:
+            return DragEnd::Cancelled;
+        case WM_KEYDOWN:
+            if (msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) return DragEnd::Cancelled;
+            if (keys == DragKeys::Dispatch) pWnd->DispatchMessage(msg);
+            break;
+        default:
+            pWnd->DispatchMessage(msg);
+            break;
+        }
+    }
+    return DragEnd::NoMessages;
+}
+
 bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
 {
     if (!pWnd || !pDC) return false;
@@ -34,38 +59,15 @@ bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
     CPoint last = start;
     CPoint drawn = start;
     bool shown = false;
-    bool released = false;
-    MSG msg;
-    bool tracking = true;
-    while (tracking && pWnd->GetMessage(msg)) {
-        switch (msg.message) {
-        case WM_MOUSEMOVE:
-            last = LogicalPoint(pDC, msg);
-            if (shown) DrawBand(pDC, start, drawn);
-            DrawBand(pDC, start, last);
-            drawn = last;
-            shown = true;
-            break;
-        case WM_LBUTTONUP:
-            last = LogicalPoint(pDC, msg);
-            released = true;
-            tracking = false;
-            break;
-        case WM_RBUTTONDOWN:
-            tracking = false;
-            break;
-        case WM_KEYDOWN:
-            if (msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) {
-                tracking = false;
-                break;
-            }
-            pWnd->DispatchMessage(msg);
-            break;
-        default:
-            pWnd->DispatchMessage(msg);
-            break;
-        }
-    }
+    // keys reach the window: nothing changes until the band is released
+    const DragEnd end = RunDrag(pDC, pWnd, DragKeys::Dispatch, [&](CPoint p, bool release) {
+        last = p;
+        if (release) return;
+        if (shown) DrawBand(pDC, start, drawn);
+        DrawBand(pDC, start, last);
+        drawn = last;
+        shown = true;
+    });
     if (shown) DrawBand(pDC, start, drawn);
 
     pDC->SelectObject(oldBrush);
@@ -74,5 +76,5 @@ bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
     pWnd->ReleaseCapture();
 
     out = CRect(start, last);
-    return released && out.Width() != 0 && out.Height() != 0;
+    return end == DragEnd::Released && out.Width() != 0 && out.Height() != 0;
 }

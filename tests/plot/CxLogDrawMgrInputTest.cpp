@@ -76,20 +76,23 @@ TEST_F(Drag, RightEdgeFollowsThePointerKeepingTheGrabOffset)
     EXPECT_EQ(dc.GetROP2(), R2_XORPEN) << "the raster operation stays as the loop set it";
 }
 
-TEST_F(Drag, EscapeAndTheRightButtonStopWhereTheDragIs)
+TEST_F(Drag, EscapeTheRightButtonAndAClosedQueueStopWhereTheDragIs)
 {
-    for (bool escape : {true, false}) {
+    enum class Stop { Escape, RightButton, QueueEnds };
+    for (Stop stop : {Stop::Escape, Stop::RightButton, Stop::QueueEnds}) {
+        const int which = static_cast<int>(stop);
         CRect edge = r;
         wnd.script.clear();
+        wnd.calls.clear();
         wnd.Move(178, 50);
-        if (escape)
-            wnd.Key(VK_ESCAPE);
-        else
-            wnd.Mouse(WM_RBUTTONDOWN, 178, 50);
-        wnd.Move(300, 50);
-        EXPECT_TRUE(mgr.TrackHandle(3, edge, CPoint(158, 50), &dc)) << escape;
-        EXPECT_EQ(edge, CRect(10, 30, 180, 70)) << escape;
-        EXPECT_EQ(wnd.script.size(), 1u) << "nothing is read after the stop";
+        if (stop == Stop::Escape) wnd.Key(VK_ESCAPE);
+        if (stop == Stop::RightButton) wnd.Mouse(WM_RBUTTONDOWN, 178, 50);
+        if (stop != Stop::QueueEnds) wnd.Move(300, 50);
+        EXPECT_TRUE(mgr.TrackHandle(3, edge, CPoint(158, 50), &dc)) << which;
+        EXPECT_EQ(edge, CRect(10, 30, 180, 70)) << which;
+        EXPECT_EQ(wnd.script.size(), stop == Stop::QueueEnds ? 0u : 1u) << "nothing is read after the stop";
+        EXPECT_EQ(wnd.calls, (std::vector<std::string>{"SetCapture", "UpdateWindow", "ReleaseCapture"}))
+            << which;
     }
 }
 
