@@ -51,7 +51,15 @@ public:
     /// distance × 1000 / scale. Grid spacings and window heights are judged
     /// by it. It is not guarded: a zero scale gives an infinity (a NaN for
     /// zero distance), a negative one a negative length.
-    double Units(double distance) const { return distance * 1000.0 / static_cast<double>(m_scale); }
+    double Units(double distance) const { return UnitsAt(distance, static_cast<double>(m_scale)); }
+    /// Units a depth distance covers at a scale given in double, as a host
+    /// asks when it weighs a scale before setting it. The rule is its own
+    /// inverse, so a height given as the scale answers the scale for it.
+    static double UnitsAt(double distance, double scale) { return distance * 1000.0 / scale; }
+    /// The depth distance that units of height cover at scale, in double
+    /// throughout: a page's rows are counted from the window's top in
+    /// device pixels, not in whole logical units.
+    static double DistanceAt(double units, double scale) { return units * scale / 1000.0; }
 
     /// Units per unit of depth, 1000 / scale. The grid steps are chosen
     /// against this one factor, multiplied or divided. A step times the

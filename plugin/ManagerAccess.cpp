@@ -7,6 +7,7 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
+#include "plot/DepthMap.h"
 
 #include <algorithm>
 
@@ -124,18 +125,19 @@ bool ManagerAccess::ClientTop(int& top) const
 
 double ManagerAccess::WindowHeight(double scale) const
 {
-    return Shown([scale](const auto& m) { return Span(m) * 1000.0 / scale; });
+    return Shown([scale](const auto& m) { return DepthMap::UnitsAt(Span(m), scale); });
 }
 
 double ManagerAccess::ScaleForHeight(double height) const
 {
-    return Shown([height](const auto& m) { return Span(m) / height * 1000.0; });
+    return Shown([height](const auto& m) { return DepthMap::ExactScaleFor(Span(m), height); });
 }
 
 double ManagerAccess::DepthAtRow(int row, double pixelsPerUnit) const
 {
-    return Shown(
-        [&](const auto& m) { return m.m_fStartPlotDepth + row / pixelsPerUnit * m.m_fScale / 1000.0; });
+    return Shown([&](const auto& m) {
+        return m.m_fStartPlotDepth + DepthMap::DistanceAt(row / pixelsPerUnit, m.m_fScale);
+    });
 }
 
 int ManagerAccess::CurvesOfTheLog() const

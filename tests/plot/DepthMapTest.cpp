@@ -175,4 +175,25 @@ TEST(DepthMap, TheScaleThatFitsASpan)
     EXPECT_EQ(DepthMap::ExactScaleFor(1.0, 3.0), 333.33333333333331);
 }
 
+// What a host weighs before it sets a scale: heights and distances at a
+// scale given in double, in the order the host wrote them, bit for bit.
+TEST(DepthMap, AHostsHeightsAndDistancesAtAScaleInDouble)
+{
+    const double spans[] = {500.0, -500.0, 0.1, 1.0e7, 1650.25};
+    const double scales[] = {500.0, 1.0 / 3.0, 2.29589e-38, 7.0e4, -250.0};
+    for (double span : spans) {
+        for (double scale : scales) {
+            EXPECT_TRUE(Same(DepthMap::UnitsAt(span, scale), span * 1000.0 / scale)) << span << " " << scale;
+            EXPECT_TRUE(Same(DepthMap::DistanceAt(span, scale), span * scale / 1000.0)) << span << " " << scale;
+        }
+    }
+    // the rule is its own inverse: a height given as the scale answers the scale
+    EXPECT_EQ(DepthMap::UnitsAt(500.0, 1000.0), 500.0);
+    EXPECT_EQ(DepthMap::UnitsAt(500.0, 500.0), 1000.0);
+    // a map's own lengths are the host's rule at its single-precision scale
+    EXPECT_TRUE(Same(DepthMap(0.0f, 0.1f).Units(3.0), DepthMap::UnitsAt(3.0, static_cast<double>(0.1f))));
+    // 96 rows to the inch at 1:500 in metres: a row is 1/96 of 5.08 metres
+    EXPECT_DOUBLE_EQ(DepthMap::DistanceAt(1.0 / 96.0 * 1000.0, 500.0), 5.2083333333333339);
+}
+
 } // namespace
