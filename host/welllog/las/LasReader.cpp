@@ -8,6 +8,7 @@
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "LasText.h"
+#include "host/welllog/ControlText.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
 #include "platform/HugePages.h"
@@ -115,12 +116,29 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
 }
 
 /// The name of a section as its title writes it: "~A", "~ASCII", "~Log_Data".
-std::string SectionName(std::string_view title)
+std::string_view SectionName(std::string_view title)
 {
     size_t end = 1;
     while (end < title.size() && !IsBlank(title[end]) && title[end] != '|')
         ++end;
-    return std::string(title.substr(0, end));
+    return title.substr(0, end);
+}
+
+/// The name of a section as a message quotes it.
+std::string SectionLabel(std::string_view title)
+{
+    return ShortQuote(SectionName(title));
+}
+
+/// Names for a message: the first few, and how many more.
+std::string Listed(const std::vector<std::string>& names)
+{
+    constexpr size_t kNamed = 5;
+    std::string out;
+    for (size_t i = 0; i < names.size() && i < kNamed; ++i)
+        out += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kNamed) out += " and " + std::to_string(names.size() - kNamed) + " more";
+    return out;
 }
 
 class Reader {
@@ -184,7 +202,7 @@ private:
                 m_lines.push_back({*current, line, number, true});
                 continue;
             }
-            if (m_data) return m_messages.Fail(number, "a second " + SectionName(line) + " section");
+            if (m_data) return m_messages.Fail(number, "a second " + SectionLabel(line) + " section");
             DataSection d;
             d.title = line;
             d.titleLine = number;
@@ -269,15 +287,16 @@ private:
         s.nullValue = d.header.nullValue;
         s.threads = m_threads;
         s.atEndOfFile = ds.end >= m_text.size();
-        std::string textChannels;
+        std::vector<std::string> textChannels;
         for (size_t c = 1; c < channels.size(); ++c) {
             const std::string& f = channels[c].format;
             const bool text = header.Las3() && !f.empty() && (f.front() == 'S' || f.front() == 's');
             s.textColumns.push_back(text);
-            if (text) textChannels += (textChannels.empty() ? "" : ", ") + channels[c].mnemonic;
+            if (text) textChannels.push_back(ShortQuote(channels[c].mnemonic));
         }
         if (!textChannels.empty())
-            m_messages.Warn(ds.titleLine, "text channels (" + textChannels + ") are kept as missing samples");
+            m_messages.Warn(ds.titleLine,
+                            "text channels (" + Listed(textChannels) + ") are kept as missing samples");
         UseChannels(channels);
         s.timeIndex = d.header.indexIsTime;
         for (size_t c = 0; c < d.columns.size() && s.otherAxis < 0; ++c)
@@ -296,7 +315,7 @@ private:
 
     static std::string NoRows(const DataSection& ds)
     {
-        return "the " + SectionName(ds.title) + " section holds no data rows";
+        return "the " + SectionLabel(ds.title) + " section holds no data rows";
     }
 
     // Without a ~C section the columns are named from the ~A line when it
@@ -319,7 +338,7 @@ private:
                 {named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
         m_messages.Warn(ds.titleLine,
                         "no curves are listed in a ~C section: " +
-                            std::string(named ? "named from the " + SectionName(ds.title) + " line"
+                            std::string(named ? "named from the " + SectionLabel(ds.title) + " line"
                                               : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
     }
 
