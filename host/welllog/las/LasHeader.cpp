@@ -11,11 +11,6 @@ namespace {
 
 using namespace LasAscii;
 
-bool EndsWith(std::string_view s, std::string_view tail)
-{
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 /// What LAS 1.2 files write on the value side of the ~W information items.
 bool IsLas12Label(const std::string& mnemonic, std::string_view value)
 {
@@ -59,10 +54,11 @@ LasSection LasHeader::Classify(std::string_view title)
         if (rest.rfind("PARAMETER", 0) == 0) return LasSection::Parameter;
         return LasSection::Custom;
     }
-    // LAS 3.0 data sets other than the log.
-    if (upper.find('_') != std::string::npos &&
-        (EndsWith(upper, "_DEFINITION") || EndsWith(upper, "_DATA") || EndsWith(upper, "_PARAMETER")))
-        return LasSection::Custom;
+    // LAS 3.0 data sets other than the log, their names qualified or not
+    // ("~Core_Data", "~Phase_Data_RMDATA").
+    for (std::string_view part : {"_DEFINITION", "_DATA", "_PARAMETER"})
+        for (size_t at = upper.find(part); at != std::string::npos; at = upper.find(part, at + 1))
+            if (at + part.size() == upper.size() || upper[at + part.size()] == '_') return LasSection::Custom;
     switch (upper.front()) {
     case 'V':
         return LasSection::Version;

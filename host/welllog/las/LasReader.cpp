@@ -141,6 +141,15 @@ std::string Listed(const std::vector<std::string>& names)
     return out;
 }
 
+/// A section as a message places it: the ~Tops_Data section (line 30), or
+/// the section that line 30 opens with a bare "~".
+std::string SectionPlace(std::string_view title, int line)
+{
+    if (SectionName(title) == "~")
+        return "the section that line " + std::to_string(line) + " opens with a bare \"~\"";
+    return "the " + SectionLabel(title) + " section (line " + std::to_string(line) + ")";
+}
+
 class Reader {
 public:
     Reader(std::string_view raw, const std::string& name, int threads)
@@ -198,6 +207,8 @@ private:
                 continue;
             }
             current = LasHeader::Classify(line);
+            m_lastTitle = {line, number};
+            if (*current == LasSection::Custom) m_kept.push_back({line, number});
             if (*current != LasSection::Data) {
                 m_lines.push_back({*current, line, number, true});
                 continue;
@@ -232,15 +243,30 @@ private:
         }
     }
 
+    // A file without a data section is told what it holds instead: where
+    // it ends and the sections kept as text, where its data may be. A last
+    // line without a line end may be where the file was cut, or only how
+    // it was written: the message says so rather than guess.
     bool HeaderOnly(LasHeader& header)
     {
+        const std::string none = header.Las3() ? "no ~Log_Data or ~A section" : "no ~A section";
+        std::string kept;
+        if (!m_kept.empty()) {
+            std::vector<std::string> places;
+            for (const auto& [title, line] : m_kept)
+                places.push_back(SectionName(title) == "~"
+                                     ? "a bare \"~\" (line " + std::to_string(line) + ")"
+                                     : SectionLabel(title) + " (line " + std::to_string(line) + ")");
+            kept = "; kept as text, not read as data: " + Listed(places);
+        }
         if (!m_endsWithLineEnd)
-            return m_messages.Fail(m_lastLine,
-                                   "truncated file: it ends inside the header, before any ~A section");
+            return m_messages.Fail(m_lastLine, none + ", and the file ends without a line end in " +
+                                                   SectionPlace(m_lastTitle.first, m_lastTitle.second) +
+                                                   ": it may have been cut short" + kept);
         if (header.Channels().empty())
-            return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
+            return m_messages.Fail(m_lastLine, none + " and no curves to read" + kept);
         UseChannels(header.Channels());
-        m_messages.Warn(m_lastLine, "no ~A section: a header without data, the log has no rows");
+        m_messages.Warn(m_lastLine, none + ": a header without data, the log has no rows" + kept);
         return true;
     }
 
@@ -446,6 +472,8 @@ private:
     LasText m_strings;
     std::vector<HeaderLine> m_lines;
     std::optional<DataSection> m_data;
+    std::pair<std::string_view, int> m_lastTitle;         ///< the last section's title and its line
+    std::vector<std::pair<std::string_view, int>> m_kept; ///< the sections kept as text, other than ~O
     int m_lastLine = 0;
     bool m_endsWithLineEnd = true;
     LasResult m_result;

@@ -303,13 +303,15 @@ TEST(LasReader, BadInputGivesOneMessageWithFileAndLine)
         {"LASF\x01\x02", "w.las: a LiDAR point-cloud file (LASF), not a LAS well log"},
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "w.las: not a LAS file: it holds binary data"},
         {std::string("\xFF\xFE~\0V\0", 6),
-         "w.las:1: truncated file: it ends inside the header, before any ~A section"},
+         "w.las:1: no ~A section, and the file ends without a line end in the ~V section (line 1): "
+         "it may have been cut short"},
         {"DEPTH,GR\n100,1\n", "w.las:1: not a LAS file: it does not start with a ~ section"},
         {"# note\n~W\n", "w.las:2: no ~A section and no curves to read"},
         {"~V\n VERS. 2.0 :\n WRAP. YES : wrapped\n", "w.las:3: no ~A section and no curves to read"},
         {kV + kW, "w.las:16: no ~A section and no curves to read"},
         {kV + kW + " UWI. 100/1",
-         "w.las:17: truncated file: it ends inside the header, before any ~A section"},
+         "w.las:17: no ~A section, and the file ends without a line end in the ~WELL section (line 4): "
+         "it may have been cut short"},
         {kV + kW + kC + "~A\n# only a comment\n-999.25 1 2\n", "w.las:21: the ~A section holds no data rows"},
         {kV + kW + kC + "~A\n100 1 2\n101 1", "w.las:23: truncated data row: 2 of 3 values"},
         {kV + kW + kC + "~A\n100 1 2\n101", "w.las:23: truncated data row: 1 of 3 values"},
