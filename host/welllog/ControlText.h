@@ -1,6 +1,6 @@
 #pragma once
 /// @file ControlText.h
-/// Text from a file as a terminal is to show it.
+/// Text from a file as a terminal or a message is to show it.
 
 #include <string>
 #include <string_view>
@@ -30,4 +30,21 @@ inline std::string EscapeControls(std::string_view s, char keep = '\0')
         }
     }
     return out;
+}
+
+/// At most `limit` characters of s, cut with "…" when there are more, so
+/// that a message quoting a value of the file stays a line however long
+/// the value is. Characters are counted as UTF-8 code points and a cut
+/// never splits one; the text is not escaped (EscapeControls does that).
+inline std::string ShortQuote(std::string_view s, size_t limit = 40)
+{
+    size_t at = 0, characters = 0;
+    while (at < s.size()) {
+        if (characters == limit) return std::string(s.substr(0, at)) + "\u2026";
+        ++at;
+        while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80)
+            ++at;
+        ++characters;
+    }
+    return std::string(s);
 }

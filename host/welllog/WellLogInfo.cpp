@@ -24,9 +24,23 @@ void Line(std::string& out, const char* label, const std::string& value)
     out += '\n';
 }
 
+// A column is as wide as its widest entry up to these many characters;
+// longer names are cut in the table and given in full once below it, so
+// that one long name cannot widen every row.
+constexpr size_t kNameColumn = 24;
+constexpr size_t kUnitColumn = 12;
+
+/// Characters (UTF-8 code points) in s: what a terminal gives a column.
+size_t Characters(std::string_view s)
+{
+    return static_cast<size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Padded(const std::string& s, size_t width)
 {
-    return s.size() >= width ? s + ' ' : s + std::string(width - s.size(), ' ');
+    const size_t length = Characters(s);
+    return length >= width ? s + ' ' : s + std::string(width - length, ' ');
 }
 
 } // namespace
@@ -62,20 +76,33 @@ std::string FormatWellLogInfo(const CWellLog& log)
     out += "Curves            " + std::to_string(log.GetColumnCount()) + "\n";
     size_t nameWidth = 4, unitWidth = 4;
     for (int c = 0; c < log.GetColumnCount(); ++c) {
-        nameWidth = std::max(nameWidth, log.GetChannel(c).mnemonic.size());
-        unitWidth = std::max(unitWidth, log.GetChannel(c).unit.size());
+        nameWidth = std::max(nameWidth, std::min(Characters(log.GetChannel(c).mnemonic), kNameColumn + 1));
+        unitWidth = std::max(unitWidth, std::min(Characters(log.GetChannel(c).unit), kUnitColumn + 1));
     }
+    std::string inFull;
+    int cut = 0;
     for (int c = 0; c < log.GetColumnCount(); ++c) {
         const WellLogChannel& ch = log.GetChannel(c);
         const size_t i = static_cast<size_t>(c);
         const float lo = log.HasMMX() ? log.GetMin(c) : min[i], hi = log.HasMMX() ? log.GetMax(c) : max[i];
         const std::string range = IsLogNull(lo) ? "no samples" : ShortestText(lo) + " to " + ShortestText(hi);
-        out += "  " + Padded(ch.mnemonic, nameWidth + 1) + Padded(ch.unit, unitWidth + 1) + Padded(range, 28);
+        const std::string name = ShortQuote(ch.mnemonic, kNameColumn),
+                          unitText = ShortQuote(ch.unit, kUnitColumn);
+        out += "  " + Padded(name, nameWidth + 1) + Padded(unitText, unitWidth + 1) + Padded(range, 28);
         out += ch.description;
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
         out += '\n';
+        if (name.size() != ch.mnemonic.size()) {
+            inFull += "  " + Padded(name, nameWidth + 1) + "mnemonic " + ch.mnemonic + '\n';
+            ++cut;
+        }
+        if (unitText.size() != ch.unit.size()) {
+            inFull += "  " + Padded(name, nameWidth + 1) + "unit " + ch.unit + '\n';
+            ++cut;
+        }
     }
+    if (cut > 0) out += "Cut short above   " + std::to_string(cut) + "\n" + inFull;
     if (!h.parameters.empty()) {
         out += "Parameters        " + std::to_string(h.parameters.size()) + "\n";
         for (const WellLogItem& p : h.parameters) {

@@ -3,17 +3,13 @@
 #include "LasAscii.h"
 #include "LasHeaderLine.h"
 #include "LasNumber.h"
+#include "host/welllog/ControlText.h"
 
 #include <map>
 
 namespace {
 
 using namespace LasAscii;
-
-bool EndsWith(std::string_view s, std::string_view tail)
-{
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 /// What LAS 1.2 files write on the value side of the ~W information items.
 bool IsLas12Label(const std::string& mnemonic, std::string_view value)
@@ -58,10 +54,11 @@ LasSection LasHeader::Classify(std::string_view title)
         if (rest.rfind("PARAMETER", 0) == 0) return LasSection::Parameter;
         return LasSection::Custom;
     }
-    // LAS 3.0 data sets other than the log.
-    if (upper.find('_') != std::string::npos &&
-        (EndsWith(upper, "_DEFINITION") || EndsWith(upper, "_DATA") || EndsWith(upper, "_PARAMETER")))
-        return LasSection::Custom;
+    // LAS 3.0 data sets other than the log, their names qualified or not
+    // ("~Core_Data", "~Phase_Data_RMDATA").
+    for (std::string_view part : {"_DEFINITION", "_DATA", "_PARAMETER"})
+        for (size_t at = upper.find(part); at != std::string::npos; at = upper.find(part, at + 1))
+            if (at + part.size() == upper.size() || upper[at + part.size()] == '_') return LasSection::Custom;
     switch (upper.front()) {
     case 'V':
         return LasSection::Version;
@@ -147,13 +144,14 @@ void LasHeader::Version(WellLogItem item, int number)
         double n = 0;
         m_las3 = v.rfind('3', 0) == 0 || (LasNumber::ReadHeader(v, n) && n >= 3 && n < 4);
         if (!v.empty() && v.front() != '1' && v.front() != '2' && !m_las3)
-            m_messages.Warn(number, "unknown LAS version \"" + item.value + "\"; read as LAS 2.0");
+            m_messages.Warn(number,
+                            "unknown LAS version \"" + ShortQuote(item.value) + "\"; read as LAS 2.0");
     } else if (m == "WRAP") {
         m_sawWrap = true;
         m_h.wrapped = v.rfind("Y", 0) == 0;
         if (v != "YES" && v != "NO")
-            m_messages.Warn(number, "WRAP \"" + item.value + "\" is neither YES nor NO; read as " +
-                                        (m_h.wrapped ? "YES" : "NO"));
+            m_messages.Warn(number, "WRAP \"" + ShortQuote(item.value) +
+                                        "\" is neither YES nor NO; read as " + (m_h.wrapped ? "YES" : "NO"));
     } else if (m == "DLM") {
         m_delimiterGiven = true;
         if (v == "TAB")
@@ -163,7 +161,8 @@ void LasHeader::Version(WellLogItem item, int number)
         else if (v == "SPACE" || v == "BLANK" || v.empty())
             m_delimiter = LasDelimiter::Space;
         else
-            m_messages.Warn(number, "DLM \"" + item.value + "\" is not SPACE, TAB or COMMA; read as SPACE");
+            m_messages.Warn(number, "DLM \"" + ShortQuote(item.value) +
+                                        "\" is not SPACE, TAB or COMMA; read as SPACE");
     }
     m_h.versionItems.push_back(std::move(item));
 }
@@ -174,7 +173,7 @@ void LasHeader::Well(WellLogItem item, int number)
     if (m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL") {
         double v = 0;
         if (!LasNumber::ReadHeader(item.value, v)) {
-            m_messages.Warn(number, m + " value \"" + item.value + "\" is not a number; ignored");
+            m_messages.Warn(number, m + " value \"" + ShortQuote(item.value) + "\" is not a number; ignored");
         } else if (m == "STRT") {
             m_h.start = v;
             m_startLine = number;
@@ -284,8 +283,10 @@ void LasHeader::MakeMnemonicsUnique()
             c.mnemonic += '_';
     }
     for (const auto& [name, line] : secondLine)
-        if (name != "UNKNOWN")
-            m_messages.Warn(line, "mnemonic " + name + " appears " + std::to_string(seen[name]) +
-                                      " times: named " + name + ":1 to " + name + ":" +
+        if (name != "UNKNOWN") {
+            const std::string quoted = ShortQuote(name);
+            m_messages.Warn(line, "mnemonic " + quoted + " appears " + std::to_string(seen[name]) +
+                                      " times: named " + quoted + ":1 to " + quoted + ":" +
                                       std::to_string(seen[name]));
+        }
 }

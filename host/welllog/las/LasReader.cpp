@@ -8,6 +8,7 @@
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "LasText.h"
+#include "host/welllog/ControlText.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
 #include "platform/HugePages.h"
@@ -115,12 +116,38 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
 }
 
 /// The name of a section as its title writes it: "~A", "~ASCII", "~Log_Data".
-std::string SectionName(std::string_view title)
+std::string_view SectionName(std::string_view title)
 {
     size_t end = 1;
     while (end < title.size() && !IsBlank(title[end]) && title[end] != '|')
         ++end;
-    return std::string(title.substr(0, end));
+    return title.substr(0, end);
+}
+
+/// The name of a section as a message quotes it.
+std::string SectionLabel(std::string_view title)
+{
+    return ShortQuote(SectionName(title));
+}
+
+/// Names for a message: the first few, and how many more.
+std::string Listed(const std::vector<std::string>& names)
+{
+    constexpr size_t kNamed = 5;
+    std::string out;
+    for (size_t i = 0; i < names.size() && i < kNamed; ++i)
+        out += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kNamed) out += " and " + std::to_string(names.size() - kNamed) + " more";
+    return out;
+}
+
+/// A section as a message places it: the ~Tops_Data section (line 30), or
+/// the section that line 30 opens with a bare "~".
+std::string SectionPlace(std::string_view title, int line)
+{
+    if (SectionName(title) == "~")
+        return "the section that line " + std::to_string(line) + " opens with a bare \"~\"";
+    return "the " + SectionLabel(title) + " section (line " + std::to_string(line) + ")";
 }
 
 class Reader {
@@ -180,11 +207,13 @@ private:
                 continue;
             }
             current = LasHeader::Classify(line);
+            m_lastTitle = {line, number};
+            if (*current == LasSection::Custom) m_kept.push_back({line, number});
             if (*current != LasSection::Data) {
                 m_lines.push_back({*current, line, number, true});
                 continue;
             }
-            if (m_data) return m_messages.Fail(number, "a second " + SectionName(line) + " section");
+            if (m_data) return m_messages.Fail(number, "a second " + SectionLabel(line) + " section");
             DataSection d;
             d.title = line;
             d.titleLine = number;
@@ -214,15 +243,30 @@ private:
         }
     }
 
+    // A file without a data section is told what it holds instead: where
+    // it ends and the sections kept as text, where its data may be. A last
+    // line without a line end may be where the file was cut, or only how
+    // it was written: the message says so rather than guess.
     bool HeaderOnly(LasHeader& header)
     {
+        const std::string none = header.Las3() ? "no ~Log_Data or ~A section" : "no ~A section";
+        std::string kept;
+        if (!m_kept.empty()) {
+            std::vector<std::string> places;
+            for (const auto& [title, line] : m_kept)
+                places.push_back(SectionName(title) == "~"
+                                     ? "a bare \"~\" (line " + std::to_string(line) + ")"
+                                     : SectionLabel(title) + " (line " + std::to_string(line) + ")");
+            kept = "; kept as text, not read as data: " + Listed(places);
+        }
         if (!m_endsWithLineEnd)
-            return m_messages.Fail(m_lastLine,
-                                   "truncated file: it ends inside the header, before any ~A section");
+            return m_messages.Fail(m_lastLine, none + ", and the file ends without a line end in " +
+                                                   SectionPlace(m_lastTitle.first, m_lastTitle.second) +
+                                                   ": it may have been cut short" + kept);
         if (header.Channels().empty())
-            return m_messages.Fail(m_lastLine, "no ~A section and no curves to read");
+            return m_messages.Fail(m_lastLine, none + " and no curves to read" + kept);
         UseChannels(header.Channels());
-        m_messages.Warn(m_lastLine, "no ~A section: a header without data, the log has no rows");
+        m_messages.Warn(m_lastLine, none + ": a header without data, the log has no rows" + kept);
         return true;
     }
 
@@ -269,15 +313,16 @@ private:
         s.nullValue = d.header.nullValue;
         s.threads = m_threads;
         s.atEndOfFile = ds.end >= m_text.size();
-        std::string textChannels;
+        std::vector<std::string> textChannels;
         for (size_t c = 1; c < channels.size(); ++c) {
             const std::string& f = channels[c].format;
             const bool text = header.Las3() && !f.empty() && (f.front() == 'S' || f.front() == 's');
             s.textColumns.push_back(text);
-            if (text) textChannels += (textChannels.empty() ? "" : ", ") + channels[c].mnemonic;
+            if (text) textChannels.push_back(ShortQuote(channels[c].mnemonic));
         }
         if (!textChannels.empty())
-            m_messages.Warn(ds.titleLine, "text channels (" + textChannels + ") are kept as missing samples");
+            m_messages.Warn(ds.titleLine,
+                            "text channels (" + Listed(textChannels) + ") are kept as missing samples");
         UseChannels(channels);
         s.timeIndex = d.header.indexIsTime;
         for (size_t c = 0; c < d.columns.size() && s.otherAxis < 0; ++c)
@@ -296,7 +341,7 @@ private:
 
     static std::string NoRows(const DataSection& ds)
     {
-        return "the " + SectionName(ds.title) + " section holds no data rows";
+        return "the " + SectionLabel(ds.title) + " section holds no data rows";
     }
 
     // Without a ~C section the columns are named from the ~A line when it
@@ -319,7 +364,7 @@ private:
                 {named ? m_strings.String(titles[c]) : "UNKNOWN:" + std::to_string(c + 1), "", ""});
         m_messages.Warn(ds.titleLine,
                         "no curves are listed in a ~C section: " +
-                            std::string(named ? "named from the " + SectionName(ds.title) + " line"
+                            std::string(named ? "named from the " + SectionLabel(ds.title) + " line"
                                               : "named UNKNOWN:1 to UNKNOWN:" + std::to_string(width)));
     }
 
@@ -427,6 +472,8 @@ private:
     LasText m_strings;
     std::vector<HeaderLine> m_lines;
     std::optional<DataSection> m_data;
+    std::pair<std::string_view, int> m_lastTitle;         ///< the last section's title and its line
+    std::vector<std::pair<std::string_view, int>> m_kept; ///< the sections kept as text, other than ~O
     int m_lastLine = 0;
     bool m_endsWithLineEnd = true;
     LasResult m_result;

@@ -34,4 +34,56 @@ TEST(WellLogInfo, ListsHeaderCurvesRangesRowsAndWarnings)
     EXPECT_FALSE(log.HasMMX()) << "formatting leaves the log as it was";
 }
 
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// One long mnemonic among hundreds of curves once widened every row of the
+// table to its length: a file of a few hundred kilobytes printed tens of
+// megabytes. Long names and units are cut in the table and given in full
+// once, below it, so that what is printed grows as the file does.
+TEST(WellLogInfo, LongNamesAreCutInTheTableAndGivenInFullOnce)
+{
+    const std::string longName(100000, 'M');
+    const std::string longUnit = "OHM" + std::string(50, 'X');
+    // a cut falls between characters, never inside one (each "Ж" is two bytes)
+    std::string wide;
+    for (int i = 0; i < 30; ++i)
+        wide += "\xD0\x96";
+    std::string text = "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n~C\n DEPT.M : depth\n";
+    text += " " + longName + ".V : long\n GR." + longUnit + " : gamma\n " + wide + ".U : wide\n";
+    for (int c = 0; c < 400; ++c)
+        text += " C" + std::to_string(c) + ".U : curve\n";
+    text += "~A\n";
+    for (int r = 0; r < 3; ++r) {
+        text += std::to_string(100 + r);
+        for (int c = 0; c < 403; ++c)
+            text += " 1";
+        text += '\n';
+    }
+    LasResult r = LasReader::ReadText(text, "long.las");
+    ASSERT_TRUE(r.ok) << r.error.Format();
+    CWellLog log;
+    log.SetTable(std::move(r.data));
+    const std::string info = FormatWellLogInfo(log);
+
+    EXPECT_LT(info.size(), 2 * text.size()) << "the description grows faster than the file";
+    EXPECT_EQ(Count(info, longName), 1u);
+    EXPECT_EQ(Count(info, longUnit), 1u);
+    const std::string cutName = std::string(24, 'M') + "\u2026";
+    const std::string cutWide = wide.substr(0, 48) + "\u2026";
+    for (const std::string& part :
+         {"  " + cutName + " V ",
+          "  GR" + std::string(24, ' ') + "OHM" + std::string(9, 'X') + "\u2026 1 to 1",
+          "  " + cutWide + " U ", "  C0 " + std::string(23, ' ') + "U ", std::string("Cut short above   3\n"),
+          "  " + cutName + " mnemonic " + longName + "\n",
+          "  GR" + std::string(24, ' ') + "unit " + longUnit + "\n",
+          "  " + cutWide + " mnemonic " + wide + "\n"})
+        EXPECT_EQ(Count(info, part), 1u) << "not once: \"" << part.substr(0, 120) << "\"";
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 #include "tests/SharedData.h"
 
 #include "host/welllog/CWellLog.h"
-#include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasReader.h"
+#include "host/welllog/las/LasText.h"
 
 #include <gtest/gtest.h>
 
@@ -302,13 +303,15 @@ TEST(LasReader, BadInputGivesOneMessageWithFileAndLine)
         {"LASF\x01\x02", "w.las: a LiDAR point-cloud file (LASF), not a LAS well log"},
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "w.las: not a LAS file: it holds binary data"},
         {std::string("\xFF\xFE~\0V\0", 6),
-         "w.las:1: truncated file: it ends inside the header, before any ~A section"},
+         "w.las:1: no ~A section, and the file ends without a line end in the ~V section (line 1): "
+         "it may have been cut short"},
         {"DEPTH,GR\n100,1\n", "w.las:1: not a LAS file: it does not start with a ~ section"},
         {"# note\n~W\n", "w.las:2: no ~A section and no curves to read"},
         {"~V\n VERS. 2.0 :\n WRAP. YES : wrapped\n", "w.las:3: no ~A section and no curves to read"},
         {kV + kW, "w.las:16: no ~A section and no curves to read"},
         {kV + kW + " UWI. 100/1",
-         "w.las:17: truncated file: it ends inside the header, before any ~A section"},
+         "w.las:17: no ~A section, and the file ends without a line end in the ~WELL section (line 4): "
+         "it may have been cut short"},
         {kV + kW + kC + "~A\n# only a comment\n-999.25 1 2\n", "w.las:21: the ~A section holds no data rows"},
         {kV + kW + kC + "~A\n100 1 2\n101 1", "w.las:23: truncated data row: 2 of 3 values"},
         {kV + kW + kC + "~A\n100 1 2\n101", "w.las:23: truncated data row: 1 of 3 values"},
@@ -384,6 +387,55 @@ TEST(LasReader, MessagesShowControlCharactersEscaped)
 {
     const LoadMessage m{"w\x1b.las", 3, "WELL \"\x1b[31m\x07\x7f\xc2\x9b\" disagrees; \xe6\xb5\x8b stays"};
     EXPECT_EQ(m.Format(), "w\\x1B.las:3: WELL \"\\x1B[31m\\x07\\x7F\\u009B\" disagrees; \xe6\xb5\x8b stays");
+}
+
+// A value of megabytes is quoted by its first characters only, so that a
+// message stays one readable line; a cut never splits a UTF-8 character.
+TEST(LasReader, MessagesQuoteAShortPrefixOfAnyValue)
+{
+    const std::string big(1 << 20, '9');
+    const std::string junk = "x" + std::string(1 << 20, 'y');
+    const std::string head = "~V\n VERS. 2.0 :\n WRAP. NO :\n";
+    const std::string well = "~W\n STRT.M 100 :\n STOP.M 101 :\n NULL. -999.25 :\n";
+    const std::string data = "~A\n100 1\n101 2\n";
+    const std::string curves = "~C\n DEPT.M :\n GR.GAPI :\n";
+    std::string las3 = "~V\n VERS. 3.0 :\n~W\n NULL. -999.25 :\n~Log_Definition\n DEPT.M : {F}\n";
+    for (int c = 0; c < 8; ++c)
+        las3 += " " + std::to_string(c) + big + ". : {S}\n";
+    las3 += "~Log_Data\n100,a,b,c,d,e,f,g,h\n";
+    std::string utf8;
+    for (int i = 0; i < 100000; ++i)
+        utf8 += "\xE6\xB5\x8B";
+    struct Case {
+        std::string text;
+        std::string message; ///< what the message is, up to where the value is cut
+    };
+    const Case cases[] = {
+        {head + "~W\n STEP.M " + junk + " :\n" + curves + data, "w.las:5: STEP value \"xyyy"},
+        {"~V\n VERS. " + junk + " :\n WRAP. NO :\n" + well + curves + data,
+         "w.las:2: unknown LAS version \"x"},
+        {"~V\n VERS. 2.0 :\n WRAP. " + junk + " :\n" + well + curves + data, "w.las:3: WRAP \"x"},
+        {"~V\n VERS. 3.0 :\n DLM. " + junk + " :\n" + well + curves + data, "w.las:3: DLM \"x"},
+        {head + well + "~C\n DEPT.M :\n " + junk + ". :\n " + junk + ". :\n~A\n100 1 2\n",
+         "w.las:11: mnemonic xyyy"},
+        {head + well + curves + "~A" + junk + "\n", "w.las:11: the ~Axyyy"},
+        {head + well + curves + data + "~A" + junk + "\n", "w.las:14: a second ~Axyyy"},
+        {las3, "w.las:15: text channels (0999"},
+        {"~V\n VERS. 2.0 :\n WRAP. " + utf8 + " :\n" + well + curves + data, "w.las:3: WRAP \"\xE6\xB5\x8B"},
+    };
+    for (const Case& c : cases) {
+        const LasResult r = Read(c.text);
+        std::vector<LoadMessage> all = r.warnings;
+        if (!r.ok) all.push_back(r.error);
+        std::vector<std::string> quoting;
+        for (const LoadMessage& m : all)
+            if (m.Format().rfind(c.message, 0) == 0) quoting.push_back(m.Format());
+        ASSERT_EQ(quoting.size(), 1u) << c.message << "\n" << Messages(r).substr(0, 2000);
+        const std::string& m = quoting.front();
+        EXPECT_LT(m.size(), 400u) << m.substr(0, 400);
+        EXPECT_NE(m.find("\u2026"), std::string::npos) << m.substr(0, 400);
+        EXPECT_TRUE(LasText::IsUtf8(m)) << m.substr(0, 400);
+    }
 }
 
 TEST(LasReader, ShortRowsCannotMultiplyTheFileSize)

@@ -382,7 +382,8 @@ TEST(LasRules, AFileCutShortIsRefusedWhereItEnds)
     const Case cases[] = {
         {good.size() - 3, "w.las:17: truncated data row: 2 of 3 values"},
         {good.find(" DT.US/F") + 4,
-         "w.las:13: truncated file: it ends inside the header, before any ~A section"},
+         "w.las:13: no ~A section, and the file ends without a line end in the ~CURVE section (line 10): "
+         "it may have been cut short"},
         {good.find("~A") + 2, "w.las:14: the ~A section holds no data rows"},
     };
     for (const Case& c : cases) {
@@ -390,6 +391,49 @@ TEST(LasRules, AFileCutShortIsRefusedWhereItEnds)
         ASSERT_FALSE(r.ok) << c.keep;
         EXPECT_EQ(r.error.Format(), c.message);
     }
+}
+
+// A file without a data section may be whole: its last line lacks only
+// its line end, and its data may lie in sections that are kept as text (a
+// LAS 3.0 data set other than the log, or lines under a bare "~"). The
+// message says where the file ends and what it holds, and claims no more.
+TEST(LasRules, AFileWithoutADataSectionIsToldWhatItHolds)
+{
+    const std::string phase = "~Version\n VERS. 3.0 :\n WRAP. NO :\n~Well\n NULL. -999.25 :\n WELL. P-1 :\n"
+                              "~Phase_Definition\n DEPT.M : depth {F}\n RHO.G/CC : density {F}\n"
+                              "~Phase_data_RMDATA | Phase_Definition\n1000,2.5\n1001,2.6";
+    const std::string bare = kV + kW + kC + "~\n100 1 2\n101 3 4";
+    const std::string phaseKept =
+        "; kept as text, not read as data: ~Phase_Definition (line 7), ~Phase_data_RMDATA (line 10)";
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string message; ///< the error, or the last warning
+    };
+    const Case cases[] = {
+        {phase, false,
+         "w.las:12: no ~Log_Data or ~A section, and the file ends without a line end in the "
+         "~Phase_data_RMDATA "
+         "section (line 10): it may have been cut short" +
+             phaseKept},
+        {phase + "\n", false, "w.las:12: no ~Log_Data or ~A section and no curves to read" + phaseKept},
+        {bare, false,
+         "w.las:16: no ~A section, and the file ends without a line end in the section that line 14 opens "
+         "with "
+         "a bare \"~\": it may have been cut short; kept as text, not read as data: a bare \"~\" (line 14)"},
+        {bare + "\n", true,
+         "w.las:16: no ~A section: a header without data, the log has no rows; kept as text, not read as "
+         "data: "
+         "a bare \"~\" (line 14)"},
+    };
+    for (const Case& c : cases) {
+        const LasResult r = Read(c.text);
+        ASSERT_EQ(r.ok, c.ok) << Listing(r);
+        EXPECT_EQ(c.ok ? r.warnings.back().Format() : r.error.Format(), c.message) << Listing(r);
+    }
+    const LasResult kept = Read(bare + "\n");
+    EXPECT_NE(kept.data.header.otherText.find("~\n100 1 2\n101 3 4\n"), std::string::npos)
+        << kept.data.header.otherText;
 }
 
 } // namespace
