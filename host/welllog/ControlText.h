@@ -2,32 +2,6 @@
 /// @file ControlText.h
 /// Text from a file as a terminal is to show it.
 
-#include <string>
-#include <string_view>
-
-/// Text for a terminal: control characters (C0, DEL and, in UTF-8, C1)
-/// shown as \xHH or \u00HH, so that a header cannot move the cursor, ring
-/// the bell or change colours; keep (a line end, say) passes through.
-inline std::string EscapeControls(std::string_view s, char keep = '\0')
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        if ((u < 0x20 || u == 0x7F) && (keep == '\0' || s[i] != keep)) {
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else if (u == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
-            const auto c1 = static_cast<unsigned char>(s[++i]);
-            out += "\\u00";
-            out += kHex[c1 >> 4];
-            out += kHex[c1 & 15];
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
+// the rule lives in platform/, below the archives, whose messages quote
+// stored names too
+#include "platform/ControlText.h"
