@@ -6,6 +6,7 @@
 #include "app/window/MainWindow.h"
 
 #include "host/welllog/WellLogInfo.h"
+#include "platform/ControlText.h"
 #include "view/CVornView.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,9 +36,18 @@ void Print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// A message of the program, on a line of its own. Any message may quote a
+// file (a name, a unit, a class): its control characters are escaped, so
+// that none reaches the terminal and a NUL does not end the line early.
+void Say(const QString& message)
+{
+    const std::string text = EscapeControls(message.toStdString());
+    Print(stderr, QStringLiteral("telvan: ") + QString::fromStdString(text) + QLatin1Char('\n'));
+}
+
 int Fail(const QString& message)
 {
-    Print(stderr, QStringLiteral("telvan: ") + message + QLatin1Char('\n'));
+    Say(message);
     return kExitFailure;
 }
 
@@ -57,23 +68,24 @@ int PrintResult(const QByteArray& text)
 void PrintNotes(const OpenNotes& notes, bool withRemarks = true)
 {
     for (const QString& w : notes.warnings)
-        Print(stderr, QStringLiteral("telvan: warning: ") + w + QLatin1Char('\n'));
+        Say(QStringLiteral("warning: ") + w);
     if (!withRemarks) return;
     for (const QString& r : notes.remarks)
-        Print(stderr, QStringLiteral("telvan: ") + r + QLatin1Char('\n'));
+        Say(r);
 }
 
-QtMessageHandler s_qtHandler = nullptr;
+// Set while a headless render's platform starts: Qt's remarks on the
+// environment then (a missing XDG_RUNTIME_DIR, say) are not the user's.
+std::atomic<bool> s_quietStart{false};
 
-// Qt remarks on the environment while its platform starts (a missing
-// XDG_RUNTIME_DIR, say); a headless render keeps stderr for its own messages.
-void DropStartupRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// What Qt has to say, in the program's form: a line each, warnings marked
+// as the program's own are.
+void SayQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtCriticalMsg && type != QtFatalMsg) return;
-    if (s_qtHandler)
-        s_qtHandler(type, context, message);
-    else
-        Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+    if (s_quietStart && type != QtCriticalMsg && type != QtFatalMsg) return;
+    const QString kind = type == QtWarningMsg ? QStringLiteral("warning: ") : QString();
+    for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Say(kind + line);
 }
 
 bool HasDisplay()
@@ -110,7 +122,7 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     error = read.error;
     if (!document) return nullptr;
     for (const LoadMessage& w : document->Warnings())
-        Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
+        Say(QStringLiteral("warning: ") + QString::fromStdString(w.Format()));
     if (!LoadPlugin(plugin, error)) return nullptr;
     return document;
 }
@@ -152,7 +164,7 @@ int Render(const Options& options, std::future<ReadLog>& begun)
     }
     PrintNotes(notes);
     for (const QString& r : job.Remarks())
-        Print(stderr, QStringLiteral("telvan: ") + options.output + QStringLiteral(": ") + r + QLatin1Char('\n'));
+        Say(options.output + QStringLiteral(": ") + r);
     return 0;
 }
 
@@ -210,6 +222,7 @@ int main(int argc, char* argv[])
     // A reproducible build asks for the same bytes from the same input: the
     // PDF writer keeps its fonts in hashes, whose order follows the seed.
     if (RenderJob::SourceDateEpoch()) QHashSeed::setDeterministicGlobalSeed();
+    qInstallMessageHandler(SayQtMessage);
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -223,8 +236,8 @@ int main(int argc, char* argv[])
         Print(stdout, VersionText());
         return 0;
     case ParseResult::Status::UsageError:
-        Print(stderr, QStringLiteral("telvan: ") + parsed.message + QStringLiteral("\n") + UsageText() +
-                          QStringLiteral("Try 'telvan --help' for more.\n"));
+        Say(parsed.message);
+        Print(stderr, UsageText() + QStringLiteral("Try 'telvan --help' for more.\n"));
         return kExitUsage;
     case ParseResult::Status::FileError:
         return Fail(parsed.message);
@@ -273,9 +286,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (options.command == Command::Render) s_qtHandler = qInstallMessageHandler(DropStartupRemarks);
+    s_quietStart = options.command == Command::Render;
     QApplication app(argc, argv);
-    if (options.command == Command::Render) qInstallMessageHandler(s_qtHandler);
+    s_quietStart = false;
     QApplication::setApplicationName(QStringLiteral("telvan"));
     QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
     return options.command == Command::Render ? Render(options, begun) : View(options);

@@ -112,6 +112,83 @@ TEST_F(ProgramHostile, InfoShowsControlCharactersEscaped)
     EXPECT_TRUE(run.out.contains("  GR    <b>\\x1B")) << run;
 }
 
+bool HasControls(const QByteArray& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\n') || u == 0x7F;
+    });
+}
+
+struct QuotingCase {
+    const char* name;
+    QStringList args;   ///< %1 is the folder
+    const char* quoted; ///< what the message or listing says
+    bool listing;       ///< on stdout rather than in a message on stderr
+};
+
+// A remark on a mnemonic or the depth unit, an error on a class name and a
+// listing of a template's titles all quote the file as the log's header is
+// quoted: control characters escaped, the line whole however many NULs.
+TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
+{
+    QByteArray las = SmallLas("HERON-2");
+    // a gamma ray that the template's GR finds by its unit, and a depth unit
+    // that is neither metres nor feet
+    las.replace(" GR  .GAPI ", " \x1b[41mGR\x1b[0m.GAPI ");
+    las.replace(" DEPT.M    ", " DEPT.\x1b[7mM ");
+    ASSERT_TRUE(WriteFile(Path("w.las"), las));
+    ASSERT_TRUE(WriteFile(Path("plot.xml"), SmallPlotXml("GR", "\x1b]0;owned\x07")));
+    const RunResult convert = RunTelvan(
+        {QStringLiteral("template"), QStringLiteral("convert"), Path("plot.xml"), Path("plot.tplt")});
+    ASSERT_EQ(convert.exitCode, 0) << convert;
+    // the binary form keeps any byte in a class name: a track's class with
+    // an escape and a NUL, of the same length
+    QByteArray binary = ReadFile(Path("plot.tplt"));
+    const qsizetype track = binary.indexOf("CxLogTrack");
+    ASSERT_GE(track, 0);
+    binary.replace(track, 10, QByteArray("\x1b[1m\0Track", 10));
+    ASSERT_TRUE(WriteFile(Path("bad.tplt"), binary));
+
+    const QuotingCase cases[] = {
+        {"a_mnemonic_in_the_binding_remark",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/plot.xml"},
+         "bound GR to \\x1B[41mGR\\x1B[0m",
+         false},
+        {"the_depth_unit_in_the_ratio_remark",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--ratio", "1:200"},
+         "the depth unit '\\x1B[7mM' is neither metres nor feet",
+         false},
+        {"a_class_name_in_a_template_error",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/bad.tplt"},
+         "unknown class \"\\x1B[1m\\x00Track\"",
+         false},
+        {"a_class_name_in_a_conversion_error",
+         {"template", "convert", "%1/bad.tplt", "%1/bad.xml"},
+         "unknown class \"\\x1B[1m\\x00Track\"",
+         false},
+        {"a_title_in_the_listing", {"template", "show", "%1/plot.xml"}, "title \"\\x1B]0;owned\\x07\"", true},
+    };
+    const QString d = dir.path();
+    for (const QuotingCase& c : cases) {
+        QStringList args;
+        for (const QString& a : c.args)
+            args << QString(a).replace(QStringLiteral("%1"), d);
+        const RunResult run = RunTelvan(args);
+        ASSERT_TRUE(run.finished) << c.name;
+        const QByteArray& text = c.listing ? run.out : run.err;
+        EXPECT_TRUE(text.contains(c.quoted)) << c.name << ": " << run;
+        EXPECT_FALSE(HasControls(run.err)) << c.name << ": " << run;
+        if (c.listing) {
+            EXPECT_FALSE(HasControls(run.out)) << c.name << ": " << run;
+        }
+        // every message is a whole line
+        EXPECT_TRUE(run.err.isEmpty() || run.err.endsWith('\n')) << c.name << ": " << run;
+        for (const QString& line : run.ErrLines())
+            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: "))) << c.name << ": " << line.toStdString();
+    }
+}
+
 TEST_F(ProgramHostile, StandardOutputTakesTheImage)
 {
     const QString las = Path("w.las");
