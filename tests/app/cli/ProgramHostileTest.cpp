@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -186,6 +187,49 @@ TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
         EXPECT_TRUE(run.err.isEmpty() || run.err.endsWith('\n')) << c.name << ": " << run;
         for (const QString& line : run.ErrLines())
             EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: "))) << c.name << ": " << line.toStdString();
+    }
+}
+
+// The widest pen a template can hold is wider than Qt draws: drawn as wide
+// as it can be, without a word from Qt.
+TEST_F(ProgramHostile, APenTooWideForQtDrawsWithoutQtsWarnings)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    QByteArray plot = SmallPlotXml("GR");
+    plot.replace("width=\"3\"", "width=\"65535\"");
+    ASSERT_TRUE(WriteFile(Path("wide.xml"), plot));
+    for (const char* out : {"x.png", "x.svg", "x.pdf"}) {
+        const RunResult run =
+            RunTelvan({QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"), Path(out),
+                       QStringLiteral("--template"), Path("wide.xml")});
+        ASSERT_EQ(run.exitCode, 0) << out << ": " << run;
+        EXPECT_FALSE(run.err.contains("QPen")) << out << ": " << run;
+        EXPECT_TRUE(OnlyOurRemarks(run)) << out << ": " << run;
+    }
+}
+
+// What Qt itself has to say reaches the user in the program's form: here,
+// that the platform the environment names does not exist.
+TEST_F(ProgramHostile, QtsOwnMessagesComeInTheProgramsForm)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    for (const QStringList& args : {QStringList{QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"),
+                                                Path("x.png")},
+                                    QStringList{QStringLiteral("view"), Path("w.las")}}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+        process.setProcessEnvironment(env);
+        process.start(ProgramPath(), args);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_NE(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, 0);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << args[0].toStdString();
+        EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("platform plugin")))
+            << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: "))) << args[0].toStdString() << ": "
+                                                                     << line.toStdString();
     }
 }
 
