@@ -21,6 +21,7 @@
 #include <future>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -127,11 +128,30 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     return document;
 }
 
+bool IsStandardOutput(const QString& output)
+{
+    return output == QLatin1String("-");
+}
+
+// Binary output on a terminal would only garble it.
+QString BinaryToTerminal(const QString& output, const char* what, const char* textForm)
+{
+    if (!IsStandardOutput(output) || !::isatty(STDOUT_FILENO)) return {};
+    return QString("standard output is a terminal: will not write %1 to it (redirect it to a file or a pipe, "
+                   "or use --format %2)")
+        .arg(QLatin1String(what), QLatin1String(textForm));
+}
+
 /// Why a render must not start, or nothing.
 QString RenderRefusal(const Options& options)
 {
+    if (options.format != OutputFormat::Svg) {
+        const QString refusal =
+            BinaryToTerminal(options.output, options.format == OutputFormat::Png ? "a PNG" : "a PDF", "svg");
+        if (!refusal.isEmpty()) return refusal;
+    }
     // "-" is standard output, never a file of that name
-    const bool toFile = options.output != QLatin1String("-");
+    const bool toFile = !IsStandardOutput(options.output);
     if (toFile && RenderJob::SameFile(options.output, options.input))
         return options.output + QStringLiteral(": will not write over the well log being read");
     if (toFile && RenderJob::SameFile(options.output, options.templatePath))
@@ -195,10 +215,22 @@ int Info(const Options& options)
 
 int ConvertTemplate(const Options& options)
 {
-    if (RenderJob::SameFile(options.output, options.input))
-        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
     PluginLoader plugin;
     QString error;
+    if (IsStandardOutput(options.output)) {
+        // the command line asks for the form: there is no extension to tell it by
+        if (options.plotForm == PlotForm::Binary) {
+            const QString refusal = BinaryToTerminal(options.output, "a binary template", "xml");
+            if (!refusal.isEmpty()) return Fail(refusal);
+        }
+        QByteArray bytes;
+        if (!LoadPlugin(plugin, error) ||
+            !plugin.Files().ConvertToBytes(options.input, options.plotForm, bytes, error))
+            return Fail(error);
+        return PrintResult(bytes);
+    }
+    if (RenderJob::SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
     if (!LoadPlugin(plugin, error) ||
         !plugin.Files().Convert(options.input, options.output, options.plotForm, error))
         return Fail(error);

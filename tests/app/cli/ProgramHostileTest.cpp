@@ -16,7 +16,9 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <future>
@@ -253,6 +255,66 @@ TEST_F(ProgramHostile, StandardOutputTakesTheImage)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.out.startsWith("\x89PNG\r\n")) << run;
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/stdout")).isFile());
+}
+
+// Binary output to "-" when standard output is a terminal is refused before
+// any work, and nothing reaches the terminal; text goes to it as asked.
+TEST_F(ProgramHostile, BinaryIsNotWrittenToATerminal)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    ASSERT_TRUE(WriteFile(Path("plot.xml"), SmallPlotXml("GR")));
+    struct Case {
+        QStringList args;
+        const char* refusal; ///< the message, or null when the text is written
+    };
+    const Case cases[] = {
+        {{"render", Path("w.las"), "-o", "-", "--format", "png"},
+         "telvan: standard output is a terminal: will not write a PNG to it (redirect it to a file or a pipe, "
+         "or use --format svg)"},
+        {{"render", Path("w.las"), "-o", "-", "--format", "pdf"},
+         "telvan: standard output is a terminal: will not write a PDF to it (redirect it to a file or a pipe, "
+         "or use --format svg)"},
+        {{"template", "convert", Path("plot.xml"), "-", "--format", "tplt"},
+         "telvan: standard output is a terminal: will not write a binary template to it (redirect it to a file "
+         "or a pipe, or use --format xml)"},
+        {{"template", "convert", Path("plot.xml"), "-", "--format", "xml"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QString::fromLocal8Bit(::ptsname(master)));
+        process.start(ProgramPath(), c.args);
+        // the terminal is read as the program writes, so that it never waits on a full one
+        QByteArray shown;
+        char buffer[4096];
+        const auto drain = [&] {
+            for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+                shown.append(buffer, n);
+        };
+        for (int waited = 0; !process.waitForFinished(50) && waited < 2400; ++waited)
+            drain();
+        drain();
+        ::close(master);
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (c.refusal) {
+            EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+            EXPECT_EQ(err, QString::fromUtf8(c.refusal) + QLatin1Char('\n'));
+            EXPECT_TRUE(shown.isEmpty()) << shown.size() << " bytes on the terminal";
+        } else {
+            EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+            EXPECT_TRUE(shown.contains("<?xml")) << shown.left(64).toStdString();
+        }
+    }
 }
 
 TEST_F(ProgramHostile, APipeAsTheOutputIsWrittenInPlace)
