@@ -155,8 +155,8 @@ extern "C" bool TelvanConvertPlotToBytes(const char* in, int form, std::string* 
     return Guarded(in, error, [&] {
         const std::string read = ReadPlotFileBytes(in);
         const std::unique_ptr<CVDFile> plot = ReadAnyPlot(read, DetectPlotFormat(read), in);
-        std::string written = WriteAnyPlot(*plot, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary,
-                                           "standard output");
+        std::string written = WriteAnyPlot(
+            *plot, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, "standard output");
         if (bytes) *bytes = std::move(written);
         return true;
     });

@@ -63,7 +63,8 @@ TELVAN_MODULE_API bool TelvanConvertPlotFile(const char* in, const char* out, in
 
 /// Reads a plot file of either form and gives it in form (binary or XML) as
 /// bytes, for a host that writes them itself: to standard output, say.
-TELVAN_MODULE_API bool TelvanConvertPlotToBytes(const char* in, int form, std::string* bytes, std::string* error);
+TELVAN_MODULE_API bool TelvanConvertPlotToBytes(const char* in, int form, std::string* bytes,
+                                                std::string* error);
 
 /// The tree of a plot file of either form as indented text, one node a line.
 TELVAN_MODULE_API bool TelvanDescribePlotFile(const char* path, std::string* text, std::string* error);

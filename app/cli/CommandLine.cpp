@@ -191,8 +191,9 @@ ParseResult ParseCommandLine(const QStringList& args)
                                    QString("--format: '%1' is not xml or tplt").arg(parser.value(format)));
             } else if (o.output == QLatin1String("-")) {
                 // standard output has no extension to tell the form by
-                return Failure(Status::UsageError,
-                               "'template convert IN -' writes to standard output and needs --format xml or tplt");
+                return Failure(
+                    Status::UsageError,
+                    "'template convert IN -' writes to standard output and needs --format xml or tplt");
             } else {
                 o.plotForm = PlotFormForOutput(o.output);
             }

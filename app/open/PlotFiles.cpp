@@ -76,7 +76,8 @@ bool PlotFiles::Convert(const QString& in, const QString& out, PlotForm form, QS
 
 bool PlotFiles::ConvertToBytes(const QString& in, PlotForm form, QByteArray& bytes, QString& error) const
 {
-    if (!Have(reinterpret_cast<const void*>(m_convertToBytes), kTelvanConvertPlotToBytesSymbol, error)) return false;
+    if (!Have(reinterpret_cast<const void*>(m_convertToBytes), kTelvanConvertPlotToBytesSymbol, error))
+        return false;
     const int stored = form == PlotForm::Xml ? TelvanPlotXml : TelvanPlotBinary;
     std::string written;
     std::string cause;

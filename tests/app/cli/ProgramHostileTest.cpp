@@ -201,9 +201,8 @@ TEST_F(ProgramHostile, APenTooWideForQtDrawsWithoutQtsWarnings)
     plot.replace("width=\"3\"", "width=\"65535\"");
     ASSERT_TRUE(WriteFile(Path("wide.xml"), plot));
     for (const char* out : {"x.png", "x.svg", "x.pdf"}) {
-        const RunResult run =
-            RunTelvan({QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"), Path(out),
-                       QStringLiteral("--template"), Path("wide.xml")});
+        const RunResult run = RunTelvan({QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"),
+                                         Path(out), QStringLiteral("--template"), Path("wide.xml")});
         ASSERT_EQ(run.exitCode, 0) << out << ": " << run;
         EXPECT_FALSE(run.err.contains("QPen")) << out << ": " << run;
         EXPECT_TRUE(OnlyOurRemarks(run)) << out << ": " << run;
@@ -215,9 +214,9 @@ TEST_F(ProgramHostile, APenTooWideForQtDrawsWithoutQtsWarnings)
 TEST_F(ProgramHostile, QtsOwnMessagesComeInTheProgramsForm)
 {
     ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
-    for (const QStringList& args : {QStringList{QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"),
-                                                Path("x.png")},
-                                    QStringList{QStringLiteral("view"), Path("w.las")}}) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"), Path("x.png")},
+          QStringList{QStringLiteral("view"), Path("w.las")}}) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
@@ -225,13 +224,14 @@ TEST_F(ProgramHostile, QtsOwnMessagesComeInTheProgramsForm)
         process.start(ProgramPath(), args);
         ASSERT_TRUE(process.waitForFinished(120000));
         EXPECT_NE(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, 0);
-        const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
         ASSERT_FALSE(lines.isEmpty()) << args[0].toStdString();
         EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("platform plugin")))
             << lines.join(QLatin1Char('\n')).toStdString();
         for (const QString& line : lines)
-            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: "))) << args[0].toStdString() << ": "
-                                                                     << line.toStdString();
+            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: ")))
+                << args[0].toStdString() << ": " << line.toStdString();
     }
 }
 
@@ -269,13 +269,16 @@ TEST_F(ProgramHostile, BinaryIsNotWrittenToATerminal)
     };
     const Case cases[] = {
         {{"render", Path("w.las"), "-o", "-", "--format", "png"},
-         "telvan: standard output is a terminal: will not write a PNG to it (redirect it to a file or a pipe, "
+         "telvan: standard output is a terminal: will not write a PNG to it (redirect it to a file or a "
+         "pipe, "
          "or use --format svg)"},
         {{"render", Path("w.las"), "-o", "-", "--format", "pdf"},
-         "telvan: standard output is a terminal: will not write a PDF to it (redirect it to a file or a pipe, "
+         "telvan: standard output is a terminal: will not write a PDF to it (redirect it to a file or a "
+         "pipe, "
          "or use --format svg)"},
         {{"template", "convert", Path("plot.xml"), "-", "--format", "tplt"},
-         "telvan: standard output is a terminal: will not write a binary template to it (redirect it to a file "
+         "telvan: standard output is a terminal: will not write a binary template to it (redirect it to a "
+         "file "
          "or a pipe, or use --format xml)"},
         {{"template", "convert", Path("plot.xml"), "-", "--format", "xml"}, nullptr},
     };

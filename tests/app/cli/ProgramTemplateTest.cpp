@@ -221,12 +221,13 @@ TEST_F(ProgramTemplate, ConvertToADashWritesStandardOutputInTheFormNamed)
     ASSERT_TRUE(Convert(plotXml, binary));
     ASSERT_TRUE(Convert(binary, xml));
     const bool dashBefore = QFileInfo::exists(QStringLiteral("-"));
-    for (const auto& [form, same] : {std::pair{"tplt", binary}, std::pair{"xml", xml}, std::pair{"XML", xml}}) {
+    for (const auto& [form, same] :
+         {std::pair{"tplt", binary}, std::pair{"xml", xml}, std::pair{"XML", xml}}) {
         SCOPED_TRACE(form);
         for (const QString& in : {plotXml, binary}) {
-            const RunResult run = RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), in,
-                                             QStringLiteral("-"), QStringLiteral("--format"),
-                                             QString::fromUtf8(form)});
+            const RunResult run =
+                RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), in, QStringLiteral("-"),
+                           QStringLiteral("--format"), QString::fromUtf8(form)});
             ASSERT_EQ(run.exitCode, 0) << run;
             EXPECT_TRUE(run.err.isEmpty()) << run;
             EXPECT_TRUE(run.out == ReadFile(same)) << run.out.left(64).toStdString();
@@ -235,8 +236,8 @@ TEST_F(ProgramTemplate, ConvertToADashWritesStandardOutputInTheFormNamed)
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("-")), dashBefore) << "a file named - was written";
     EXPECT_EQ(Entries(dir.path()).size(), 3) << Entries(dir.path()).join(' ').toStdString();
 
-    const RunResult unnamed = RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), plotXml,
-                                         QStringLiteral("-")});
+    const RunResult unnamed =
+        RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), plotXml, QStringLiteral("-")});
     EXPECT_EQ(unnamed.exitCode, 2) << unnamed;
     EXPECT_TRUE(unnamed.out.isEmpty()) << unnamed;
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("-")), dashBefore) << "a file named - was written";

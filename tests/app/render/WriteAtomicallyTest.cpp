@@ -156,10 +156,17 @@ TEST_F(WriteAtomically, TheNewFileBesideTheTargetIsRecognisablyOurs)
     QStringList during;
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(
-        name.constData(), [&](CFile& file) { during = AllEntries(dir.path()); file.Write("x", 1); }, &error))
+        name.constData(),
+        [&](CFile& file) {
+            during = AllEntries(dir.path());
+            file.Write("x", 1);
+        },
+        &error))
         << error;
     ASSERT_EQ(during.size(), 1) << during.join(' ').toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.plot\\.png\\.telvan-[A-Za-z0-9]{6}$")).match(during[0]).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.plot\\.png\\.telvan-[A-Za-z0-9]{6}$"))
+                    .match(during[0])
+                    .hasMatch())
         << during[0].toStdString();
     EXPECT_EQ(AllEntries(dir.path()), QStringList{QStringLiteral("plot.png")});
 }

@@ -258,7 +258,9 @@ TEST(NodeArchive, AnUnknownClassIsQuotedWithItsControlsEscaped)
         std::string quoted;
     };
     const Case cases[] = {
-        {"\x03" "estNoteNode", "unknown class \"\\x03estNoteNode\""},
+        {"\x03"
+         "estNoteNode",
+         "unknown class \"\\x03estNoteNode\""},
         {std::string("Test\0oteNode", 12), "unknown class \"Test\\x00oteNode\""},
         {"\x1b[41mNoteNod", "unknown class \"\\x1B[41mNoteNod\""},
         {"TestNote\x7fode", "unknown class \"TestNote\\x7Fode\""},
@@ -285,9 +287,9 @@ TEST(NodeArchive, AnUnknownClassIsQuotedWithItsControlsEscaped)
             } catch (const CArchiveException& e) {
                 const std::string what = e.what();
                 EXPECT_NE(what.find(c.quoted), std::string::npos) << (isXml ? "XML: " : "binary: ") << what;
-                EXPECT_TRUE(std::none_of(what.begin(), what.end(),
-                                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; }))
-                    << what;
+                EXPECT_TRUE(std::none_of(what.begin(), what.end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+                })) << what;
             }
         }
     }
