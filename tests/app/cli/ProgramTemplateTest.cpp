@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <ctime>
 #include <ostream>
 #include <utility>
 
@@ -241,6 +244,23 @@ TEST_F(ProgramTemplate, ConvertToADashWritesStandardOutputInTheFormNamed)
     EXPECT_EQ(unnamed.exitCode, 2) << unnamed;
     EXPECT_TRUE(unnamed.out.isEmpty()) << unnamed;
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("-")), dashBefore) << "a file named - was written";
+}
+
+// A write killed before its rename leaves its new file beside the target;
+// the next render or conversion to that target removes it.
+TEST_F(ProgramTemplate, TheNextWriteRemovesWhatAKilledWriteLeftBeside)
+{
+    const QStringList left = {Path(".x.png.telvan-AbC123"), Path(".t.tplt.telvan-xYz789")};
+    for (const QString& file : left) {
+        ASSERT_TRUE(WriteFile(file, "cut short"));
+        const struct timeval past[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(file).constData(), past), 0);
+    }
+    ASSERT_TRUE(Render(Path("x.png"), {}));
+    ASSERT_TRUE(Convert(plotXml, Path("t.tplt")));
+    QStringList all = Entries(dir.path());
+    all.sort();
+    EXPECT_EQ(all.join(' ').toStdString(), "plot.xml t.tplt x.png");
 }
 
 TEST_F(ProgramTemplate, ShowListsTheTracksAndTheirCurves)
