@@ -7,8 +7,10 @@
 #include "plot/CxLogTrack.h"
 
 #include "host/tree/CVDClassInfo.h"
+#include "platform/ControlText.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -82,15 +84,16 @@ void Describe(const CVDFile& node, int depth, std::string& out, bool inSet = fal
 {
     // GetClass only reports the node's record; the tree's API is not const
     CVDClassInfo* info = const_cast<CVDFile&>(node).GetClass();
-    out += std::string(static_cast<size_t>(depth) * 2, ' ');
-    out += info ? info->GetName() : "?";
-    if (*node.GetName()) out += std::string(" ") + node.GetName();
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    line += info ? info->GetName() : "?";
+    if (*node.GetName()) line += std::string(" ") + node.GetName();
     std::string settings = Settings(node);
     // a set does not lay out its members, so where each one sits tells them apart
     const auto* curve = dynamic_cast<const CxLogCurve*>(&node);
     if (curve && inSet) settings += ", header " + Rect(curve->m_rcHead) + ", client " + Rect(curve->m_rcClient);
-    if (!settings.empty()) out += ": " + settings;
-    out += '\n';
+    if (!settings.empty()) line += ": " + settings;
+    // names and titles are the file's: a line of the listing stays a line
+    out += EscapeControls(line) + '\n';
     if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node)) Describe(m->m_tracks, depth + 1, out);
     if (const auto* m = dynamic_cast<const CxLogDrawMgr2*>(&node)) Describe(m->m_curves, depth + 1, out, false, true);
     for (int i = 0; i < node.GetFileCount(); ++i)

@@ -10,5 +10,6 @@ class CVDFile;
 /// depth window, a track's width and scale, a curve's title, scale ends,
 /// pen and fill, a depth track's scalers). A manager's tracks are listed
 /// under it, and a curve set's members, each with its header and client
-/// rectangles, under the set.
+/// rectangles, under the set. What it quotes of the file has its control
+/// characters escaped (EscapeControls).
 std::string DescribePlotTree(const CVDFile& node);

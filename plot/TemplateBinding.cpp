@@ -8,6 +8,7 @@
 #include "CxLogTrack.h"
 
 #include "host/welllog/CWellLog.h"
+#include "platform/ControlText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -137,7 +138,8 @@ std::string BindingReport::Remark() const
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i ? "; " : "") + parts[i];
-    return text;
+    // the names come from the template and the log
+    return EscapeControls(text);
 }
 
 BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)

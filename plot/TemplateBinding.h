@@ -18,7 +18,8 @@ struct BindingReport {
     int found = 0;                      ///< template curves that have a column
     /// One sentence naming all three; empty when nothing was bound or
     /// converted and nothing missed, and when the template found no curve at
-    /// all (which the program reports in its own words).
+    /// all (which the program reports in its own words). The names it
+    /// quotes have their control characters escaped (EscapeControls).
     std::string Remark() const;
 };
 

@@ -147,6 +147,21 @@ extern "C" bool TelvanConvertPlotFile(const char* in, const char* out, int form,
     });
 }
 
+extern "C" bool TelvanConvertPlotToBytes(const char* in, int form, std::string* bytes, std::string* error)
+{
+    if (!in || !*in) return Fail(error, "no plot file given");
+    if (form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(in) + ": no stored form " + std::to_string(form));
+    return Guarded(in, error, [&] {
+        const std::string read = ReadPlotFileBytes(in);
+        const std::unique_ptr<CVDFile> plot = ReadAnyPlot(read, DetectPlotFormat(read), in);
+        std::string written = WriteAnyPlot(
+            *plot, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, "standard output");
+        if (bytes) *bytes = std::move(written);
+        return true;
+    });
+}
+
 extern "C" bool TelvanDescribePlotFile(const char* path, std::string* text, std::string* error)
 {
     if (!path || !*path) return Fail(error, "no plot file given");

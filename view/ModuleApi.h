@@ -61,6 +61,11 @@ TELVAN_MODULE_API bool TelvanAutoLayout(CVDFile* plot, std::string* error);
 /// atomically: on failure out is as it was and nothing is left beside it.
 TELVAN_MODULE_API bool TelvanConvertPlotFile(const char* in, const char* out, int form, std::string* error);
 
+/// Reads a plot file of either form and gives it in form (binary or XML) as
+/// bytes, for a host that writes them itself: to standard output, say.
+TELVAN_MODULE_API bool TelvanConvertPlotToBytes(const char* in, int form, std::string* bytes,
+                                                std::string* error);
+
 /// The tree of a plot file of either form as indented text, one node a line.
 TELVAN_MODULE_API bool TelvanDescribePlotFile(const char* path, std::string* text, std::string* error);
 
@@ -77,6 +82,7 @@ using TelvanModuleInitFn = decltype(&TelvanModuleInit);
 using TelvanLoadPlotIntoFn = decltype(&TelvanLoadPlotInto);
 using TelvanLoadPlotIntoViewFn = decltype(&TelvanLoadPlotIntoView);
 using TelvanConvertPlotFileFn = decltype(&TelvanConvertPlotFile);
+using TelvanConvertPlotToBytesFn = decltype(&TelvanConvertPlotToBytes);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
 using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
@@ -87,6 +93,7 @@ inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
 inline constexpr const char* kTelvanLoadPlotIntoViewSymbol = "TelvanLoadPlotIntoView";
 inline constexpr const char* kTelvanConvertPlotFileSymbol = "TelvanConvertPlotFile";
+inline constexpr const char* kTelvanConvertPlotToBytesSymbol = "TelvanConvertPlotToBytes";
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
 inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";

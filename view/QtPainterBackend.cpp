@@ -90,11 +90,16 @@ Qt::BrushStyle ToQtHatch(int hatch)
     }
 }
 
+// Qt takes no pen of 2^15 pixels or wider: it warns and keeps one pixel.
+// A wider pen (a damaged template's, or a wide one at a high resolution)
+// is drawn as wide as a pen can be.
+constexpr double kWidestPen = 32767.0;
+
 QPen MakePen(const DevPen& pen, const QColor& color)
 {
     QPen qp(color);
     qp.setStyle(ToQtPenStyle(pen.style));
-    const double width = pen.cosmetic ? 1.0 : std::max(1.0, std::round(pen.width));
+    const double width = pen.cosmetic ? 1.0 : std::min(kWidestPen, std::max(1.0, std::round(pen.width)));
     if (width <= 1.0) {
         // flat caps leave out the last pixel of a line, as the platform does
         qp.setCosmetic(true);

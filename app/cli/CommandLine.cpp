@@ -176,6 +176,8 @@ ParseResult ParseCommandLine(const QStringList& args)
         for (const QCommandLineOption* plotOnly :
              {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate, &ratio, &paper,
               &orientation, &heading, &dpi}) {
+            // a conversion's --format names the form it writes
+            if (plotOnly == &format && o.command == Command::TemplateConvert) continue;
             if (parser.isSet(*plotOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is not for '%2'")
@@ -183,7 +185,18 @@ ParseResult ParseCommandLine(const QStringList& args)
         }
         if (o.command == Command::TemplateConvert) {
             o.output = operands[1];
-            o.plotForm = PlotFormForOutput(o.output);
+            if (parser.isSet(format)) {
+                if (!PlotFormFromName(parser.value(format), o.plotForm))
+                    return Failure(Status::UsageError,
+                                   QString("--format: '%1' is not xml or tplt").arg(parser.value(format)));
+            } else if (o.output == QLatin1String("-")) {
+                // standard output has no extension to tell the form by
+                return Failure(
+                    Status::UsageError,
+                    "'template convert IN -' writes to standard output and needs --format xml or tplt");
+            } else {
+                o.plotForm = PlotFormForOutput(o.output);
+            }
         }
         r.status = Status::Run;
         return r;
@@ -315,7 +328,7 @@ QString UsageText()
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
                           "                   [--orientation portrait|landscape] [--heading full|none]\n"
                           "       telvan info FILE.las\n"
-                          "       telvan template convert IN OUT\n"
+                          "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
                           "       telvan --help | --version\n");
 }
@@ -336,14 +349,18 @@ QString HelpText()
                "                     read a plot or template file, binary or XML, and write it\n"
                "                     to OUT: as XML when OUT ends in .xml, as a binary template\n"
                "                     when it ends in .tplt or .plt, otherwise in the form IN is\n"
-               "                     not in; OUT is replaced whole or not at all\n"
+               "                     not in, or in the form --format names; OUT is replaced\n"
+               "                     whole or not at all, and - writes to standard output\n"
+               "                     (with --format)\n"
                "  template show FILE print the tree of a plot or template file, one node a line\n"
                "\n"
                "Options:\n"
                "  -o, --output OUT   the file that render writes; its extension gives the format.\n"
                "                     - writes to standard output (with --format). A pipe or a\n"
                "                     device is written in place; a file is replaced whole\n"
-               "      --format FMT   png, svg or pdf, whatever the extension of OUT\n"
+               "      --format FMT   png, svg or pdf, whatever the extension of OUT; for\n"
+               "                     template convert, xml or tplt. PNG, PDF and a binary\n"
+               "                     template are not written to a terminal\n"
                "      --template FILE\n"
                "                     the tracks and curves of a plot or template file (binary or\n"
                "                     XML, told apart by content) instead of the default template,\n"

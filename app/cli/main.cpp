@@ -6,6 +6,7 @@
 #include "app/window/MainWindow.h"
 
 #include "host/welllog/WellLogInfo.h"
+#include "platform/ControlText.h"
 #include "view/CVornView.h"
 
 #include <QApplication>
@@ -13,12 +14,14 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <future>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,9 +37,18 @@ void Print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// A message of the program, on a line of its own. Any message may quote a
+// file (a name, a unit, a class): its control characters are escaped, so
+// that none reaches the terminal and a NUL does not end the line early.
+void Say(const QString& message)
+{
+    const std::string text = EscapeControls(message.toStdString());
+    Print(stderr, QStringLiteral("telvan: ") + QString::fromStdString(text) + QLatin1Char('\n'));
+}
+
 int Fail(const QString& message)
 {
-    Print(stderr, QStringLiteral("telvan: ") + message + QLatin1Char('\n'));
+    Say(message);
     return kExitFailure;
 }
 
@@ -57,23 +69,24 @@ int PrintResult(const QByteArray& text)
 void PrintNotes(const OpenNotes& notes, bool withRemarks = true)
 {
     for (const QString& w : notes.warnings)
-        Print(stderr, QStringLiteral("telvan: warning: ") + w + QLatin1Char('\n'));
+        Say(QStringLiteral("warning: ") + w);
     if (!withRemarks) return;
     for (const QString& r : notes.remarks)
-        Print(stderr, QStringLiteral("telvan: ") + r + QLatin1Char('\n'));
+        Say(r);
 }
 
-QtMessageHandler s_qtHandler = nullptr;
+// Set while a headless render's platform starts: Qt's remarks on the
+// environment then (a missing XDG_RUNTIME_DIR, say) are not the user's.
+std::atomic<bool> s_quietStart{false};
 
-// Qt remarks on the environment while its platform starts (a missing
-// XDG_RUNTIME_DIR, say); a headless render keeps stderr for its own messages.
-void DropStartupRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// What Qt has to say, in the program's form: a line each, warnings marked
+// as the program's own are.
+void SayQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtCriticalMsg && type != QtFatalMsg) return;
-    if (s_qtHandler)
-        s_qtHandler(type, context, message);
-    else
-        Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+    if (s_quietStart && type != QtCriticalMsg && type != QtFatalMsg) return;
+    const QString kind = type == QtWarningMsg ? QStringLiteral("warning: ") : QString();
+    for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        Say(kind + line);
 }
 
 bool HasDisplay()
@@ -110,16 +123,35 @@ std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader&
     error = read.error;
     if (!document) return nullptr;
     for (const LoadMessage& w : document->Warnings())
-        Print(stderr, QStringLiteral("telvan: warning: ") + QString::fromStdString(w.Format()) + '\n');
+        Say(QStringLiteral("warning: ") + QString::fromStdString(w.Format()));
     if (!LoadPlugin(plugin, error)) return nullptr;
     return document;
+}
+
+bool IsStandardOutput(const QString& output)
+{
+    return output == QLatin1String("-");
+}
+
+// Binary output on a terminal would only garble it.
+QString BinaryToTerminal(const QString& output, const char* what, const char* textForm)
+{
+    if (!IsStandardOutput(output) || !::isatty(STDOUT_FILENO)) return {};
+    return QString("standard output is a terminal: will not write %1 to it (redirect it to a file or a pipe, "
+                   "or use --format %2)")
+        .arg(QLatin1String(what), QLatin1String(textForm));
 }
 
 /// Why a render must not start, or nothing.
 QString RenderRefusal(const Options& options)
 {
+    if (options.format != OutputFormat::Svg) {
+        const QString refusal =
+            BinaryToTerminal(options.output, options.format == OutputFormat::Png ? "a PNG" : "a PDF", "svg");
+        if (!refusal.isEmpty()) return refusal;
+    }
     // "-" is standard output, never a file of that name
-    const bool toFile = options.output != QLatin1String("-");
+    const bool toFile = !IsStandardOutput(options.output);
     if (toFile && RenderJob::SameFile(options.output, options.input))
         return options.output + QStringLiteral(": will not write over the well log being read");
     if (toFile && RenderJob::SameFile(options.output, options.templatePath))
@@ -152,7 +184,7 @@ int Render(const Options& options, std::future<ReadLog>& begun)
     }
     PrintNotes(notes);
     for (const QString& r : job.Remarks())
-        Print(stderr, QStringLiteral("telvan: ") + options.output + QStringLiteral(": ") + r + QLatin1Char('\n'));
+        Say(options.output + QStringLiteral(": ") + r);
     return 0;
 }
 
@@ -183,10 +215,22 @@ int Info(const Options& options)
 
 int ConvertTemplate(const Options& options)
 {
-    if (RenderJob::SameFile(options.output, options.input))
-        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
     PluginLoader plugin;
     QString error;
+    if (IsStandardOutput(options.output)) {
+        // the command line asks for the form: there is no extension to tell it by
+        if (options.plotForm == PlotForm::Binary) {
+            const QString refusal = BinaryToTerminal(options.output, "a binary template", "xml");
+            if (!refusal.isEmpty()) return Fail(refusal);
+        }
+        QByteArray bytes;
+        if (!LoadPlugin(plugin, error) ||
+            !plugin.Files().ConvertToBytes(options.input, options.plotForm, bytes, error))
+            return Fail(error);
+        return PrintResult(bytes);
+    }
+    if (RenderJob::SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the plot being read"));
     if (!LoadPlugin(plugin, error) ||
         !plugin.Files().Convert(options.input, options.output, options.plotForm, error))
         return Fail(error);
@@ -210,6 +254,7 @@ int main(int argc, char* argv[])
     // A reproducible build asks for the same bytes from the same input: the
     // PDF writer keeps its fonts in hashes, whose order follows the seed.
     if (RenderJob::SourceDateEpoch()) QHashSeed::setDeterministicGlobalSeed();
+    qInstallMessageHandler(SayQtMessage);
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -223,8 +268,8 @@ int main(int argc, char* argv[])
         Print(stdout, VersionText());
         return 0;
     case ParseResult::Status::UsageError:
-        Print(stderr, QStringLiteral("telvan: ") + parsed.message + QStringLiteral("\n") + UsageText() +
-                          QStringLiteral("Try 'telvan --help' for more.\n"));
+        Say(parsed.message);
+        Print(stderr, UsageText() + QStringLiteral("Try 'telvan --help' for more.\n"));
         return kExitUsage;
     case ParseResult::Status::FileError:
         return Fail(parsed.message);
@@ -273,9 +318,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (options.command == Command::Render) s_qtHandler = qInstallMessageHandler(DropStartupRemarks);
+    s_quietStart = options.command == Command::Render;
     QApplication app(argc, argv);
-    if (options.command == Command::Render) qInstallMessageHandler(s_qtHandler);
+    s_quietStart = false;
     QApplication::setApplicationName(QStringLiteral("telvan"));
     QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
     return options.command == Command::Render ? Render(options, begun) : View(options);

@@ -24,6 +24,7 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_loadInto(Resolve<TelvanLoadPlotIntoFn>(library, kTelvanLoadPlotIntoSymbol)),
       m_loadIntoView(Resolve<TelvanLoadPlotIntoViewFn>(library, kTelvanLoadPlotIntoViewSymbol)),
       m_convert(Resolve<TelvanConvertPlotFileFn>(library, kTelvanConvertPlotFileSymbol)),
+      m_convertToBytes(Resolve<TelvanConvertPlotToBytesFn>(library, kTelvanConvertPlotToBytesSymbol)),
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
       m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
       m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol)),
@@ -71,6 +72,21 @@ bool PlotFiles::Convert(const QString& in, const QString& out, PlotForm form, QS
     if (m_convert(Native(in).constData(), Native(out).constData(), stored, &cause)) return true;
     error = QString::fromStdString(cause);
     return false;
+}
+
+bool PlotFiles::ConvertToBytes(const QString& in, PlotForm form, QByteArray& bytes, QString& error) const
+{
+    if (!Have(reinterpret_cast<const void*>(m_convertToBytes), kTelvanConvertPlotToBytesSymbol, error))
+        return false;
+    const int stored = form == PlotForm::Xml ? TelvanPlotXml : TelvanPlotBinary;
+    std::string written;
+    std::string cause;
+    if (!m_convertToBytes(Native(in).constData(), stored, &written, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    bytes = QByteArray(written.data(), static_cast<qsizetype>(written.size()));
+    return true;
 }
 
 bool PlotFiles::Describe(const QString& path, QString& text, QString& error) const

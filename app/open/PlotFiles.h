@@ -5,6 +5,7 @@
 
 #include "view/ModuleApi.h"
 
+#include <QByteArray>
 #include <QString>
 
 class CVDFile;
@@ -31,6 +32,8 @@ public:
     bool LoadIntoView(CVornView& view, const QString& path, QString& error) const;
     /// Writes the plot file in to out in form, atomically.
     bool Convert(const QString& in, const QString& out, PlotForm form, QString& error) const;
+    /// The plot file in in form (XML or binary, not Other) as bytes.
+    bool ConvertToBytes(const QString& in, PlotForm form, QByteArray& bytes, QString& error) const;
     /// The tree of a plot file as indented text.
     bool Describe(const QString& path, QString& text, QString& error) const;
     /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
@@ -51,6 +54,7 @@ private:
     TelvanLoadPlotIntoFn m_loadInto = nullptr;
     TelvanLoadPlotIntoViewFn m_loadIntoView = nullptr;
     TelvanConvertPlotFileFn m_convert = nullptr;
+    TelvanConvertPlotToBytesFn m_convertToBytes = nullptr;
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
     TelvanSavePlotFileFn m_savePlot = nullptr;

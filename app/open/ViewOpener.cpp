@@ -5,6 +5,7 @@
 #include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
+#include "platform/ControlText.h"
 #include "view/CVornOpenViewp.h"
 #include "view/CVornView.h"
 #include "view/CVornViewClass.h"
@@ -24,6 +25,12 @@ PlotAccess* LaidOutPlot(CVornView& view)
 {
     PlotAccess* plot = view.Plot();
     return plot && plot->LaysOut() ? plot : nullptr;
+}
+
+// A text of the log, such as its depth unit, as a message quotes it.
+QString FileText(const std::string& text)
+{
+    return QString::fromStdString(EscapeControls(text));
 }
 
 // The archive's messages name the file already.
@@ -279,7 +286,7 @@ bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNote
     if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
         notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
                                             : QString("the depth unit '%1' is neither metres nor feet")
-                                                  .arg(QString::fromStdString(indexUnit))) +
+                                                  .arg(FileText(indexUnit))) +
                              QStringLiteral("; the ratio takes it as metres");
     return true;
 }
@@ -308,7 +315,7 @@ QString WindowOutsideLog(CVornView& view, double start, double end)
     const double lo = std::min(start, end);
     const double hi = std::max(start, end);
     if (hi >= std::min(first, last) && lo <= std::max(first, last)) return {};
-    const QString unit = QString::fromStdString(log->GetHeader().indexUnit);
+    const QString unit = FileText(log->GetHeader().indexUnit);
     return QString("the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
         .arg(byTime ? QStringLiteral("time") : QStringLiteral("depth"))
         .arg(start)

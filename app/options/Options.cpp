@@ -13,3 +13,15 @@ bool FormatFromName(const QString& name, OutputFormat& format)
         return false;
     return true;
 }
+
+bool PlotFormFromName(const QString& name, PlotForm& form)
+{
+    const QString n = name.toLower();
+    if (n == QLatin1String("xml"))
+        form = PlotForm::Xml;
+    else if (n == QLatin1String("tplt") || n == QLatin1String("plt"))
+        form = PlotForm::Binary;
+    else
+        return false;
+    return true;
+}

@@ -16,8 +16,9 @@ enum class OutputFormat { Png, Svg, Pdf };
 /// program builds from the log's curves.
 enum class Layout { None, Auto };
 
-/// The stored form 'template convert' writes: the one the output's extension
-/// names (.xml; .tplt or .plt for binary), otherwise the form the input is not in.
+/// The stored form 'template convert' writes: the one --format or else the
+/// output's extension names (.xml; .tplt or .plt for binary), otherwise the
+/// form the input is not in.
 enum class PlotForm { Other, Binary, Xml };
 
 /// What the user asked for, with every value checked.
@@ -46,3 +47,6 @@ struct Options {
 /// The format named as --format or a file's extension names it, in any case;
 /// false for a name that is none of png, svg and pdf.
 bool FormatFromName(const QString& name, OutputFormat& format);
+/// The stored form --format names for 'template convert', in any case: xml,
+/// or tplt (or plt) for binary; false for any other name.
+bool PlotFormFromName(const QString& name, PlotForm& form);

@@ -9,7 +9,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +43,89 @@ mode_t NewFileMode()
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+// The new file beside a target is ".NAME.telvan-XXXXXX": hidden, and plainly
+// ours, so that one left by a write that was killed is told from the user's
+// files and removed at the next write to the same target.
+constexpr std::string_view kTempMark = ".telvan-";
+constexpr size_t kTempUnique = 6; // the XXXXXX that mkostemp fills
+
+std::string TempPrefix(const std::string& target)
+{
+    return "." + std::filesystem::path(target).filename().string() + std::string(kTempMark);
+}
+
+/// The name mkostemp completes for a new file beside target.
+std::string TempTemplate(const std::string& target)
+{
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    return (folder / (TempPrefix(target) + std::string(kTempUnique, 'X'))).string();
+}
+
+bool IsTempOf(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kTempUnique || !name.starts_with(prefix)) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// When this process began, near enough: the library is loaded as it starts.
+const timespec kProcessStart = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}();
+
+bool Before(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+/// Removes the new files of earlier writes to target that were never
+/// renamed (the writer was killed): regular files of ours, last written
+/// before this process began, and not locked by a write still going on.
+void RemoveStaleTemps(const std::string& target)
+{
+    const std::string prefix = TempPrefix(target);
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!IsTempOf(it->path().filename().string(), prefix)) continue;
+        const std::string path = it->path().string();
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            !Before(st.st_mtim, kProcessStart))
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat opened {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino &&
+            opened.st_dev == st.st_dev)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
+/// A descriptor closed with its owner; its lock goes with it.
+class OpenFd {
+public:
+    explicit OpenFd(int fd) : m_fd(fd) {}
+    ~OpenFd()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    OpenFd(const OpenFd&) = delete;
+    OpenFd& operator=(const OpenFd&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
 
 void SyncFolder(const std::string& path)
 {
@@ -131,11 +217,14 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
                                                                                    : NewFileMode();
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(error, Reason(named, "write", errno));
-    ::fchmod(fd, mode);
-    ::close(fd);
+    RemoveStaleTemps(target);
+    std::string temp = TempTemplate(target);
+    const OpenFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return Fail(error, Reason(named, "write", errno));
+    // held until the file is renamed or removed: the mark of a write going
+    // on, which the clean-up of another process leaves alone
+    ::flock(fd.Get(), LOCK_EX | LOCK_NB);
+    ::fchmod(fd.Get(), mode);
 
     CFile file;
     try {

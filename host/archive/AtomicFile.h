@@ -11,6 +11,11 @@ class CFile;
 /// throws, or any step fails, the new file is removed, whatever was at path
 /// stays as it was, and the result is false with the reason in *error.
 ///
+/// The new file is ".NAME.telvan-XXXXXX" beside path. One that a write
+/// killed on the way left behind is removed by the next write to path: a
+/// regular file of this user, last written before this process began, that
+/// no write still going on holds locked.
+///
 /// A path that is a symbolic link replaces the file the link leads to. A
 /// path that exists and is not a regular file (a pipe, a terminal, a
 /// device such as /dev/stdout) cannot be replaced without destroying it, so

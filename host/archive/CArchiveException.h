@@ -1,13 +1,16 @@
 #pragma once
 /// @file CArchiveException.h
 
+#include "platform/ControlText.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 /// Raised by the archives when stored data ends early or is damaged, or when
 /// an archive is used against its mode. The message names the file and the
-/// offset (or line) where reading stopped.
+/// offset (or line) where reading stopped; what it quotes of the file (a
+/// class or node name, say) is escaped for a terminal.
 class CArchiveException : public std::runtime_error {
 public:
     enum Cause { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
@@ -49,6 +52,8 @@ private:
     {
         std::string text = file.empty() ? std::string("archive") : file;
         if (!where.empty()) text += " (" + where + ")";
-        return text + ": " + detail;
+        // escaped here, while the text is whole: what() is a C string, which
+        // a NUL read from the file would cut short
+        return EscapeControls(text + ": " + detail);
     }
 };

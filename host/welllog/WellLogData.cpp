@@ -1,6 +1,6 @@
 #include "WellLogData.h"
 
-#include "ControlText.h"
+#include "platform/ControlText.h"
 
 std::string LoadMessage::Format() const
 {

@@ -1,6 +1,6 @@
 #include "WellLogInfo.h"
 
-#include "ControlText.h"
+#include "platform/ControlText.h"
 #include "NumberText.h"
 #include "LogNull.h"
 

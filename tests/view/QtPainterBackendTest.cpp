@@ -5,10 +5,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,28 @@ TEST(QtPainterBackendLines, StyledLinesHaveGapsThatAnOpaqueBackgroundFills)
         EXPECT_EQ(Count(*opaque->Image(), Rgb(kBlack)), inked);
         EXPECT_EQ(Count(*opaque->Image(), Rgb(kBlack)) + Count(*opaque->Image(), Rgb(kRed)), 40);
     }
+}
+
+// Qt takes no pen of 2^15 pixels or more: it warns and draws one pixel wide.
+// A pen that wide is drawn as wide as Qt allows, and Qt says nothing.
+TEST(QtPainterBackendLines, APenTooWideForQtIsDrawnAsWideAsItCanBe)
+{
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { said << message; });
+    for (const double width : {32768.0, 65535.0 * 50, 1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(width);
+        DevPen pen = Pen(kRed);
+        pen.cosmetic = false;
+        pen.width = width;
+        auto s = Surface(40, 30);
+        const POINT pts[] = {{0, 15}, {40, 15}};
+        s->Polyline(pts, 2, pen, Attrs());
+        EXPECT_EQ(Count(*s->Image(), Rgb(kRed)), 40 * 30) << Dump(*s->Image());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
 }
 
 TEST(QtPainterBackendLines, NullPenDrawsNothing)

@@ -3,7 +3,7 @@
 #include "LasAscii.h"
 #include "LasHeaderLine.h"
 #include "LasNumber.h"
-#include "host/welllog/ControlText.h"
+#include "platform/ControlText.h"
 
 #include <map>
 

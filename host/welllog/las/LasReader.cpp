@@ -8,7 +8,7 @@
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "LasText.h"
-#include "host/welllog/ControlText.h"
+#include "platform/ControlText.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
 #include "platform/HugePages.h"

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,7 +16,9 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <future>
@@ -112,6 +115,126 @@ TEST_F(ProgramHostile, InfoShowsControlCharactersEscaped)
     EXPECT_TRUE(run.out.contains("  GR    <b>\\x1B")) << run;
 }
 
+bool HasControls(const QByteArray& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\n') || u == 0x7F;
+    });
+}
+
+struct QuotingCase {
+    const char* name;
+    QStringList args;   ///< %1 is the folder
+    const char* quoted; ///< what the message or listing says
+    bool listing;       ///< on stdout rather than in a message on stderr
+};
+
+// A remark on a mnemonic or the depth unit, an error on a class name and a
+// listing of a template's titles all quote the file as the log's header is
+// quoted: control characters escaped, the line whole however many NULs.
+TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
+{
+    QByteArray las = SmallLas("HERON-2");
+    // a gamma ray that the template's GR finds by its unit, and a depth unit
+    // that is neither metres nor feet
+    las.replace(" GR  .GAPI ", " \x1b[41mGR\x1b[0m.GAPI ");
+    las.replace(" DEPT.M    ", " DEPT.\x1b[7mM ");
+    ASSERT_TRUE(WriteFile(Path("w.las"), las));
+    ASSERT_TRUE(WriteFile(Path("plot.xml"), SmallPlotXml("GR", "\x1b]0;owned\x07")));
+    const RunResult convert = RunTelvan(
+        {QStringLiteral("template"), QStringLiteral("convert"), Path("plot.xml"), Path("plot.tplt")});
+    ASSERT_EQ(convert.exitCode, 0) << convert;
+    // the binary form keeps any byte in a class name: a track's class with
+    // an escape and a NUL, of the same length
+    QByteArray binary = ReadFile(Path("plot.tplt"));
+    const qsizetype track = binary.indexOf("CxLogTrack");
+    ASSERT_GE(track, 0);
+    binary.replace(track, 10, QByteArray("\x1b[1m\0Track", 10));
+    ASSERT_TRUE(WriteFile(Path("bad.tplt"), binary));
+
+    const QuotingCase cases[] = {
+        {"a_mnemonic_in_the_binding_remark",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/plot.xml"},
+         "bound GR to \\x1B[41mGR\\x1B[0m",
+         false},
+        {"the_depth_unit_in_the_ratio_remark",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--ratio", "1:200"},
+         "the depth unit '\\x1B[7mM' is neither metres nor feet",
+         false},
+        {"a_class_name_in_a_template_error",
+         {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/bad.tplt"},
+         "unknown class \"\\x1B[1m\\x00Track\"",
+         false},
+        {"a_class_name_in_a_conversion_error",
+         {"template", "convert", "%1/bad.tplt", "%1/bad.xml"},
+         "unknown class \"\\x1B[1m\\x00Track\"",
+         false},
+        {"a_title_in_the_listing", {"template", "show", "%1/plot.xml"}, "title \"\\x1B]0;owned\\x07\"", true},
+    };
+    const QString d = dir.path();
+    for (const QuotingCase& c : cases) {
+        QStringList args;
+        for (const QString& a : c.args)
+            args << QString(a).replace(QStringLiteral("%1"), d);
+        const RunResult run = RunTelvan(args);
+        ASSERT_TRUE(run.finished) << c.name;
+        const QByteArray& text = c.listing ? run.out : run.err;
+        EXPECT_TRUE(text.contains(c.quoted)) << c.name << ": " << run;
+        EXPECT_FALSE(HasControls(run.err)) << c.name << ": " << run;
+        if (c.listing) {
+            EXPECT_FALSE(HasControls(run.out)) << c.name << ": " << run;
+        }
+        // every message is a whole line
+        EXPECT_TRUE(run.err.isEmpty() || run.err.endsWith('\n')) << c.name << ": " << run;
+        for (const QString& line : run.ErrLines())
+            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: "))) << c.name << ": " << line.toStdString();
+    }
+}
+
+// The widest pen a template can hold is wider than Qt draws: drawn as wide
+// as it can be, without a word from Qt.
+TEST_F(ProgramHostile, APenTooWideForQtDrawsWithoutQtsWarnings)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    QByteArray plot = SmallPlotXml("GR");
+    plot.replace("width=\"3\"", "width=\"65535\"");
+    ASSERT_TRUE(WriteFile(Path("wide.xml"), plot));
+    for (const char* out : {"x.png", "x.svg", "x.pdf"}) {
+        const RunResult run = RunTelvan({QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"),
+                                         Path(out), QStringLiteral("--template"), Path("wide.xml")});
+        ASSERT_EQ(run.exitCode, 0) << out << ": " << run;
+        EXPECT_FALSE(run.err.contains("QPen")) << out << ": " << run;
+        EXPECT_TRUE(OnlyOurRemarks(run)) << out << ": " << run;
+    }
+}
+
+// What Qt itself has to say reaches the user in the program's form: here,
+// that the platform the environment names does not exist.
+TEST_F(ProgramHostile, QtsOwnMessagesComeInTheProgramsForm)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("render"), Path("w.las"), QStringLiteral("-o"), Path("x.png")},
+          QStringList{QStringLiteral("view"), Path("w.las")}}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+        process.setProcessEnvironment(env);
+        process.start(ProgramPath(), args);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_NE(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, 0);
+        const QStringList lines =
+            QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << args[0].toStdString();
+        EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("platform plugin")))
+            << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(QStringLiteral("telvan: ")))
+                << args[0].toStdString() << ": " << line.toStdString();
+    }
+}
+
 TEST_F(ProgramHostile, StandardOutputTakesTheImage)
 {
     const QString las = Path("w.las");
@@ -132,6 +255,69 @@ TEST_F(ProgramHostile, StandardOutputTakesTheImage)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.out.startsWith("\x89PNG\r\n")) << run;
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/stdout")).isFile());
+}
+
+// Binary output to "-" when standard output is a terminal is refused before
+// any work, and nothing reaches the terminal; text goes to it as asked.
+TEST_F(ProgramHostile, BinaryIsNotWrittenToATerminal)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    ASSERT_TRUE(WriteFile(Path("plot.xml"), SmallPlotXml("GR")));
+    struct Case {
+        QStringList args;
+        const char* refusal; ///< the message, or null when the text is written
+    };
+    const Case cases[] = {
+        {{"render", Path("w.las"), "-o", "-", "--format", "png"},
+         "telvan: standard output is a terminal: will not write a PNG to it (redirect it to a file or a "
+         "pipe, "
+         "or use --format svg)"},
+        {{"render", Path("w.las"), "-o", "-", "--format", "pdf"},
+         "telvan: standard output is a terminal: will not write a PDF to it (redirect it to a file or a "
+         "pipe, "
+         "or use --format svg)"},
+        {{"template", "convert", Path("plot.xml"), "-", "--format", "tplt"},
+         "telvan: standard output is a terminal: will not write a binary template to it (redirect it to a "
+         "file "
+         "or a pipe, or use --format xml)"},
+        {{"template", "convert", Path("plot.xml"), "-", "--format", "xml"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QString::fromLocal8Bit(::ptsname(master)));
+        process.start(ProgramPath(), c.args);
+        // the terminal is read as the program writes, so that it never waits on a full one
+        QByteArray shown;
+        char buffer[4096];
+        const auto drain = [&] {
+            for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+                shown.append(buffer, n);
+        };
+        for (int waited = 0; !process.waitForFinished(50) && waited < 2400; ++waited)
+            drain();
+        drain();
+        ::close(master);
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (c.refusal) {
+            EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+            EXPECT_EQ(err, QString::fromUtf8(c.refusal) + QLatin1Char('\n'));
+            EXPECT_TRUE(shown.isEmpty()) << shown.size() << " bytes on the terminal";
+        } else {
+            EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+            EXPECT_TRUE(shown.contains("<?xml")) << shown.left(64).toStdString();
+        }
+    }
 }
 
 TEST_F(ProgramHostile, APipeAsTheOutputIsWrittenInPlace)

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <ctime>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -209,6 +213,54 @@ TEST_F(ProgramTemplate, ConvertWritesTheFormTheExtensionNamesElseTheOtherOne)
         ASSERT_TRUE(Convert(c.in, out));
         EXPECT_EQ(ReadFile(out).startsWith("<?xml"), c.xml);
     }
+}
+
+// "-" is standard output, never a file of that name; the form is named, and
+// the bytes are those a file of that form gets.
+TEST_F(ProgramTemplate, ConvertToADashWritesStandardOutputInTheFormNamed)
+{
+    const QString binary = Path("plot.tplt");
+    const QString xml = Path("plot2.xml");
+    ASSERT_TRUE(Convert(plotXml, binary));
+    ASSERT_TRUE(Convert(binary, xml));
+    const bool dashBefore = QFileInfo::exists(QStringLiteral("-"));
+    for (const auto& [form, same] :
+         {std::pair{"tplt", binary}, std::pair{"xml", xml}, std::pair{"XML", xml}}) {
+        SCOPED_TRACE(form);
+        for (const QString& in : {plotXml, binary}) {
+            const RunResult run =
+                RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), in, QStringLiteral("-"),
+                           QStringLiteral("--format"), QString::fromUtf8(form)});
+            ASSERT_EQ(run.exitCode, 0) << run;
+            EXPECT_TRUE(run.err.isEmpty()) << run;
+            EXPECT_TRUE(run.out == ReadFile(same)) << run.out.left(64).toStdString();
+        }
+    }
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("-")), dashBefore) << "a file named - was written";
+    EXPECT_EQ(Entries(dir.path()).size(), 3) << Entries(dir.path()).join(' ').toStdString();
+
+    const RunResult unnamed =
+        RunTelvan({QStringLiteral("template"), QStringLiteral("convert"), plotXml, QStringLiteral("-")});
+    EXPECT_EQ(unnamed.exitCode, 2) << unnamed;
+    EXPECT_TRUE(unnamed.out.isEmpty()) << unnamed;
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("-")), dashBefore) << "a file named - was written";
+}
+
+// A write killed before its rename leaves its new file beside the target;
+// the next render or conversion to that target removes it.
+TEST_F(ProgramTemplate, TheNextWriteRemovesWhatAKilledWriteLeftBeside)
+{
+    const QStringList left = {Path(".x.png.telvan-AbC123"), Path(".t.tplt.telvan-xYz789")};
+    for (const QString& file : left) {
+        ASSERT_TRUE(WriteFile(file, "cut short"));
+        const struct timeval past[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(file).constData(), past), 0);
+    }
+    ASSERT_TRUE(Render(Path("x.png"), {}));
+    ASSERT_TRUE(Convert(plotXml, Path("t.tplt")));
+    QStringList all = Entries(dir.path());
+    all.sort();
+    EXPECT_EQ(all.join(' ').toStdString(), "plot.xml t.tplt x.png");
 }
 
 TEST_F(ProgramTemplate, ShowListsTheTracksAndTheirCurves)

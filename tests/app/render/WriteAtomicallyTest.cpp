@@ -7,13 +7,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <future>
 #include <string>
 
@@ -140,6 +145,81 @@ TEST_F(WriteAtomically, ALinkIsFollowedAndADanglingOneRefused)
     EXPECT_EQ(error, dangling + QStringLiteral(": cannot write: it is a symbolic link to a file that does not exist"));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_EQ(AllEntries(dir.path()).size(), 3);
+}
+
+// The new file beside the target is hidden and named as ours, so that one
+// left by a killed write is known for what it is.
+TEST_F(WriteAtomically, TheNewFileBesideTheTargetIsRecognisablyOurs)
+{
+    const QString path = dir.filePath(QStringLiteral("plot.png"));
+    const QByteArray name = QFile::encodeName(path);
+    QStringList during;
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(
+        name.constData(),
+        [&](CFile& file) {
+            during = AllEntries(dir.path());
+            file.Write("x", 1);
+        },
+        &error))
+        << error;
+    ASSERT_EQ(during.size(), 1) << during.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.plot\\.png\\.telvan-[A-Za-z0-9]{6}$"))
+                    .match(during[0])
+                    .hasMatch())
+        << during[0].toStdString();
+    EXPECT_EQ(AllEntries(dir.path()), QStringList{QStringLiteral("plot.png")});
+}
+
+// A write killed on the way leaves its new file; the next write to the same
+// target removes it, and nothing that may be another's or still in use.
+TEST_F(WriteAtomically, TheNextWriteRemovesWhatAKilledWriteLeft)
+{
+    const QString path = dir.filePath(QStringLiteral("plot.png"));
+    const auto make = [&](const char* name, bool old) {
+        const QString file = dir.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(WriteFile(file, "left"));
+        if (old) {
+            // last written an hour before this process began
+            const struct timeval past[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            EXPECT_EQ(::utimes(QFile::encodeName(file).constData(), past), 0);
+        }
+        return file;
+    };
+    make(".plot.png.telvan-AbC123", true);
+    const QStringList kept = {
+        make(".plot.png.telvan-Fresh1", false), // written since this process began: maybe a write going on
+        make(".plot.png.telvan-Locked", true),  // a write going on holds it locked
+        make(".plot.png.telvan-Other1", true),  // another user's
+        make(".plot.svg.telvan-AbC123", true),  // another target's
+        make(".plot.png.telvan-AbC12", true),   // not a name of ours
+        make("plot.png.AbC123", true),          // nor this
+        make("plot.png.telvan-AbC123", true),   // nor this
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".plot.png.telvan-Folder")));
+    ASSERT_TRUE(QFile::link(kept[0], dir.filePath(QStringLiteral(".plot.png.telvan-Linked"))));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        EXPECT_EQ(::chown(QFile::encodeName(kept[2]).constData(), 65534, 65534), 0);
+    } else {
+        QFile::remove(kept[2]);
+    }
+    const int held = ::open(QFile::encodeName(kept[1]).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QString error;
+    ASSERT_TRUE(RenderJob::WriteAtomically(path, "new", error)) << error.toStdString();
+    ::close(held);
+    QStringList expected = {QStringLiteral("plot.png"), QStringLiteral(".plot.png.telvan-Folder"),
+                            QStringLiteral(".plot.png.telvan-Linked")};
+    for (const QString& file : kept)
+        if (root || file != kept[2]) expected << QFileInfo(file).fileName();
+    QStringList all = AllEntries(dir.path());
+    all.sort();
+    expected.sort();
+    EXPECT_EQ(all.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(ReadFile(path), QByteArray("new"));
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -241,6 +244,54 @@ TEST(NodeArchive, ANodeOfAnotherClassOrAnUnknownClassIsAnError)
         EXPECT_NE(std::string(e.what()).find("unknown class \"TestNoteNodX\""), std::string::npos)
             << e.what();
         EXPECT_NE(std::string(e.what()).find("tree.xml (line 6)"), std::string::npos) << e.what();
+    }
+}
+
+// A class name is file content: the message shows its control characters
+// escaped, and a NUL does not cut it short.
+TEST(NodeArchive, AnUnknownClassIsQuotedWithItsControlsEscaped)
+{
+    NoteNode root;
+    BuildTree(root);
+    struct Case {
+        std::string stored; ///< twelve bytes, in place of "TestNoteNode"
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"\x03"
+         "estNoteNode",
+         "unknown class \"\\x03estNoteNode\""},
+        {std::string("Test\0oteNode", 12), "unknown class \"Test\\x00oteNode\""},
+        {"\x1b[41mNoteNod", "unknown class \"\\x1B[41mNoteNod\""},
+        {"TestNote\x7fode", "unknown class \"TestNote\\x7Fode\""},
+    };
+    const std::vector<BYTE> stored = StoreBinary(root);
+    const std::string binary(stored.begin(), stored.end());
+    const std::string xml = StoreXml(root);
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.stored.size(), 12u);
+        std::string b = binary;
+        b.replace(b.find("TestNoteNode", 2), 12, c.stored);
+        std::string x = xml;
+        x.replace(x.find("TestNoteNode", x.find("<children>")), 12, c.stored);
+        for (const bool isXml : {false, true}) {
+            // a NUL is no character of XML: pugixml ends the text there
+            if (isXml && c.stored.find('\0') != std::string::npos) continue;
+            NoteNode target;
+            try {
+                if (isXml)
+                    LoadXml(x, target);
+                else
+                    LoadBinary(std::vector<BYTE>(b.begin(), b.end()), target);
+                ADD_FAILURE() << c.quoted << ": no error";
+            } catch (const CArchiveException& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(c.quoted), std::string::npos) << (isXml ? "XML: " : "binary: ") << what;
+                EXPECT_TRUE(std::none_of(what.begin(), what.end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+                })) << what;
+            }
+        }
     }
 }
 

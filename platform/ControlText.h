@@ -1,13 +1,16 @@
 #pragma once
 /// @file ControlText.h
-/// Text from a file as a terminal or a message is to show it.
+/// Text from a file as a terminal is to show it: the one rule for every
+/// message and listing that quotes what a file holds.
 
 #include <string>
 #include <string_view>
 
 /// Text for a terminal: control characters (C0, DEL and, in UTF-8, C1)
 /// shown as \xHH or \u00HH, so that a header cannot move the cursor, ring
-/// the bell or change colours; keep (a line end, say) passes through.
+/// the bell or change colours, nor a NUL cut the message short; keep (a
+/// line end, say) passes through. Text so escaped has no control character
+/// left, so escaping it again changes nothing.
 inline std::string EscapeControls(std::string_view s, char keep = '\0')
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
