@@ -204,10 +204,10 @@ long long TextBottom(const LOGFONT& font, long long anchorY, const char* text, b
 }
 
 /// The lowest row a member's header may draw on, or nothing for a class
-/// whose header drawing the set does not know. A curve's frame and pen
-/// sample end at its bottom, its title hangs 3 units below its top, its
-/// scale ends stand on a line above its bottom; a depth member's title is
-/// centred.
+/// whose header drawing the set does not know. A curve's pen sample lies 3
+/// units above its bottom (a wide pen reaches its width below), its title
+/// hangs 3 units below its top and its scale ends stand 5 units above its
+/// bottom; a depth member's title is centred.
 std::optional<long long> HeaderBottom(CxLogCurve& c)
 {
     const CRect& h = c.m_rcHead;
@@ -215,7 +215,7 @@ std::optional<long long> HeaderBottom(CxLogCurve& c)
     if (c.GetClass() == &CxLogDepth::sClassInfo)
         return TextBottom(c.m_lfHead, (static_cast<long long>(h.top) + h.bottom) / 2, c.m_strAlias, true);
     if (c.GetClass() != &CxLogCurve::sClassInfo) return std::nullopt;
-    long long bottom = std::max(static_cast<long long>(h.bottom) + c.m_pen.width, TextBottom(c.m_lfHead, h.top + 3LL, title, true));
+    long long bottom = std::max(static_cast<long long>(h.bottom) - 3 + std::max<long long>(c.m_pen.width, 1), TextBottom(c.m_lfHead, h.top + 3LL, title, true));
     // a "%g" is at most 13 characters
     if (c.m_lfScale.lfEscapement != 0) bottom = std::max(bottom, TextBottom(c.m_lfScale, h.bottom - 5LL, "-0.00000e-000", false));
     return bottom;

@@ -201,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaintCase{"auto_whole_log", nullptr, 100, 3000, 0, 0},
                       PaintCase{"auto_window", nullptr, 100, 0, 1600, 1700},
                       PaintCase{"lithology_template", "lithology.template.xml", 100, 2000, 0, 0},
+                      // by the columns its members' areas fall into
+                      PaintCase{"curve_set", "curveset.plot.xml", 100, 0, 0, 0},
                       // a zoomed view is painted in one go: the same either way
                       PaintCase{"zoomed", nullptr, 150, 1500, 0, 0}),
     [](const ::testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
