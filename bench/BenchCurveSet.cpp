@@ -50,7 +50,8 @@ CVornView* View(int curves, bool set, CSize& size)
             QStringLiteral("telvan-bench-%1-%2.plot.xml").arg(set ? "set" : "tracks").arg(curves));
         QStringList args{QString::number(curves), file};
         if (!set) args << QStringLiteral("--tracks");
-        const QString maker = QCoreApplication::applicationDirPath() + QStringLiteral("/telvan_bench_make_curveset");
+        const QString maker =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/telvan_bench_make_curveset");
         if (QProcess::execute(maker, args) != 0) return nullptr;
         Options options;
         options.command = Command::Render;
@@ -83,8 +84,8 @@ void Paint(benchmark::State& state)
         painter.Paint(*view, image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["per curve"] = benchmark::Counter(
-        curves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per curve"] = benchmark::Counter(curves, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
 
 } // namespace

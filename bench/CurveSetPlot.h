@@ -37,11 +37,11 @@ struct MemberLook {
 };
 
 inline constexpr MemberLook kMemberLooks[] = {
-    {"GR", "GAPI", 0, 150, RGB(0, 127, 0)},     {"CALI", "IN", 6, 16, RGB(0, 0, 0)},
-    {"SP", "MV", -80, 20, RGB(192, 0, 0)},      {"ILD", "OHMM", 0.2f, 2000, RGB(0, 0, 192)},
-    {"ILM", "OHMM", 0.2f, 2000, RGB(0, 128, 192)}, {"SFLU", "OHMM", 0.2f, 2000, RGB(192, 0, 192)},
+    {"GR", "GAPI", 0, 150, RGB(0, 127, 0)},         {"CALI", "IN", 6, 16, RGB(0, 0, 0)},
+    {"SP", "MV", -80, 20, RGB(192, 0, 0)},          {"ILD", "OHMM", 0.2f, 2000, RGB(0, 0, 192)},
+    {"ILM", "OHMM", 0.2f, 2000, RGB(0, 128, 192)},  {"SFLU", "OHMM", 0.2f, 2000, RGB(192, 0, 192)},
     {"RHOB", "G/C3", 1.95f, 2.95f, RGB(255, 0, 0)}, {"NPHI", "V/V", 0.45f, -0.15f, RGB(0, 0, 192)},
-    {"DT", "US/F", 140, 40, RGB(128, 64, 0)},   {"PEF", "B/E", 0, 10, RGB(64, 64, 64)},
+    {"DT", "US/F", 140, 40, RGB(128, 64, 0)},       {"PEF", "B/E", 0, 10, RGB(64, 64, 64)},
 };
 inline constexpr int kLookCount = static_cast<int>(sizeof(kMemberLooks) / sizeof(kMemberLooks[0]));
 
@@ -92,8 +92,8 @@ inline void MakeTrackPlot(CxLogDrawMgr& mgr, CWellLog& log, int curves)
         tracks.push_back(track);
     }
     for (int i = 0; i < curves; ++i) {
-        auto* curve = static_cast<CxLogCurve*>(
-            tracks[static_cast<size_t>(i % count)]->CreateFileA(nullptr, nullptr, CxLogCurve::classCxLogCurve));
+        auto* curve = static_cast<CxLogCurve*>(tracks[static_cast<size_t>(i % count)]->CreateFileA(
+            nullptr, nullptr, CxLogCurve::classCxLogCurve));
         DressCurve(*curve, i, count);
         curve->SetHeadHeight(30);
     }

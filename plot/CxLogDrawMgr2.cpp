@@ -215,9 +215,11 @@ std::optional<long long> HeaderBottom(CxLogCurve& c)
     if (c.GetClass() == &CxLogDepth::sClassInfo)
         return TextBottom(c.m_lfHead, (static_cast<long long>(h.top) + h.bottom) / 2, c.m_strAlias, true);
     if (c.GetClass() != &CxLogCurve::sClassInfo) return std::nullopt;
-    long long bottom = std::max(static_cast<long long>(h.bottom) - 3 + std::max<long long>(c.m_pen.width, 1), TextBottom(c.m_lfHead, h.top + 3LL, title, true));
+    long long bottom = std::max(static_cast<long long>(h.bottom) - 3 + std::max<long long>(c.m_pen.width, 1),
+                                TextBottom(c.m_lfHead, h.top + 3LL, title, true));
     // a "%g" is at most 13 characters
-    if (c.m_lfScale.lfEscapement != 0) bottom = std::max(bottom, TextBottom(c.m_lfScale, h.bottom - 5LL, "-0.00000e-000", false));
+    if (c.m_lfScale.lfEscapement != 0)
+        bottom = std::max(bottom, TextBottom(c.m_lfScale, h.bottom - 5LL, "-0.00000e-000", false));
     return bottom;
 }
 
@@ -253,12 +255,14 @@ bool CxLogDrawMgr2::PaintColumns(std::vector<CurveSetColumn>& columns) const
     if (m_bDrawTitle) {
         long long bandBottom = static_cast<long long>(m_rect.top) + m_nTitleHeight;
         if (first) bandBottom = std::max<long long>(bandBottom, first->m_rcHead.top);
-        headsReach = std::max({headsReach, bandBottom + 2, TextBottom(m_lfTitle, m_rect.top + 5LL, m_strTitle, true)});
+        headsReach =
+            std::max({headsReach, bandBottom + 2, TextBottom(m_lfTitle, m_rect.top + 5LL, m_strTitle, true)});
     }
     if (headsReach > top) return false;
 
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.curve->m_rcClient.left < b.curve->m_rcClient.left; });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.curve->m_rcClient.left < b.curve->m_rcClient.left;
+    });
     // a member joins the column whose area its own overlaps; a client area
     // ends before its right edge, as its clip does
     std::vector<std::vector<Placed>> groups;
@@ -273,7 +277,8 @@ bool CxLogDrawMgr2::PaintColumns(std::vector<CurveSetColumn>& columns) const
         groups.back().push_back(p);
     }
     for (auto& group : groups) {
-        std::sort(group.begin(), group.end(), [](const Placed& a, const Placed& b) { return a.index < b.index; });
+        std::sort(group.begin(), group.end(),
+                  [](const Placed& a, const Placed& b) { return a.index < b.index; });
         CurveSetColumn column;
         column.client = group.front().curve->m_rcClient;
         for (const Placed& p : group) {

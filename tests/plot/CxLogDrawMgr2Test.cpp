@@ -429,7 +429,8 @@ struct BundledSet {
         nphi = Add("NPHI", {270, 60, 470, 90}, {270, 91, 470, 1091});
         rhob = Add("RHOB", {270, 30, 470, 60}, {270, 91, 470, 1091});
     }
-    CxLogCurve* Add(const char* name, CRect head, CRect client, const char* className = CxLogCurve::classCxLogCurve)
+    CxLogCurve* Add(const char* name, CRect head, CRect client,
+                    const char* className = CxLogCurve::classCxLogCurve)
     {
         auto* c = dynamic_cast<CxLogCurve*>(set.m_curves.CreateFileA(name, nullptr, className));
         c->m_rcHead = head;
@@ -494,7 +495,9 @@ TEST(CurveSetColumns, NoColumnsWherePaintingThemApartCouldDrawOtherwise)
          }},
         {"a title band down to the client areas", [](BundledSet& b) { b.set.m_nTitleHeight = 85; }},
         {"a member of a class whose header the set does not know",
-         [](BundledSet& b) { b.Add("p", {10, 30, 70, 60}, {}, ProbeCurve::classProbeCurve); }},
+         [](BundledSet& b) {
+             b.Add("p", {10, 30, 70, 60}, {}, ProbeCurve::classProbeCurve);
+         }},
         {"no member with a client area",
          [](BundledSet& b) {
              for (int i = 0; i < b.set.GetCurveCount(); ++i)

@@ -1,8 +1,8 @@
 // The fast PNG path: the encoder that deflates bands of rows on several
 // threads, and the painter that draws the plot's columns (its tracks', or
-// those of a curve set's members) on several threads. Both must give exactly what the one-threaded way gives: the
-// pixels decoded from the file, and the pixels of one paint of the whole
-// plot.
+// those of a curve set's members) on several threads. Both must give
+// exactly what the one-threaded way gives: the pixels decoded from the
+// file, and the pixels of one paint of the whole plot.
 #include "tests/app/TestSupport.h"
 
 #include "app/cli/CommandLine.h"
@@ -205,11 +205,12 @@ std::string WideColumnsFile(const QTemporaryDir& dir, bool set, int columns)
 {
     static const char* const names[] = {"GR", "SP", "RHOB", "NPHI", "DT"};
     std::string xml = "<?xml version=\"1.0\"?>\n";
-    xml += set ? "<node class=\"CxLogDrawMgr2\" name=\"\" version=\"257\"><rect>10,10,1000,1092</rect>"
-                 "<title name=\"Columns\" height=\"20\" drawTitle=\"1\" />"
-                 "<grid scale=\"500\" /><node class=\"CVDisk\" name=\"CurveSet\"><children>\n"
-               : "<node class=\"CxLogDrawMgr\" name=\"\" version=\"257\"><title name=\"\" height=\"20\" "
-                 "drawTitle=\"1\" /><grid scale=\"500\" /><node class=\"CVDisk\" name=\"tracks\"><children>\n";
+    xml +=
+        set ? "<node class=\"CxLogDrawMgr2\" name=\"\" version=\"257\"><rect>10,10,1000,1092</rect>"
+              "<title name=\"Columns\" height=\"20\" drawTitle=\"1\" />"
+              "<grid scale=\"500\" /><node class=\"CVDisk\" name=\"CurveSet\"><children>\n"
+            : "<node class=\"CxLogDrawMgr\" name=\"\" version=\"257\"><title name=\"\" height=\"20\" "
+              "drawTitle=\"1\" /><grid scale=\"500\" /><node class=\"CVDisk\" name=\"tracks\"><children>\n";
     for (int c = 0; c < columns; ++c) {
         const int left = 10 + 24 * c;
         const std::string x = std::to_string(left) + ",";
@@ -217,12 +218,13 @@ std::string WideColumnsFile(const QTemporaryDir& dir, bool set, int columns)
         for (int m = 0; m < (set ? 2 : 1); ++m) {
             const std::string name = names[(c + m) % 5];
             const std::string curve = "<node class=\"CxLogCurve\" name=\"" + name + "\"><header rect=\"" + x +
-                                      std::to_string(30 + 30 * m) + "," + right + "," + std::to_string(60 + 30 * m) +
-                                      "\" client=\"" + x + "91," + right + ",1091\" /><pen style=\"0\" width=\"1\" "
+                                      std::to_string(30 + 30 * m) + "," + right + "," +
+                                      std::to_string(60 + 30 * m) + "\" client=\"" + x + "91," + right +
+                                      ",1091\" /><pen style=\"0\" width=\"1\" "
                                       "color=\"0x00C00000\" /></node>\n";
             xml += set ? curve
-                       : "<node class=\"CxLogTrack\" name=\"\"><header rect=\"0,0,24,100\" /><children>" + curve +
-                             "</children></node>\n";
+                       : "<node class=\"CxLogTrack\" name=\"\"><header rect=\"0,0,24,100\" /><children>" +
+                             curve + "</children></node>\n";
         }
     }
     xml += "</children></node></node>\n";
@@ -256,7 +258,8 @@ TEST(BandPainterColumns, ManyColumnsJoinedIntoBandsPaintThePixelsOfOnePaint)
         const QImage once = paint(1);
         EXPECT_EQ(PixelsIn(once, 0, once.width(), Qt::magenta), 0) << (set ? "set" : "tracks");
         for (int threads : {2, 3})
-            EXPECT_TRUE(SamePixels(paint(threads), once, QStringLiteral("columns%1-%2").arg(set).arg(threads)))
+            EXPECT_TRUE(
+                SamePixels(paint(threads), once, QStringLiteral("columns%1-%2").arg(set).arg(threads)))
                 << (set ? "curve set, " : "tracks, ") << threads << " threads";
     }
 }
