@@ -5,12 +5,17 @@
 
 #include "CxLogCurve.h"
 #include "DepthMap.h"
+#include "CxLogDepth.h"
 #include "ManagerCommon.h"
 
 #include "host/draw/IniFont.h"
 #include "host/welllog/CWellLog.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <optional>
 
 const char* const CxLogDrawMgr2::classCxLogDrawMgr2 = "CxLogDrawMgr2";
 CVDClassInfo CxLogDrawMgr2::sClassInfo(CxLogDrawMgr2::classCxLogDrawMgr2, &CxLogDrawMgr2::CreateObject,
@@ -63,16 +68,21 @@ void CxLogDrawMgr2::AdoptCurves()
 {
     // Members come from NewCurve, from a read, or from a host creating
     // children of the disk by class name; whichever way, a member without
-    // an owner would draw nothing and select nothing.
+    // an owner would draw nothing and select nothing. Written only where
+    // they differ, so that paints of parts of the set running at once only
+    // read the members once the first paint has adopted them.
+    const auto set = [](auto& field, auto value) {
+        if (field != value) field = value;
+    };
     CxLogCurve* prev = nullptr;
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurveAt(i);
         if (!curve) continue;
-        curve->m_pMgr = &m_owner;
-        curve->m_pTrack = nullptr;
-        curve->m_pPrev = prev;
-        curve->m_pNext = nullptr;
-        if (prev) prev->m_pNext = curve;
+        set(curve->m_pMgr, static_cast<CxLogCurveOwner*>(&m_owner));
+        set(curve->m_pTrack, nullptr);
+        set(curve->m_pPrev, prev);
+        set(curve->m_pNext, nullptr);
+        if (prev) set(prev->m_pNext, curve);
         prev = curve;
     }
 }
@@ -170,6 +180,117 @@ bool CxLogDrawMgr2::GetTitleRect(CRect& r) const
     return true;
 }
 
+namespace {
+
+/// The em of a font, in logical units: the painter's own size for 0.
+long long Em(const LOGFONT& font)
+{
+    return font.lfHeight == 0 ? 12 : std::llabs(static_cast<long long>(font.lfHeight));
+}
+
+/// The lowest row a line of text in the font may reach from anchorY: a
+/// generous bound on the cell of any face (a negative height is the em,
+/// whose cell is taller). A turned line may run downwards from its anchor,
+/// all its length, or half of it when it is centred on the anchor, at an
+/// em a byte (no glyph is wider than its em, and a character is a byte at
+/// least); one turned upright lies across its cell.
+long long TextBottom(const LOGFONT& font, long long anchorY, const char* text, bool centred)
+{
+    const long long cell = 2 * Em(font) + 4;
+    const int turn = font.lfEscapement;
+    if (turn == 0) return anchorY + cell;
+    long long length = static_cast<long long>(std::strlen(text)) * Em(font);
+    if (centred) length = (length + 1) / 2;
+    return anchorY + length + (turn == 900 || turn == -900 ? 0 : cell);
+}
+
+/// The lowest row a member's header may draw on, or nothing for a class
+/// whose header drawing the set does not know. A curve's pen sample lies 3
+/// units above its bottom (a wide pen reaches its width below), its title
+/// hangs 3 units below its top and its scale ends stand 5 units above its
+/// bottom; a depth member's title is centred.
+std::optional<long long> HeaderBottom(CxLogCurve& c)
+{
+    const CRect& h = c.m_rcHead;
+    const CString title = c.m_strAlias.IsEmpty() ? CString(c.GetName()) : c.m_strAlias;
+    if (c.GetClass() == &CxLogDepth::sClassInfo)
+        return TextBottom(c.m_lfHead, (static_cast<long long>(h.top) + h.bottom) / 2, c.m_strAlias, true);
+    if (c.GetClass() != &CxLogCurve::sClassInfo) return std::nullopt;
+    long long bottom = std::max(static_cast<long long>(h.bottom) - 3 + std::max<long long>(c.m_pen.width, 1),
+                                TextBottom(c.m_lfHead, h.top + 3LL, title, true));
+    // a "%g" is at most 13 characters
+    if (c.m_lfScale.lfEscapement != 0)
+        bottom = std::max(bottom, TextBottom(c.m_lfScale, h.bottom - 5LL, "-0.00000e-000", false));
+    return bottom;
+}
+
+} // namespace
+
+bool CxLogDrawMgr2::PaintColumns(std::vector<CurveSetColumn>& columns) const
+{
+    columns.clear();
+    struct Placed {
+        CxLogCurve* curve;
+        int index;
+    };
+    std::vector<Placed> placed;
+    long long headsReach = 0;
+    const CxLogCurve* first = nullptr;
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (!curve) continue;
+        if (!first) first = curve;
+        if (curve->m_bFill && curve->m_bPattern) return false;
+        const std::optional<long long> bottom = HeaderBottom(*curve);
+        if (!bottom) return false;
+        headsReach = std::max(headsReach, *bottom);
+        // an empty client area clips all of the member's client drawing away
+        if (!curve->m_rcClient.IsRectEmpty()) placed.push_back({curve, i});
+    }
+    if (placed.empty()) return false;
+    const int top = placed.front().curve->m_rcClient.top;
+    for (const Placed& p : placed)
+        if (p.curve->m_rcClient.top != top) return false;
+    // the title band reaches down to the first member's header when that
+    // starts lower (see DrawTitleBand), and its frame is 2 units wide
+    if (m_bDrawTitle) {
+        long long bandBottom = static_cast<long long>(m_rect.top) + m_nTitleHeight;
+        if (first) bandBottom = std::max<long long>(bandBottom, first->m_rcHead.top);
+        headsReach =
+            std::max({headsReach, bandBottom + 2, TextBottom(m_lfTitle, m_rect.top + 5LL, m_strTitle, true)});
+    }
+    if (headsReach > top) return false;
+
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.curve->m_rcClient.left < b.curve->m_rcClient.left;
+    });
+    // a member joins the column whose area its own overlaps; a client area
+    // ends before its right edge, as its clip does
+    std::vector<std::vector<Placed>> groups;
+    int right = 0;
+    for (const Placed& p : placed) {
+        const CRect& c = p.curve->m_rcClient;
+        if (groups.empty() || c.left >= right) {
+            groups.emplace_back();
+            right = c.right;
+        }
+        right = std::max(right, static_cast<int>(c.right));
+        groups.back().push_back(p);
+    }
+    for (auto& group : groups) {
+        std::sort(group.begin(), group.end(),
+                  [](const Placed& a, const Placed& b) { return a.index < b.index; });
+        CurveSetColumn column;
+        column.client = group.front().curve->m_rcClient;
+        for (const Placed& p : group) {
+            column.client |= p.curve->m_rcClient;
+            column.members.push_back(p.curve);
+        }
+        columns.push_back(std::move(column));
+    }
+    return true;
+}
+
 // ---- drawing ----
 
 void CxLogDrawMgr2::OnDraw(CDC* pDC)
@@ -201,10 +322,11 @@ void CxLogDrawMgr2::DrawClient(CDC* pDC)
     AdoptCurves();
     for (int i = 0; i < GetCurveCount(); ++i) {
         CxLogCurve* curve = GetCurveAt(i);
-        if (!curve) continue;
         // A curve draws a few rows past the window to join the rows beyond
         // it; a track keeps those inside its client area, and with no track
-        // each member is kept inside its own.
+        // each member is kept inside its own: one whose area is not to be
+        // painted has nothing to draw.
+        if (!curve || !pDC->RectVisible(&curve->m_rcClient)) continue;
         const int saved = pDC->SaveDC();
         const CRect& c = curve->m_rcClient;
         pDC->IntersectClipRect(c.left, c.top, c.right, c.bottom);

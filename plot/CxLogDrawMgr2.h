@@ -14,8 +14,17 @@
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 
+#include <vector>
+
 class CWellLog;
 class CxLogCurve;
+
+/// Members of a curve set whose client areas overlap, in a column that no
+/// other member's client area reaches.
+struct CurveSetColumn {
+    CRect client;                     ///< the union of its members' client areas
+    std::vector<CxLogCurve*> members; ///< in the set's order
+};
 
 /// A plot manager whose members are curves held directly, without tracks:
 /// the title band, depth window, plot mode, handle dragging and command
@@ -92,6 +101,14 @@ public:
     /// height; false, with r as it was, for an empty set.
     bool GetHeadRect(CRect& r) const;
     bool GetTitleRect(CRect& r) const;
+    /// The columns the members' client areas fall into, left to right, for a
+    /// painter that paints each column apart, clipped to it, beside one band
+    /// across the top for the headers. False, with none, when that could
+    /// differ from painting the set whole: when the client areas do not all
+    /// start on one row, when a header or the title band, with room for its
+    /// text below its top, reaches down to that row, or when a member fills
+    /// with a pattern (its tiles start at the corner of the buffer drawn in).
+    bool PaintColumns(std::vector<CurveSetColumn>& columns) const;
 
     // Selection and small accessors.
     void Select(CxLogCurve* c) { m_pSelCurve = c; }

@@ -35,6 +35,22 @@ bool FillsWithPattern(CxLogTrack& track)
     return false;
 }
 
+/// The weight of a curve's drawing in a column: two items for a plain curve
+/// that fills, one otherwise.
+void AddItems(CxLogCurve& curve, std::vector<double>& items)
+{
+    if (curve.GetClass() != &CxLogCurve::sClassInfo) {
+        // a depth track's labels take about as long as two curves
+        items.push_back(2 * kCurveWeight);
+    } else if (curve.LayerItems() == 2) {
+        // the fill reads its curve's rows again for itself
+        items.push_back(kFillWeight + kRowsWeight);
+        items.push_back(kCurveWeight);
+    } else {
+        items.push_back(kCurveWeight);
+    }
+}
+
 /// The column of the track: the weights of its layer items (a plain curve
 /// that fills is two, its fill and its line; see CxLogCurve::LayerItems),
 /// and whether it may be cut into layers: when it has two items or more and
@@ -51,17 +67,7 @@ PaintColumn ColumnOf(CxLogTrack& track, int index)
         auto* curve = dynamic_cast<CxLogCurve*>(node);
         const bool plainCurve = curve && curve->GetClass() == &CxLogCurve::sClassInfo;
         plain = plain && plainCurve;
-        if (!curve) continue;
-        if (!plainCurve) {
-            // a depth track's labels take about as long as two curves
-            column.items.push_back(2 * kCurveWeight);
-        } else if (curve->LayerItems() == 2) {
-            // the fill reads its curve's rows again for itself
-            column.items.push_back(kFillWeight + kRowsWeight);
-            column.items.push_back(kCurveWeight);
-        } else {
-            column.items.push_back(kCurveWeight);
-        }
+        if (curve) AddItems(*curve, column.items);
     }
     column.layerable = plain && column.items.size() >= 2;
     return column;
@@ -165,7 +171,21 @@ int ManagerAccess::CurvesInTheLog() const
 bool ManagerAccess::PaintPlan(std::vector<PaintColumn>& columns) const
 {
     columns.clear();
-    if (m_curveSet) return false;
+    if (m_curveSet) {
+        // a set is painted by the columns its members' areas fall into,
+        // each whole: its members are not a track's to cut into layers
+        std::vector<CurveSetColumn> sets;
+        if (!m_curveSet->PaintColumns(sets)) return false;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            PaintColumn column;
+            column.client = sets[i].client;
+            column.track = static_cast<int>(i);
+            for (CxLogCurve* curve : sets[i].members)
+                AddItems(*curve, column.items);
+            columns.push_back(std::move(column));
+        }
+        return true;
+    }
     for (int i = 0; i < m_tracks.m_tracks.GetFileCount(); ++i) {
         CVDFile* node = m_tracks.m_tracks.GetFileAt(i);
         if (!node || node->GetClass() != &CxLogTrack::sClassInfo) continue;

@@ -11,10 +11,11 @@
 
 class CWellLog;
 
-/// One track's column of a plot, as a painter that paints the columns on
-/// threads of their own plans it.
+/// One column of a plot, a track's or that of a curve set's members whose
+/// areas overlap, as a painter that paints the columns on threads of their
+/// own plans it.
 struct PaintColumn {
-    CRect client;              ///< the track's client area, logical units
+    CRect client;              ///< the track's client area (the members' union), logical units
     int track = -1;            ///< the track's index in the plot (PaintLayer::column)
     std::vector<double> items; ///< how long each of its layer items takes, in plain curves' lines
     bool layerable = false;    ///< whether it may be cut into layers (see PaintLayer)
@@ -63,10 +64,12 @@ public:
     virtual int CurvesInTheLog() const = 0;
 
     // ---- the paint plan ----
-    /// The columns of the plot's tracks, left to right. False when the plot
-    /// cannot be painted by columns at all: a curve set, or a fill with a
-    /// pattern, whose tiles start at the corner of the buffer drawn in and
-    /// so would not line up between columns.
+    /// The columns of the plot's tracks, or of a curve set's members (see
+    /// CxLogDrawMgr2::PaintColumns; never cut into layers), left to right.
+    /// False when the plot cannot be painted by columns at all: a fill with
+    /// a pattern, whose tiles start at the corner of the buffer drawn in and
+    /// so would not line up between columns, or a curve set whose headers
+    /// may draw below the top of its members' areas.
     virtual bool PaintPlan(std::vector<PaintColumn>& columns) const = 0;
 
     // ---- changes ----

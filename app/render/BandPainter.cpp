@@ -200,6 +200,51 @@ double HeaviestSplittable(const Band& b)
     return most;
 }
 
+/// The weight of all of the band's work.
+double Weight(const Band& b)
+{
+    double w = b.ground;
+    for (double item : b.items)
+        w += item;
+    return w;
+}
+
+/// Joins neighbouring light columns into bands of several: every band walks
+/// the whole plot clipped to its area, and a plot of a thousand columns
+/// would cost more in those walks than in its curves. A column joins the
+/// band before it while both stay within an even share of the work among a
+/// few bands a thread; a heavier one keeps a band of its own, and may still
+/// be cut into layers. A plot of fewer columns than that keeps them all.
+void JoinLightColumns(std::vector<Band>& bands, int threads)
+{
+    constexpr size_t kBandsPerThread = 4;
+    const size_t wanted = kBandsPerThread * static_cast<size_t>(std::max(threads, 1));
+    if (bands.size() <= wanted + 1) return;
+    double total = 0;
+    for (size_t i = 1; i < bands.size(); ++i)
+        total += Weight(bands[i]);
+    const double share = total / static_cast<double>(wanted);
+    std::vector<Band> joined;
+    joined.push_back(std::move(bands[0]));
+    bool open = false; // whether the last band may take another column
+    for (size_t i = 1; i < bands.size(); ++i) {
+        Band& b = bands[i];
+        const double w = Weight(b);
+        if (open && Weight(joined.back()) + w <= share) {
+            Band& last = joined.back();
+            // painted whole: its columns are not one track's to cut
+            last.ground = Weight(last) + w;
+            last.items.clear();
+            last.track = -1;
+            last.area.right = b.area.right;
+            continue;
+        }
+        open = w <= share;
+        joined.push_back(std::move(b));
+    }
+    bands = std::move(joined);
+}
+
 /// Cuts columns into layers while there are threads to spare, each time the
 /// one with the heaviest layer that can be split, as long as that layer is
 /// near the heaviest piece of work: the weights are guesses, so a layer a
@@ -269,6 +314,7 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
     // only read. The pixel is painted again by its band.
     PaintArea(view, bits, bytesPerLine, format, CRect(0, 0, 1, 1));
 
+    JoinLightColumns(bands, threads);
     PlanLayers(bands, threads);
     std::vector<Task> tasks;
     // the layers after a band's first are painted apart, on clear ground

@@ -192,7 +192,9 @@ bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int h
         options.start = start;
         options.end = end;
     }
-    if (templateFile)
+    if (templateFile && QDir::isAbsolutePath(QString::fromUtf8(templateFile)))
+        options.templatePath = QString::fromUtf8(templateFile);
+    else if (templateFile)
         options.templatePath = SourceDir() + QStringLiteral("/examples/") + QString::fromUtf8(templateFile);
     else
         options.layout = Layout::Auto;

@@ -71,7 +71,8 @@ CSize ExpectedTotal(const Options& options);
 CxLogDrawMgr* TracksOf(CVornView* view);
 
 /// The example well in a plot view, laid out as `render` lays it out: by the
-/// template of that name under examples/ or, with none, automatically; at
+/// template of that name under examples/ (or at that absolute path) or,
+/// with none, automatically; at
 /// the zoom, the height (0: the program's own) and, when start < end, the
 /// depth window. The document outlives the view that shows it.
 struct ExampleView {

@@ -415,4 +415,110 @@ TEST_F(CurveSet, TheReadoutIsAlwaysEmptyAndFalseOnlyForADraggedRectangle)
     EXPECT_TRUE(p->queries.empty()) << "no member is asked";
 }
 
+// ---- the columns a painter may paint apart ----
+
+/// The bundled curve set's plan: a depth member, then gamma ray over SP and
+/// neutron over density, their client areas side by side from row 91.
+struct BundledSet {
+    BundledSet()
+    {
+        set.m_rect = CRect(10, 10, 470, 1092);
+        depth = Add("DEPTH", {10, 30, 70, 90}, {10, 91, 70, 1091}, CxLogDepth::classCxLogDepth);
+        gr = Add("GR", {70, 60, 270, 90}, {70, 91, 270, 1091});
+        sp = Add("SP", {70, 30, 270, 60}, {70, 91, 270, 1091});
+        nphi = Add("NPHI", {270, 60, 470, 90}, {270, 91, 470, 1091});
+        rhob = Add("RHOB", {270, 30, 470, 60}, {270, 91, 470, 1091});
+    }
+    CxLogCurve* Add(const char* name, CRect head, CRect client,
+                    const char* className = CxLogCurve::classCxLogCurve)
+    {
+        auto* c = dynamic_cast<CxLogCurve*>(set.m_curves.CreateFileA(name, nullptr, className));
+        c->m_rcHead = head;
+        c->m_rcClient = client;
+        return c;
+    }
+    CxLogDrawMgr2 set;
+    CxLogCurve* depth = nullptr;
+    CxLogCurve* gr = nullptr;
+    CxLogCurve* sp = nullptr;
+    CxLogCurve* nphi = nullptr;
+    CxLogCurve* rhob = nullptr;
+};
+
+TEST(CurveSetColumns, MembersWhoseAreasOverlapShareAColumnLeftToRight)
+{
+    BundledSet b;
+    // a late member overlapping the right column widens it, one touching a
+    // column's right edge (where its clip ends) does not join it, and one
+    // without a client area draws nothing there
+    CxLogCurve* wide = b.Add("PEF", {400, 30, 520, 60}, {400, 91, 520, 1091});
+    CxLogCurve* beside = b.Add("DT", {520, 60, 600, 90}, {520, 91, 600, 1091});
+    b.Add("CALI", {10, 30, 70, 60}, {});
+    std::vector<CurveSetColumn> columns;
+    ASSERT_TRUE(b.set.PaintColumns(columns));
+    ASSERT_EQ(columns.size(), 4u);
+    const struct {
+        CRect client;
+        std::vector<CxLogCurve*> members;
+    } expected[] = {{{10, 91, 70, 1091}, {b.depth}},
+                    {{70, 91, 270, 1091}, {b.gr, b.sp}},
+                    {{270, 91, 520, 1091}, {b.nphi, b.rhob, wide}},
+                    {{520, 91, 600, 1091}, {beside}}};
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].client, expected[i].client) << "column " << i;
+        EXPECT_EQ(columns[i].members, expected[i].members) << "column " << i << ", in the set's order";
+    }
+}
+
+TEST(CurveSetColumns, NoColumnsWherePaintingThemApartCouldDrawOtherwise)
+{
+    const struct {
+        const char* what;
+        std::function<void(BundledSet&)> change;
+    } cases[] = {
+        {"a client area starting on another row", [](BundledSet& b) { b.rhob->m_rcClient.top = 92; }},
+        {"a header reaching into the client areas", [](BundledSet& b) { b.gr->m_rcHead.bottom = 95; }},
+        {"a header too short for its title", [](BundledSet& b) { b.gr->m_rcHead.top = 70; }},
+        {"a title in a larger font", [](BundledSet& b) { b.sp->m_lfHead.lfHeight = -40; }},
+        {"a pen sample wider than the gap below it", [](BundledSet& b) { b.gr->m_pen.width = 6; }},
+        {"a turned curve title too long for its header",
+         [](BundledSet& b) {
+             b.nphi->m_lfHead.lfEscapement = 900;
+             b.nphi->m_strAlias = "NEUTRON POROSITY";
+         }},
+        {"a depth title turned too long for its header",
+         [](BundledSet& b) { b.depth->m_strAlias = "MEASURED DEPTH"; }},
+        {"a fill with a pattern",
+         [](BundledSet& b) {
+             b.nphi->m_bFill = true;
+             b.nphi->m_bPattern = true;
+         }},
+        {"a title band down to the client areas", [](BundledSet& b) { b.set.m_nTitleHeight = 85; }},
+        {"a member of a class whose header the set does not know",
+         [](BundledSet& b) {
+             b.Add("p", {10, 30, 70, 60}, {}, ProbeCurve::classProbeCurve);
+         }},
+        {"no member with a client area",
+         [](BundledSet& b) {
+             for (int i = 0; i < b.set.GetCurveCount(); ++i)
+                 b.set.GetCurveAt(i)->m_rcClient = CRect();
+         }},
+    };
+    std::vector<CurveSetColumn> columns;
+    ASSERT_TRUE(BundledSet().set.PaintColumns(columns)) << "the bundled plan";
+    EXPECT_EQ(columns.size(), 3u);
+    for (const auto& c : cases) {
+        BundledSet b;
+        c.change(b);
+        columns.assign(1, CurveSetColumn{});
+        EXPECT_FALSE(b.set.PaintColumns(columns)) << c.what;
+        EXPECT_TRUE(columns.empty()) << c.what;
+    }
+    // without a title band there is none to reach down
+    BundledSet b;
+    b.set.m_nTitleHeight = 85;
+    b.set.m_bDrawTitle = 0;
+    EXPECT_TRUE(b.set.PaintColumns(columns));
+}
+
 } // namespace

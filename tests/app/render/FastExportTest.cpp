@@ -1,8 +1,8 @@
 // The fast PNG path: the encoder that deflates bands of rows on several
-// threads, and the painter that draws the tracks' columns on several
-// threads. Both must give exactly what the one-threaded way gives: the
-// pixels decoded from the file, and the pixels of one paint of the whole
-// plot.
+// threads, and the painter that draws the plot's columns (its tracks', or
+// those of a curve set's members) on several threads. Both must give
+// exactly what the one-threaded way gives: the pixels decoded from the
+// file, and the pixels of one paint of the whole plot.
 #include "tests/app/TestSupport.h"
 
 #include "app/cli/CommandLine.h"
@@ -17,11 +17,14 @@
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -196,11 +199,78 @@ TEST_P(BandPainterCases, PaintsThePixelsOfOnePaint)
             << threads << " threads";
 }
 
+/// Writes a plot of many narrow columns: a plot of tracks of one curve
+/// each, or a curve set of two members to a column; its path.
+std::string WideColumnsFile(const QTemporaryDir& dir, bool set, int columns)
+{
+    static const char* const names[] = {"GR", "SP", "RHOB", "NPHI", "DT"};
+    std::string xml = "<?xml version=\"1.0\"?>\n";
+    xml +=
+        set ? "<node class=\"CxLogDrawMgr2\" name=\"\" version=\"257\"><rect>10,10,1000,1092</rect>"
+              "<title name=\"Columns\" height=\"20\" drawTitle=\"1\" />"
+              "<grid scale=\"500\" /><node class=\"CVDisk\" name=\"CurveSet\"><children>\n"
+            : "<node class=\"CxLogDrawMgr\" name=\"\" version=\"257\"><title name=\"\" height=\"20\" "
+              "drawTitle=\"1\" /><grid scale=\"500\" /><node class=\"CVDisk\" name=\"tracks\"><children>\n";
+    for (int c = 0; c < columns; ++c) {
+        const int left = 10 + 24 * c;
+        const std::string x = std::to_string(left) + ",";
+        const std::string right = std::to_string(left + 24);
+        for (int m = 0; m < (set ? 2 : 1); ++m) {
+            const std::string name = names[(c + m) % 5];
+            const std::string curve = "<node class=\"CxLogCurve\" name=\"" + name + "\"><header rect=\"" + x +
+                                      std::to_string(30 + 30 * m) + "," + right + "," +
+                                      std::to_string(60 + 30 * m) + "\" client=\"" + x + "91," + right +
+                                      ",1091\" /><pen style=\"0\" width=\"1\" "
+                                      "color=\"0x00C00000\" /></node>\n";
+            xml += set ? curve
+                       : "<node class=\"CxLogTrack\" name=\"\"><header rect=\"0,0,24,100\" /><children>" +
+                             curve + "</children></node>\n";
+        }
+    }
+    xml += "</children></node></node>\n";
+    const std::string path = dir.filePath(set ? "set.plot.xml" : "tracks.plot.xml").toStdString();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return {};
+    std::fwrite(xml.data(), 1, xml.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+TEST(BandPainterColumns, ManyColumnsJoinedIntoBandsPaintThePixelsOfOnePaint)
+{
+    // more columns than bands are wanted (a few a thread), so that light
+    // neighbours share a band
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (bool set : {false, true}) {
+        const std::string file = WideColumnsFile(dir, set, 40);
+        ASSERT_FALSE(file.empty());
+        QString error;
+        ExampleView example;
+        ASSERT_TRUE(OpenExampleView(example, file.c_str(), 100, 0, 0, 0, error)) << error.toStdString();
+        const CSize total = example.view->GetTotalSize();
+        auto paint = [&](int threads) {
+            QImage image(total.cx, total.cy, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            BandPainter(threads).Paint(*example.view, image);
+            return image;
+        };
+        const QImage once = paint(1);
+        EXPECT_EQ(PixelsIn(once, 0, once.width(), Qt::magenta), 0) << (set ? "set" : "tracks");
+        for (int threads : {2, 3})
+            EXPECT_TRUE(
+                SamePixels(paint(threads), once, QStringLiteral("columns%1-%2").arg(set).arg(threads)))
+                << (set ? "curve set, " : "tracks, ") << threads << " threads";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BandPainter, BandPainterCases,
     ::testing::Values(PaintCase{"auto_whole_log", nullptr, 100, 3000, 0, 0},
                       PaintCase{"auto_window", nullptr, 100, 0, 1600, 1700},
                       PaintCase{"lithology_template", "lithology.template.xml", 100, 2000, 0, 0},
+                      // by the columns its members' areas fall into
+                      PaintCase{"curve_set", "curveset.plot.xml", 100, 0, 0, 0},
                       // a zoomed view is painted in one go: the same either way
                       PaintCase{"zoomed", nullptr, 150, 1500, 0, 0}),
     [](const ::testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
