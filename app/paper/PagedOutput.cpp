@@ -439,6 +439,7 @@ bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(
             if (!WritePdf(pdf, remarks, error)) return false;
         }
         if (written) written(bytes);
+        PieceWriter::SettleInPlace(bytes);
         return true;
     };
     if (m_settings.paper != Paper::Continuous) return once();

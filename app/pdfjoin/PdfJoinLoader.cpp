@@ -10,28 +10,51 @@
 namespace {
 
 using JoinFn = bool (*)(const std::deque<QByteArray>*, QByteArray*);
+using SettleFn = bool (*)(const QByteArray*, QByteArray*);
 
-/// The module's entry, loaded on the first join; null when the module is
+struct Entries {
+    JoinFn join = nullptr;
+    SettleFn settle = nullptr;
+};
+
+/// The module's entries, loaded on the first use; null when the module is
 /// not beside the program (as the plot plug-in is) or does not load.
-JoinFn LoadJoin()
+Entries LoadEntries()
 {
     for (const QString& path : PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath(),
                                                             QStringLiteral("libtelvan_pdfjoin.so"))) {
         if (!QFileInfo(path).isFile()) continue;
-        // kept loaded for the rest of the run: the entry is called again
+        // kept loaded for the rest of the run: the entries are called again
         auto* library = new QLibrary(path);
-        if (library->load())
-            if (auto join = reinterpret_cast<JoinFn>(library->resolve(kTelvanJoinPdfSymbol))) return join;
+        if (library->load()) {
+            Entries entries;
+            entries.join = reinterpret_cast<JoinFn>(library->resolve(kTelvanJoinPdfSymbol));
+            entries.settle = reinterpret_cast<SettleFn>(library->resolve(kTelvanSettlePdfSymbol));
+            if (entries.join && entries.settle) return entries;
+        }
         delete library;
     }
-    return nullptr;
+    return {};
+}
+
+const Entries& Module()
+{
+    static const Entries entries = LoadEntries();
+    return entries;
 }
 
 } // namespace
 
 bool JoinPdf(const std::deque<QByteArray>& files, QByteArray& out)
 {
-    static const JoinFn join = LoadJoin();
+    const JoinFn join = Module().join;
     out.clear();
     return join && join(&files, &out);
+}
+
+bool SettlePdf(const QByteArray& file, QByteArray& out)
+{
+    const SettleFn settle = Module().settle;
+    out.clear();
+    return settle && settle(&file, &out);
 }

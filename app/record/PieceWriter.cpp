@@ -216,12 +216,22 @@ bool PieceWriter::WritePdf(QSize device, const std::function<void(PageRecording&
     };
     std::deque<QByteArray> files;
     if (PaintPieces(device, draw, paint, files)) {
+        if (files.size() > 1 && JoinPdf(files, out)) return true;
         if (files.size() == 1) {
+            SettleInPlace(files.front());
             out = std::move(files.front());
             return true;
         }
-        if (JoinPdf(files, out)) return true;
     }
     files.clear();
-    return PaintWhole(device, draw, paint, out);
+    if (!PaintWhole(device, draw, paint, out)) return false;
+    SettleInPlace(out);
+    return true;
+}
+
+void PieceWriter::SettleInPlace(QByteArray& pdf)
+{
+    QByteArray settled;
+    // without the module the file stays as its writer wrote it
+    if (SettlePdf(pdf, settled)) pdf = std::move(settled);
 }
