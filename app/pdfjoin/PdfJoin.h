@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <deque>
+#include <future>
 
 /// Joins one-page PDFs of one page size into one page: the first file's
 /// page, which then draws each other file's page over its own drawing, in
@@ -22,3 +23,10 @@ bool JoinPdf(const std::deque<QByteArray>& files, QByteArray& out);
 /// with out left empty, when the file cannot be read or the module is not
 /// there.
 bool SettlePdf(const QByteArray& file, QByteArray& out);
+
+/// Loads the module on another thread, as the first join or settling would
+/// load it: loading qpdf and the libraries it brings takes a few
+/// milliseconds, which a writer spends painting instead. The future's end
+/// waits for the loading; with no thread to be had, it is empty and the
+/// module loads when first used.
+std::future<void> LoadPdfModuleAhead();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <system_error>
+
 namespace {
 
 using JoinFn = bool (*)(const std::deque<QByteArray>*, QByteArray*);
@@ -17,12 +19,18 @@ struct Entries {
     SettleFn settle = nullptr;
 };
 
-/// The module's entries, loaded on the first use; null when the module is
-/// not beside the program (as the plot plug-in is) or does not load.
-Entries LoadEntries()
+/// Where the module may be: beside the program, as the plot plug-in is.
+/// Found on the caller's thread, which owns the application.
+QStringList ModulePaths()
 {
-    for (const QString& path : PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath(),
-                                                            QStringLiteral("libtelvan_pdfjoin.so"))) {
+    return PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath(),
+                                        QStringLiteral("libtelvan_pdfjoin.so"));
+}
+
+/// The module's entries, null when it is not found or does not load.
+Entries LoadEntries(const QStringList& paths)
+{
+    for (const QString& path : paths) {
         if (!QFileInfo(path).isFile()) continue;
         // kept loaded for the rest of the run: the entries are called again
         auto* library = new QLibrary(path);
@@ -37,9 +45,11 @@ Entries LoadEntries()
     return {};
 }
 
-const Entries& Module()
+/// Loaded on the first use, once: a second thread that asks meanwhile
+/// waits for the first.
+const Entries& Module(const QStringList& paths)
 {
-    static const Entries entries = LoadEntries();
+    static const Entries entries = LoadEntries(paths);
     return entries;
 }
 
@@ -47,14 +57,23 @@ const Entries& Module()
 
 bool JoinPdf(const std::deque<QByteArray>& files, QByteArray& out)
 {
-    const JoinFn join = Module().join;
+    const JoinFn join = Module(ModulePaths()).join;
     out.clear();
     return join && join(&files, &out);
 }
 
 bool SettlePdf(const QByteArray& file, QByteArray& out)
 {
-    const SettleFn settle = Module().settle;
+    const SettleFn settle = Module(ModulePaths()).settle;
     out.clear();
     return settle && settle(&file, &out);
+}
+
+std::future<void> LoadPdfModuleAhead()
+{
+    try {
+        return std::async(std::launch::async, [paths = ModulePaths()] { Module(paths); });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }

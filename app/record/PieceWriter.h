@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <deque>
+#include <future>
 
 class PageRecording;
 class QPdfWriter;
@@ -56,6 +57,9 @@ public:
 
     /// The PDF settled (see SettlePdf); left as it is when it cannot be.
     static void SettleInPlace(QByteArray& pdf);
+    /// The PDF module loading on another thread, for a writer to hold
+    /// while it paints (see LoadPdfModuleAhead in app/pdfjoin/PdfJoin.h).
+    static std::future<void> LoadPdfModuleAhead();
 
 private:
     using PaintPiece = std::function<bool(const PageRecording&, QByteArray&)>;
