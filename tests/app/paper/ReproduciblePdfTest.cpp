@@ -164,9 +164,10 @@ TEST_P(ReproduciblePdf, ReadsAsTheFileQtWritesInOnePaint)
     if (text.isNull()) GTEST_SKIP() << "no pdftotext";
     EXPECT_FALSE(text.trimmed().isEmpty());
     EXPECT_EQ(TextOf(ours), text);
-    for (int page : {1, 2}) {
+    // every page, until the rasteriser finds none
+    for (int page = 1;; ++page) {
         const QImage expected = RasterisePdf(qts, dir.path(), 40, page);
-        if (expected.isNull() && page > 1) break; // one page only
+        if (expected.isNull() && page > 1) break;
         ASSERT_FALSE(expected.isNull()) << "no pdftoppm";
         EXPECT_TRUE(RasterisePdf(ours, dir.path(), 40, page) == expected) << "page " << page;
     }
