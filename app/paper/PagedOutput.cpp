@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -430,6 +431,7 @@ bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(
 {
     bytes.clear();
     const auto once = [&] {
+        const std::future<void> module = PieceWriter::LoadPdfModuleAhead();
         {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -439,6 +441,7 @@ bool PagedOutput::WritePdf(QByteArray& bytes, int dpi, const std::function<void(
             if (!WritePdf(pdf, remarks, error)) return false;
         }
         if (written) written(bytes);
+        PieceWriter::SettleInPlace(bytes);
         return true;
     };
     if (m_settings.paper != Paper::Continuous) return once();

@@ -53,7 +53,8 @@ public:
     /// threads (0: one per core) and joined; other PDFs are drawn as above.
     /// setup gives the writers their title and creator.
     /// written, when given, sees the file as the writers wrote it, before
-    /// pieces are joined (see PieceWriter::WritePdf).
+    /// pieces are joined (see PieceWriter::WritePdf). The file is settled,
+    /// so the same plot gives the same bytes but for the date.
     bool WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup, QStringList& remarks,
                   QString& error, int threads = 0, const std::function<void(QByteArray&)>& written = {});
     /// Prints on the printer's paper, which the caller has set; pages is the

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -209,6 +210,7 @@ bool PieceWriter::WritePdf(QSize device, const std::function<void(PageRecording&
                            const std::function<void(QByteArray&)>& written) const
 {
     out.clear();
+    const std::future<void> module = ::LoadPdfModuleAhead();
     const PaintPiece paint = [&](const PageRecording& page, QByteArray& pdf) {
         if (!PaintPdf(page, setup, pdf)) return false;
         if (written) written(pdf);
@@ -216,12 +218,27 @@ bool PieceWriter::WritePdf(QSize device, const std::function<void(PageRecording&
     };
     std::deque<QByteArray> files;
     if (PaintPieces(device, draw, paint, files)) {
+        if (files.size() > 1 && JoinPdf(files, out)) return true;
         if (files.size() == 1) {
+            SettleInPlace(files.front());
             out = std::move(files.front());
             return true;
         }
-        if (JoinPdf(files, out)) return true;
     }
     files.clear();
-    return PaintWhole(device, draw, paint, out);
+    if (!PaintWhole(device, draw, paint, out)) return false;
+    SettleInPlace(out);
+    return true;
+}
+
+void PieceWriter::SettleInPlace(QByteArray& pdf)
+{
+    QByteArray settled;
+    // without the module the file stays as its writer wrote it
+    if (SettlePdf(pdf, settled)) pdf = std::move(settled);
+}
+
+std::future<void> PieceWriter::LoadPdfModuleAhead()
+{
+    return ::LoadPdfModuleAhead();
 }

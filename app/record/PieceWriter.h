@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <deque>
+#include <future>
 
 class PageRecording;
 class QPdfWriter;
@@ -40,8 +41,9 @@ public:
     /// taken as the writers compressed them. A page whose pieces cannot be
     /// joined is painted again in one piece.
     /// written, when given, sees each file a writer wrote before any
-    /// joining: a date stamped there is the one the joined file's
-    /// identifier is made from.
+    /// joining: a date stamped there is the joined file's. The file, joined
+    /// or not, is settled (see SettlePdf): the same drawing gives the same
+    /// bytes but for the date.
     bool WritePdf(QSize device, const std::function<void(PageRecording&)>& draw,
                   const std::function<void(QPdfWriter&)>& setup, QByteArray& out,
                   const std::function<void(QByteArray&)>& written = {}) const;
@@ -52,6 +54,12 @@ public:
     /// A piece starts within a run of colour fills only after this much of
     /// it: each cut in a run writes its colours' shapes out once more.
     static constexpr uint64_t kRunWeight = 120000;
+
+    /// The PDF settled (see SettlePdf); left as it is when it cannot be.
+    static void SettleInPlace(QByteArray& pdf);
+    /// The PDF module loading on another thread, for a writer to hold
+    /// while it paints (see LoadPdfModuleAhead in app/pdfjoin/PdfJoin.h).
+    static std::future<void> LoadPdfModuleAhead();
 
 private:
     using PaintPiece = std::function<bool(const PageRecording&, QByteArray&)>;
