@@ -108,9 +108,11 @@ CVDFile& CreateChild(const Archive& ar, CVDFile& parent, const CString& cls, con
     const CVDClassInfo* info = CVDClassInfo::FromName(cls);
     if (!info) ar.Fail(CArchiveException::badClass, UnknownClass(cls));
     if (!parent.CanHold(info))
-        ar.Fail(CArchiveException::badClass, WrongPlace(ChildPath(parent, name), cls, *parent.GetChildClass()));
+        ar.Fail(CArchiveException::badClass,
+                WrongPlace(ChildPath(parent, name), cls, *parent.GetChildClass()));
     CVDFile* child = parent.CreateFileA(name, nullptr, cls);
-    if (!child) ar.Fail(CArchiveException::badClass, "the class " + QuotedName(cls.str()) + " cannot be created");
+    if (!child)
+        ar.Fail(CArchiveException::badClass, "the class " + QuotedName(cls.str()) + " cannot be created");
     return *child;
 }
 

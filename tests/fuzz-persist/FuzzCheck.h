@@ -112,7 +112,8 @@ inline ProgramUnderFuzz& Program()
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         p->app = std::make_unique<QApplication>(argc, argv);
-        const QString dir = QDir::tempPath() + QStringLiteral("/telvan-fuzz-") + QString::number(QCoreApplication::applicationPid());
+        const QString dir = QDir::tempPath() + QStringLiteral("/telvan-fuzz-") +
+                            QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(dir);
         const QString las = dir + QStringLiteral("/FUZZ-1.las");
         QFile file(las);
@@ -120,7 +121,8 @@ inline ProgramUnderFuzz& Program()
         file.close();
         QString error;
         p->well = WellDocument::Load(las, error);
-        if (!p->well || !p->plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error)) {
+        if (!p->well ||
+            !p->plugin.Load(PluginLoader::CandidatePaths(QCoreApplication::applicationDirPath()), error)) {
             std::fprintf(stderr, "fuzz: the program cannot start: %s\n", qPrintable(error));
             std::abort();
         }
@@ -150,7 +152,8 @@ inline std::unique_ptr<CVornView> ProgramView(Layout layout)
     QString error;
     std::unique_ptr<CVornView> view = OpenPlotView(*p.well, p.plugin.Files(), notes, error);
     if (!view || !ApplyViewOptions(*view, options, p.plugin.Files(), notes, error)) {
-        if (std::getenv("TELVAN_FUZZ_VERBOSE")) std::fprintf(stderr, "fuzz: refused: %s\n", qPrintable(error));
+        if (std::getenv("TELVAN_FUZZ_VERBOSE"))
+            std::fprintf(stderr, "fuzz: refused: %s\n", qPrintable(error));
         return nullptr;
     }
     // a plot of a few million pixels reaches every path; a larger one only
@@ -180,7 +183,8 @@ inline void RunProgramOutputs(const std::uint8_t* data, std::size_t size)
     {
         QFile file(p.plotPath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
+            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
+                static_cast<qint64>(size))
             std::abort();
     }
     if (std::unique_ptr<CVornView> view = ProgramView(Layout::None)) {

@@ -376,7 +376,8 @@ TEST(MistypedPlot, ANodeOfAClassItsContainerCannotHoldIsRefused)
     for (const Case& c : cases) {
         for (PlotFileFormat form : {PlotFileFormat::Xml, PlotFileFormat::Binary}) {
             SCOPED_TRACE(std::string(c.to) + " for " + c.from + " " + std::to_string(c.nth) +
-                         (c.curveSet ? " in a curve set" : "") + (form == PlotFileFormat::Xml ? " (XML)" : " (binary)"));
+                         (c.curveSet ? " in a curve set" : "") +
+                         (form == PlotFileFormat::Xml ? " (XML)" : " (binary)"));
             CxLogDrawMgr plot;
             CxLogDrawMgr2 set;
             BuildSamplePlot(plot);
