@@ -128,8 +128,10 @@ def random_mutants(data, count, rng):
 
 
 def run(telvan, well, template, out_dir, timeout):
-    """Runs the outputs for one mutant; the findings, as (output, why, stderr)."""
+    """Runs the outputs for one mutant; how many were written and refused,
+    and the findings, as (output, why, stderr)."""
     findings = []
+    written = refused = 0
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "offscreen"
     env["ASAN_OPTIONS"] = "exitcode=99:detect_leaks=1"
@@ -150,7 +152,11 @@ def run(telvan, well, template, out_dir, timeout):
             findings.append((suffix, "a sanitizer report", p.stderr))
         elif p.returncode not in (0, 1):
             findings.append((suffix, "exit %d" % p.returncode, p.stderr))
-    return findings
+        elif p.returncode == 0:
+            written += 1
+        else:
+            refused += 1
+    return written, refused, findings
 
 
 def main():
@@ -193,6 +199,7 @@ def main():
     out_dir = os.path.join(work, "out")
     os.makedirs(out_dir, exist_ok=True)
     counts = {}
+    outcomes = [0, 0]
     found = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = {pool.submit(run, args.telvan, args.well, path, out_dir, args.timeout): (kind, path)
@@ -200,7 +207,10 @@ def main():
         for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
             kind, path = futures[future]
             counts[kind] = counts.get(kind, 0) + 1
-            for output, why, err in future.result():
+            written, refused, findings = future.result()
+            outcomes[0] += written
+            outcomes[1] += refused
+            for output, why, err in findings:
                 found.append((kind, path, output, why))
                 with open(path + "." + output + ".stderr", "wb") as f:
                     f.write(err)
@@ -212,6 +222,7 @@ def main():
     for kind in sorted(counts):
         print("  %-22s %d" % (kind, counts[kind]))
     print("runs: %d (%d mutants x %d outputs)" % (len(mutants) * len(OUTPUTS), len(mutants), len(OUTPUTS)))
+    print("written: %d, refused with a message: %d" % tuple(outcomes))
     print("findings: %d" % len(found))
     print("work folder: %s" % work)
     return 1 if found else 0
