@@ -394,10 +394,12 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             if (CxLogCurve* depth = NewCurve(track, name.empty() ? "DEPTH" : name.c_str(), "CxLogDepth")) {
                 // room for the index and its unit read downwards, "DEPT (M)"
                 SetHeadHeight(depth, std::max(maxCurves * kCurveHeadHeight, kDepthTitleHeight));
-                auto* scale = static_cast<CxLogDepth*>(depth);
-                scale->m_strAlias = indexTitle.c_str();
-                scale->m_bDepth = byDepth;
-                scale->m_bTime = !byDepth;
+                // the registry answers for the class by name: the node is checked, not assumed
+                if (auto* scale = dynamic_cast<CxLogDepth*>(depth)) {
+                    scale->m_strAlias = indexTitle.c_str();
+                    scale->m_bDepth = byDepth;
+                    scale->m_bTime = !byDepth;
+                }
             }
             continue;
         }

@@ -37,6 +37,7 @@ CxLogDrawMgr::CxLogDrawMgr() : m_tracks(this)
     m_lfTitle.lfHeight = 12;
     m_tracks.SetName("tracks");
     m_tracks.SetFileType("");
+    m_tracks.SetChildClass(&CxLogTrack::sClassInfo);
     // the stored forms carry this version with the node
     SetVersion(0x0101);
 }

@@ -40,6 +40,7 @@ CxLogDrawMgr2::CxLogDrawMgr2() : m_curves(this)
     m_lfTitle.lfHeight = 12;
     m_curves.SetName("CurveSet");
     m_curves.SetFileType("");
+    m_curves.SetChildClass(&CxLogCurve::sClassInfo);
     // the stored forms carry this version with the node
     SetVersion(0x0101);
 }

@@ -45,6 +45,8 @@ CxLogTrack::CxLogTrack()
 {
     m_bReserved1 = 0;
     m_bReserved2 = 0;
+    // its curves and depth tracks are taken as curves
+    SetChildClass(&CxLogCurve::sClassInfo);
 }
 
 CxLogTrack::~CxLogTrack() = default;

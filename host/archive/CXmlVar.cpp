@@ -114,7 +114,9 @@ std::string FontText(const LOGFONT& lf)
 
 bool ParseFont(std::string_view text, LOGFONT& out)
 {
-    std::string_view rest = Trim(text);
+    // each number may stand between spaces; the face is not trimmed, as a
+    // face "MS " is not the face "MS"
+    std::string_view rest = text;
     LOGFONT lf{};
     long long v = 0;
     LONG* longs[] = {&lf.lfHeight, &lf.lfWidth, &lf.lfEscapement, &lf.lfOrientation, &lf.lfWeight};

@@ -50,27 +50,69 @@ std::string Describe(CVDFile& node)
     return "the " + ClassOf(node) + " \"" + node.GetName() + "\"";
 }
 
+/// A name read from the file, as a message quotes it.
+std::string QuotedName(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+std::string UnknownClass(const CString& cls)
+{
+    return "unknown class " + QuotedName(cls.str());
+}
+
+/// One step of a node path: the node's name, and for a child its place
+/// among its siblings ("#2", from 1), which tells nameless tracks and two
+/// curves of one name apart. A member disk has no place.
+std::string Step(const std::string& name, int index)
+{
+    return index < 0 ? name : name + "#" + std::to_string(index + 1);
+}
+
+/// Where a child made next under parent sits, from below the top node:
+/// "tracks/#2" for a plot's second track, "tracks/#1/GR#3" for the third
+/// child, a curve "GR", of its first.
+std::string ChildPath(const CVDFile& parent, const CString& name)
+{
+    std::string path = Step(name.str(), parent.GetFileCount());
+    for (const CVDFile* node = &parent; node->GetParent(); node = node->GetParent())
+        path = Step(node->GetName(), node->GetParent()->IndexOf(node)) + "/" + path;
+    return path;
+}
+
+/// The one wording of a stored child that its container cannot hold.
+std::string WrongPlace(const std::string& path, const CString& found, const CVDClassInfo& expected)
+{
+    return "the node " + QuotedName(path) + " is of class " + QuotedName(found.str()) + " where a " +
+           QuotedName(expected.GetName()) + " is expected";
+}
+
 // Both node readers check a stored class alike and fail through the archive
 // that read it; their Fail functions have one signature.
 
 /// The node read into must be of the stored class or derive from it.
 template <typename Archive> void CheckClass(const Archive& ar, CVDFile& node, const CString& stored)
 {
-    if (!CVDClassInfo::FromName(stored))
-        ar.Fail(CArchiveException::badClass, "unknown class \"" + stored.str() + "\"");
+    if (!CVDClassInfo::FromName(stored)) ar.Fail(CArchiveException::badClass, UnknownClass(stored));
     if (!node.IsKindOf(stored))
         ar.Fail(CArchiveException::badClass,
                 "the stored node is a " + stored.str() + ", not a " + ClassOf(node));
 }
 
-/// A child of the stored class made under parent.
+/// A child of the stored class made under parent, which must be able to
+/// hold it: a reader never builds a tree in which a node is taken for a
+/// class it is not.
 template <typename Archive>
 CVDFile& CreateChild(const Archive& ar, CVDFile& parent, const CString& cls, const CString& name)
 {
-    if (!CVDClassInfo::FromName(cls))
-        ar.Fail(CArchiveException::badClass, "unknown class \"" + cls.str() + "\"");
+    const CVDClassInfo* info = CVDClassInfo::FromName(cls);
+    if (!info) ar.Fail(CArchiveException::badClass, UnknownClass(cls));
+    if (!parent.CanHold(info))
+        ar.Fail(CArchiveException::badClass,
+                WrongPlace(ChildPath(parent, name), cls, *parent.GetChildClass()));
     CVDFile* child = parent.CreateFileA(name, nullptr, cls);
-    if (!child) ar.Fail(CArchiveException::badClass, "the class \"" + cls.str() + "\" cannot be created");
+    if (!child)
+        ar.Fail(CArchiveException::badClass, "the class " + QuotedName(cls.str()) + " cannot be created");
     return *child;
 }
 

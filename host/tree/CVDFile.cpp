@@ -129,18 +129,19 @@ int CVDFile::IndexOf(const CVDFile* child) const
 CVDFile* CVDFile::CreateFileA(const char* name, void* /*second*/, const char* className)
 {
     const CVDClassInfo* info = CVDClassInfo::FromName(className);
-    if (!info) return nullptr;
+    if (!info || !CanHold(info)) return nullptr;
     std::unique_ptr<CVDFile> node(info->CreateObject());
     if (!node) return nullptr;
     node->SetName(name ? name : "");
+    // AddFile asks again, of the class the factory really made
     CVDFile* created = AddFile(std::move(node));
-    OnCreateFile(created);
+    if (created) OnCreateFile(created);
     return created;
 }
 
 CVDFile* CVDFile::AddFile(std::unique_ptr<CVDFile> child)
 {
-    if (!child) return nullptr;
+    if (!child || !CanHold(child->GetClass())) return nullptr;
     child->DetachMember();
     child->m_pParent = this;
     m_children.push_back(std::move(child));
@@ -223,6 +224,11 @@ CVDFile* CVDFile::FindFileEx(const char* path)
         node = next ? next : node->FindMember(step.c_str());
     }
     return node;
+}
+
+bool CVDFile::CanHold(const CVDClassInfo* cls) const
+{
+    return !m_pChildClass || (cls && cls->IsDerivedFrom(m_pChildClass));
 }
 
 bool CVDFile::IsKindOf(const char* className)

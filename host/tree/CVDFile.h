@@ -73,9 +73,11 @@ public:
     /// The i-th child, or null out of range.
     CVDFile* GetFileAt(int i) const;
     /// Appends a new child of the registered class; null when the class is
-    /// unknown or allocation fails. The second argument is unused.
+    /// unknown, this node cannot hold it or allocation fails. The second
+    /// argument is unused.
     CVDFile* CreateFileA(const char* name, void* second, const char* className);
-    /// Appends an existing node, taking ownership; returns it.
+    /// Appends an existing node, taking ownership; returns it. A node this
+    /// one cannot hold is destroyed, and the answer is null.
     CVDFile* AddFile(std::unique_ptr<CVDFile> child);
     /// Moves this node in front of a sibling; false when they do not share a parent.
     bool MoveThisToBefore(CVDFile* sibling);
@@ -95,6 +97,20 @@ public:
     /// True for the class of that name and classes derived from it.
     bool IsKindOf(const char* className);
     int IndexOf(const CVDFile* child) const;
+
+    // What the node may hold. A container whose children are taken as
+    // nodes of one class (a plot's tracks, a track's curves) holds only
+    // that class and the classes derived from it, so that no node of
+    // another class can be met where one of its own is looked for; the
+    // readers refuse such a stored child by name.
+    /// Children must be of cls or derive from it; null, the default, lets
+    /// any class in.
+    void SetChildClass(const CVDClassInfo* cls) { m_pChildClass = cls; }
+    /// The class children must be of; null when any will do.
+    const CVDClassInfo* GetChildClass() const { return m_pChildClass; }
+    /// Whether a child of the class may be added here; never a null class
+    /// where one class is asked for.
+    bool CanHold(const CVDClassInfo* cls) const;
 
 protected:
     /// A node held as a member of another node: it reports that node as
@@ -121,4 +137,5 @@ private:
     WORD m_wVersion = 0;
     WORD m_wReadVersion = 0;
     BYTE m_bDataItem = 0;
+    const CVDClassInfo* m_pChildClass = nullptr;
 };

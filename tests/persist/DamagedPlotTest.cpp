@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -181,7 +183,9 @@ TEST(DamagedBinaryPlot, HostileFramesAreNamedErrors)
         {"a brush tile too large", PlotWithChild(Frame("CxLogCurve", bigTile)), "300 x 300"},
         {"storage that nothing reads", PlotWithChild(Frame("CxLogCurve", fine, "xyz")),
          "storage has 3 bytes"},
-        {"nodes nested too deep", PlotWithChild(deep), "nested more than 64 deep"},
+        // a curve holds nodes of any class, so a nest can grow below it
+        {"nodes nested too deep", PlotWithChild(Frame("CxLogCurve", fine, "", {deep})),
+         "nested more than 64 deep"},
         {"bytes after the plot", trailing, "1 bytes follow the plot"},
     };
     for (const Case& c : cases) {
@@ -256,7 +260,8 @@ TEST(DamagedXmlPlot, MalformedOrHostileDocumentsAreNamedErrors)
          Wrap(curve +
               "<fill bfill=\"true\" /><colormap><preset name=\"Plaid\" /></colormap></node></children>"),
          "\"Plaid\""},
-        {"nodes nested too deep", Wrap("<children>" + deep + "</children>"), "nested more than 64 deep"},
+        {"nodes nested too deep", Wrap(curve + "<children>" + deep + "</children></node></children>"),
+         "nested more than 64 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +302,98 @@ TEST(DamagedPlot, RectanglesBeyondWhatAPlotCanHoldAreRefused)
             ASSERT_GT(plot.GetTrack(0)->GetFileCount(), 0);
             c.damage(plot);
             ExpectDamage(WritePlot(plot, form), form, c.says);
+        }
+    }
+}
+
+/// The four bytes at at, least significant first.
+std::uint32_t GetU32(const std::string& b, size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(b.at(at + static_cast<size_t>(i)));
+    return v;
+}
+
+/// Stored plot bytes with the nth node (from 1) of class from stored as one
+/// of class to. The binary frames stay whole: every node below the top one
+/// lies in the top node's storage, whose length is set to fit.
+std::string SwapClass(std::string bytes, PlotFileFormat form, const std::string& from, int nth,
+                      const std::string& to)
+{
+    const auto stored = [form](const std::string& cls) {
+        return form == PlotFileFormat::Xml ? "class=\"" + cls + "\"" : static_cast<char>(cls.size()) + cls;
+    };
+    const std::string was = stored(from);
+    const std::string now = stored(to);
+    size_t at = 0;
+    for (int i = 0; i < nth && at != std::string::npos; ++i)
+        at = bytes.find(was, i == 0 ? 0 : at + 1);
+    EXPECT_NE(at, std::string::npos) << "no node " << nth << " of class " << from;
+    if (at == std::string::npos) return bytes;
+    bytes.replace(at, was.size(), now);
+    if (form == PlotFileFormat::Binary) {
+        // the top frame: class, name, version, the record, then the storage's length
+        size_t p = 1 + static_cast<unsigned char>(bytes[0]);
+        p += 1 + static_cast<unsigned char>(bytes[p]) + 2;
+        p += 4 + GetU32(bytes, p);
+        PutU32(bytes, p, static_cast<std::uint32_t>(GetU32(bytes, p) + now.size() - was.size()));
+    }
+    return bytes;
+}
+
+// The program takes a plot's tracks as tracks and their children, and a
+// curve set's members, as curves: a stored node of another class in such a
+// place is refused where it is read, naming the file, the node's path, the
+// class found and the class expected, so that no node is ever taken for a
+// class it is not.
+TEST(MistypedPlot, ANodeOfAClassItsContainerCannotHoldIsRefused)
+{
+    struct Case {
+        bool curveSet;
+        const char* from;
+        int nth;
+        const char* to;
+        const char* path;
+        const char* expected;
+    };
+    // the sample plot: tracks/#1 holds GR, CALI and the depth track MD; tracks/#2 is empty
+    const Case cases[] = {
+        {false, "CxLogTrack", 2, "CVDFile", "tracks/#2", "CxLogTrack"},
+        {false, "CxLogTrack", 1, "CVDisk", "tracks/#1", "CxLogTrack"},
+        {false, "CxLogTrack", 2, "CxLogCurve", "tracks/#2", "CxLogTrack"},
+        {false, "CxLogTrack", 2, "CxLogDepth", "tracks/#2", "CxLogTrack"},
+        {false, "CxLogTrack", 2, "CWellLog", "tracks/#2", "CxLogTrack"},
+        {false, "CxLogTrack", 1, "CxLogDrawMgr2", "tracks/#1", "CxLogTrack"},
+        {false, "CxLogCurve", 1, "CxLogTrack", "tracks/#1/GR#1", "CxLogCurve"},
+        {false, "CxLogCurve", 2, "CVDFile", "tracks/#1/CALI#2", "CxLogCurve"},
+        {false, "CxLogDepth", 1, "CWellLog", "tracks/#1/MD#3", "CxLogCurve"},
+        {false, "CxLogDepth", 1, "CxLogDrawMgr", "tracks/#1/MD#3", "CxLogCurve"},
+        {true, "CxLogCurve", 1, "CxLogTrack", "CurveSet/GR#1", "CxLogCurve"},
+        {true, "CxLogCurve", 2, "CWellLog", "CurveSet/CALI#2", "CxLogCurve"},
+        {true, "CxLogDepth", 1, "CVDisk", "CurveSet/MD#3", "CxLogCurve"},
+    };
+    for (const Case& c : cases) {
+        for (PlotFileFormat form : {PlotFileFormat::Xml, PlotFileFormat::Binary}) {
+            SCOPED_TRACE(std::string(c.to) + " for " + c.from + " " + std::to_string(c.nth) +
+                         (c.curveSet ? " in a curve set" : "") +
+                         (form == PlotFileFormat::Xml ? " (XML)" : " (binary)"));
+            CxLogDrawMgr plot;
+            CxLogDrawMgr2 set;
+            BuildSamplePlot(plot);
+            BuildSampleCurveSet(set);
+            CVDFile& top = c.curveSet ? static_cast<CVDFile&>(set) : plot;
+            const std::string bytes = SwapClass(WriteAnyPlot(top, form), form, c.from, c.nth, c.to);
+            try {
+                ReadAnyPlot(bytes, form, "mistyped.tplt");
+                ADD_FAILURE() << "read without an error";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badClass) << e.what();
+                const std::string says = std::string("the node \"") + c.path + "\" is of class \"" + c.to +
+                                         "\" where a \"" + c.expected + "\" is expected";
+                EXPECT_EQ(std::string(e.what()).rfind("mistyped.tplt (", 0), 0u) << e.what();
+                EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+            }
         }
     }
 }

@@ -128,11 +128,10 @@ TEST(XmlVar, MalformedTextLeavesTheValueAndSaysWhatWasExpected)
     }
 }
 
-/// Writes a value as attribute and element and reads both back.
-CString RoundTrip(const CString& value, bool asAttribute)
+/// Writes a value as attribute and element and reads both back into back.
+template <typename T> T RoundTrip(T v, bool asAttribute, T back)
 {
     CXmlArchive out(CXmlArchive::store);
-    CString v = value;
     out << "<node>";
     if (asAttribute) {
         out << "<item";
@@ -145,7 +144,6 @@ CString RoundTrip(const CString& value, bool asAttribute)
     CXmlArchive in(CXmlArchive::load);
     in.LoadText(out.SaveText());
     CXmlArchive node(in, "node");
-    CString back("unread");
     if (asAttribute) {
         CXmlArchive item(node, "item");
         EXPECT_TRUE(item.LoadAttribute(CXmlVar("value", back)));
@@ -153,6 +151,11 @@ CString RoundTrip(const CString& value, bool asAttribute)
         EXPECT_TRUE(node >> CXmlVar("value", back));
     }
     return back;
+}
+
+CString RoundTrip(const CString& value, bool asAttribute)
+{
+    return RoundTrip(value, asAttribute, CString("unread"));
 }
 
 TEST(XmlArchive, AnyTextSurvivesAsAttributeAndAsElement)
@@ -170,6 +173,25 @@ TEST(XmlArchive, AnyTextSurvivesAsAttributeAndAsElement)
     for (const char* t : texts) {
         EXPECT_EQ(RoundTrip(t, true), t) << "attribute \"" << t << "\"";
         EXPECT_EQ(RoundTrip(t, false), t) << "element \"" << t << "\"";
+    }
+}
+
+// A face is the text after the font's numbers as it is, spaces and all: a
+// face "MS " is another face than "MS".
+TEST(XmlArchive, AFontFaceSurvivesWithItsSpaces)
+{
+    const char* faces[] = {"MS ", " MS", "  Courier New  ", " ", "\tTab\t", "宋体 ", "a, b, "};
+    for (const char* face : faces) {
+        LOGFONT lf{};
+        lf.lfHeight = -12;
+        ASSERT_TRUE(SetFaceNameUtf8(lf, face)) << face;
+        LOGFONT unread{};
+        SetFaceNameUtf8(unread, "unread");
+        for (bool asAttribute : {true, false}) {
+            const LOGFONT back = RoundTrip(lf, asAttribute, unread);
+            EXPECT_EQ(GetFaceNameUtf8(back), face) << (asAttribute ? "attribute" : "element");
+            EXPECT_EQ(back.lfHeight, -12);
+        }
     }
 }
 

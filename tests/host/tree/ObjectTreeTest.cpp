@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,42 @@ TEST(MemberDisk, CannotDeleteItselfButDeletesItsChildren)
     EXPECT_EQ(holder.disk.GetFileCount(), 0);
     EXPECT_EQ(holder.disk.GetParent(), &holder);
     EXPECT_TRUE(holder.events.empty());
+}
+
+// A container whose children are taken as one class (a plot's tracks) holds
+// that class and the classes derived from it, made or added, and no other.
+TEST(ChildClass, AContainerOfOneClassHoldsItAndItsDerivedClassesOnly)
+{
+    struct Case {
+        const char* cls;
+        bool held;
+    };
+    const Case cases[] = {{"TestNode", true}, {"TestLeaf", true}, {"CVDFile", false}, {"CVDisk", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        Holder holder;
+        holder.disk.SetChildClass(&TestNode::sClassInfo);
+        EXPECT_EQ(holder.disk.CanHold(CVDClassInfo::FromName(c.cls)), c.held);
+        CVDFile* made = holder.disk.CreateFileA("made", nullptr, c.cls);
+        EXPECT_EQ(made != nullptr, c.held);
+        std::unique_ptr<CVDFile> loose(CVDClassInfo::FromName(c.cls)->CreateObject());
+        CVDFile* added = holder.disk.AddFile(std::move(loose));
+        EXPECT_EQ(added != nullptr, c.held);
+        EXPECT_EQ(holder.disk.GetFileCount(), c.held ? 2 : 0);
+
+        // a plain node holds any class
+        TestNode any;
+        EXPECT_TRUE(any.CanHold(CVDClassInfo::FromName(c.cls)));
+        EXPECT_NE(any.CreateFileA("made", nullptr, c.cls), nullptr);
+    }
+    Holder holder;
+    holder.disk.SetChildClass(&TestNode::sClassInfo);
+    EXPECT_FALSE(holder.disk.CanHold(nullptr));
+    holder.SetChildClass(&TestLeaf::sClassInfo);
+    EXPECT_EQ(holder.CreateFileA("node", nullptr, "TestNode"), nullptr);
+    EXPECT_TRUE(holder.events.empty()) << "a refused child is not announced";
+    holder.SetChildClass(nullptr);
+    EXPECT_NE(holder.CreateFileA("node", nullptr, "TestNode"), nullptr);
 }
 
 TEST(NodeState, StartsClearAndKeepsWhatIsSet)
