@@ -1,5 +1,7 @@
 #include "NodeArchive.h"
 
+#include "platform/ControlText.h"
+
 #include "CMemFile.h"
 #include "CVDArchive.h"
 #include "host/tree/CVDClassInfo.h"
@@ -50,10 +52,11 @@ std::string Describe(CVDFile& node)
     return "the " + ClassOf(node) + " \"" + node.GetName() + "\"";
 }
 
-/// A name read from the file, as a message quotes it.
+/// A name read from the file, as a message quotes it: a short prefix of a
+/// long one, so that a hostile name cannot make the message a megabyte.
 std::string QuotedName(const std::string& name)
 {
-    return "\"" + name + "\"";
+    return "\"" + ShortQuote(name) + "\"";
 }
 
 std::string UnknownClass(const CString& cls)

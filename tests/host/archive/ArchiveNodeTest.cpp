@@ -295,6 +295,23 @@ TEST(NodeArchive, AnUnknownClassIsQuotedWithItsControlsEscaped)
     }
 }
 
+TEST(NodeArchive, AHugeUnknownClassIsQuotedAsAShortPrefix)
+{
+    NoteNode root;
+    BuildTree(root);
+    std::string xml = StoreXml(root);
+    xml.replace(xml.find("TestNoteNode", xml.find("<children>")), 12, std::string(1 << 20, 'Q'));
+    NoteNode target;
+    try {
+        LoadXml(xml, target);
+        ADD_FAILURE() << "no error";
+    } catch (const CArchiveException& e) {
+        const std::string what = e.what();
+        EXPECT_LT(what.size(), 400u) << what.substr(0, 400);
+        EXPECT_NE(what.find("unknown class \"" + std::string(40, 'Q') + "\u2026\""), std::string::npos) << what;
+    }
+}
+
 TEST(NodeArchive, ANodesStorageTravelsWithItsRecord)
 {
     SideNode node;
