@@ -83,26 +83,35 @@ TEST_F(MouseTest, DraggingTheSecondTracksLeftEdgeLeftWidensItFromWhereTheFirstEn
     EXPECT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
 }
 
-TEST_F(MouseTest, EscapeOrTheRightButtonStopTheDragWhereItIs)
+TEST_F(MouseTest, EscapeOrTheRightButtonTakeTheDragBackAndRecordNothing)
 {
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "right button");
         view.m_drawMgr.m_tracks.DeleteAllFiles();
         view.m_drawMgr.Select(static_cast<CxLogTrack*>(nullptr));
+        view.m_undoMgr.Clear();
         BuildPlot();
         Press({85, 30});
+        const std::string before = Form();
         PostMove({190, 50});
+        PostMove({210, 50});
         if (escape) {
             PostKey(Qt::Key_Escape);
         } else {
             QApplication::postEvent(view.viewport(), Mouse(QEvent::MouseButtonPress, {220, 50},
                                                            Qt::RightButton, Qt::RightButton));
         }
+        view.ResetInvalidateCount();
         PressForDrag({158, 50});
-        EXPECT_EQ(Track(0)->m_rcHead.Width(), 182);
+        EXPECT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
+        EXPECT_EQ(Track(1)->m_rcHead, CRect(160, 30, 310, 70));
+        EXPECT_EQ(Form(), before);
+        EXPECT_FALSE(view.m_undoMgr.CanUndo());
+        EXPECT_FALSE(view.IsModified());
+        EXPECT_GE(view.InvalidateCount(), 1) << "the outline left on screen is painted over";
         // the release after it is an ordinary one
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(230, 50));
-        EXPECT_EQ(Track(0)->m_rcHead.Width(), 182);
+        EXPECT_EQ(Track(0)->m_rcHead.Width(), 150);
     }
 }
 
