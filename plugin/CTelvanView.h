@@ -113,11 +113,13 @@ public:
     /// The module's default template: "../Defaults/WellLog.tplt" from the
     /// plug-in's folder.
     static CString DefaultTemplatePath();
-    /// Where this view reads its template when it opens, and where Save
-    /// Default Template writes it; the module's default.
+    /// Where Save Default Template writes the template, and where the view
+    /// reads it when it opens without a project template; the module's
+    /// default.
     virtual CString TemplatePath() const { return DefaultTemplatePath(); }
     /// The project default template: "Defaults/WellLog.tplt" beside the
-    /// view's document (the log's file); empty without one.
+    /// view's document (the log's file); empty without one. Opening reads
+    /// it first when it is there.
     virtual CString ProjectTemplatePath() const;
 
     CWellLog* m_pLog = nullptr;
