@@ -4,6 +4,7 @@
 #include "CTelvanView.h"
 
 #include "host/draw/CPenEx.h"
+#include "platform/ControlText.h"
 #include "plugin/res/ModuleMenu.h"
 #include "plugin/res/ModuleStrings.h"
 
@@ -13,6 +14,16 @@ namespace {
 
 // the cursor line: thin and blue, so that it reads apart from the curves
 constexpr COLORREF kCursorColor = RGB(0, 90, 200);
+
+/// "GR=45.5 API": a curve's name, its value and its unit, as the file
+/// gives them but without a control character.
+CString ValueText(const CurveReading& reading)
+{
+    CString text;
+    text.Format("%s=%g", EscapeControls(reading.name.c_str()).c_str(), reading.value);
+    if (!reading.unit.IsEmpty()) text += " " + CString(EscapeControls(reading.unit.c_str()));
+    return text;
+}
 
 } // namespace
 
@@ -91,14 +102,15 @@ CString CTelvanView::ReadoutAt(CPoint logical)
 {
     CRect client;
     if (!m_drawMgr.GetClientRect(client) || !client.PtInRect(logical)) return {};
+    // one depth, the pointer's, where the cursor line is; the values are
+    // of the row nearest to it
     const double at = m_drawMgr.HToDepth(logical.y - client.top);
     CString text;
     text.Format("%s %.2f",
                 LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
                 at);
-    CString values;
-    CPoint pt = logical;
-    if (m_drawMgr.GetValueAt(pt, values, nullptr)) text += "    " + values;
+    for (const CurveReading& reading : m_drawMgr.ReadValues(logical, nullptr))
+        text += "    " + ValueText(reading);
     return text;
 }
 
@@ -150,13 +162,22 @@ void CTelvanView::OnDrawFeedback(CDC* pDC)
 
 void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
 {
-    CString text;
-    // the manager drags the rubber band while the button is down
-    if (!m_drawMgr.GetValueAt(pt, text, dc)) return;
+    CPoint end;
+    // the manager drags the rubber band while the button is down; a click
+    // reads the point
+    const bool span = m_drawMgr.DragValueSpan(pt, dc, end);
+    const std::vector<CurveReading> readings = m_drawMgr.ReadValues(pt, span ? &end : nullptr);
+    if (readings.empty()) return;
     // one value a line, so that it copies into a table
+    const char* axis = m_drawMgr.IsDrawByDepth() ? "depth" : "time";
+    const CurveReading& first = readings.front();
     CString lines;
-    for (const char* p = text; *p; ++p)
-        lines += *p == ' ' ? '\n' : *p;
+    if (first.first == first.last)
+        lines.Format("%s=%g", axis, first.first);
+    else
+        lines.Format("s%s=%g\ne%s=%g", axis, first.first, axis, first.last);
+    for (const CurveReading& reading : readings)
+        lines += "\n" + ValueText(reading);
     m_strSpanReadout = lines;
     ShowReadoutPanel(lines);
 }
