@@ -13,7 +13,15 @@ void DrawBand(CDC* pDC, const CPoint& a, const CPoint& b)
 {
     CRect r(a, b);
     r.NormalizeRect();
-    pDC->Rectangle(&r);
+    if (r.Width() != 0 && r.Height() != 0) {
+        pDC->Rectangle(&r);
+        return;
+    }
+    // a band without width or height has no outline: it shows as its line
+    const CPoint at = pDC->GetCurrentPosition();
+    pDC->MoveTo(a);
+    pDC->LineTo(b);
+    pDC->MoveTo(at);
 }
 
 } // namespace

@@ -162,6 +162,22 @@ TEST_F(Tracker, TheBandTellsHowItEndedWhateverItsSize)
     }
 }
 
+TEST_F(Tracker, ABandStraightDownShowsAsItsLine)
+{
+    ScriptedWnd wnd({Mouse(WM_MOUSEMOVE, 20, 60), Mouse(WM_LBUTTONUP, 20, 60)});
+    CRect out;
+    ASSERT_EQ(DragBand(CPoint(10, 10), &dc, &wnd, out), DragEnd::Released);
+    // a rectangle without width draws nothing; the line is drawn and erased
+    const auto drawn = rec->Primitives();
+    ASSERT_EQ(drawn.size(), 2u) << rec->Listing();
+    for (const DCRecord& r : drawn) {
+        EXPECT_EQ(r.kind, DCRecord::Kind::Polyline) << rec->Listing();
+        EXPECT_EQ(r.points, (std::vector<POINT>{{20, 20}, {20, 60}})) << rec->Listing();
+        EXPECT_EQ(r.attrs.rop2, R2_NOTXORPEN);
+    }
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(0, 0)) << "the DC's position is left as it was";
+}
+
 TEST_F(Tracker, WithoutAWindowNothingHappens)
 {
     CRect out(1, 2, 3, 4);
