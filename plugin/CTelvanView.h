@@ -9,6 +9,7 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -154,6 +155,11 @@ private:
     /// Sizes the scroll area when the manager asks for it, then repaints.
     void AfterChange();
     void ShowCursorLine(std::optional<int> y);
+    /// Shows text in the status line and keeps it there from the readout
+    /// for kStatusNoteTime.
+    void ShowStatusNote(const CString& text);
+    bool StatusHeld() const;
+    static constexpr std::chrono::seconds kStatusNoteTime{4};
     /// The plot shown, as a snapshot.
     PlotSnapshot ShownSnapshot();
     /// Gives the plot shown the modified mark that IsModified answers.
@@ -161,6 +167,10 @@ private:
     void ReadSpan(CDC* dc, CPoint pt);
 
     CString m_strStatus;
+    /// Until when a note of the view (a template saved) keeps the status
+    /// line from the readout, so that moving the pointer does not wipe it
+    /// before it is read.
+    std::chrono::steady_clock::time_point m_statusHeldUntil{};
     CString m_strSpanReadout;
     std::optional<int> m_nCursorY;
     /// The stored form as last opened or saved, and as it stands after the

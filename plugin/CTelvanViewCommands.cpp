@@ -278,8 +278,7 @@ bool CTelvanView::SaveTemplateTo(const CString& path)
     // the file is all the user sees of a save, so the status line names it
     CString saved;
     saved.Format("Template saved to %s", path.c_str());
-    m_strStatus = saved;
-    SetMessageText(saved);
+    ShowStatusNote(saved);
     return true;
 }
 

@@ -120,6 +120,7 @@ void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
     auto dc = PreparedDC(point, pt);
     const CString text = ReadoutAt(pt);
     ShowCursorLine(text.IsEmpty() ? std::nullopt : std::optional<int>(pt.y));
+    if (StatusHeld()) return;
     if (text != m_strStatus) {
         m_strStatus = text;
         SetMessageText(text);
@@ -129,9 +130,21 @@ void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
 void CTelvanView::OnMouseLeave()
 {
     ShowCursorLine(std::nullopt);
-    if (m_strStatus.IsEmpty()) return;
+    if (StatusHeld() || m_strStatus.IsEmpty()) return;
     m_strStatus.Empty();
     SetMessageText("");
+}
+
+void CTelvanView::ShowStatusNote(const CString& text)
+{
+    m_strStatus = text;
+    SetMessageText(text);
+    m_statusHeldUntil = std::chrono::steady_clock::now() + kStatusNoteTime;
+}
+
+bool CTelvanView::StatusHeld() const
+{
+    return std::chrono::steady_clock::now() < m_statusHeldUntil;
 }
 
 void CTelvanView::ShowCursorLine(std::optional<int> y)

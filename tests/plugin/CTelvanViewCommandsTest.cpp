@@ -229,6 +229,9 @@ TEST_F(CommandsTest, ALogBesideAProjectTemplateOpensWithItAndOthersWithTheGlobal
                  (dir.path() + QStringLiteral("/project/Defaults/WellLog.tplt")).toUtf8().constData());
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), std::string("Template saved to ") + project.c_str());
+    MoveTo({85, 200});
+    EXPECT_EQ(messages.back(), std::string("Template saved to ") + project.c_str())
+        << "the readout under the pointer leaves the note to be read";
     Press({85, 30});
     ASSERT_TRUE(view.SendCommand(ID_TVN_DELETE_TRACK));
     ASSERT_TRUE(view.SendCommand(ID_TVN_SAVE_TEMPLATE));
