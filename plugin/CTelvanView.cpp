@@ -59,7 +59,7 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
         // the project's template, beside the log, before the global one; a
         // template that cannot be opened is skipped without a word: the
         // manager refuses an empty path, a missing file and a folder alike
-        m_pLog = log;
+        if (log) m_pLog = log;
         if (!log || !m_drawMgr.LoadTemplate(ProjectTemplatePath())) m_drawMgr.LoadTemplate(TemplatePath());
     }
     if (!param || param->GetCount() == 0) return true;
