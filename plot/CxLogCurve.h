@@ -1,6 +1,7 @@
 #pragma once
 /// @file CxLogCurve.h
 
+#include "CurveReading.h"
 #include "CxLogCurveOwner.h"
 #include "ValueMap.h"
 
@@ -61,6 +62,9 @@ public:
     /// fill, then its line), one otherwise.
     int LayerItems();
     virtual bool GetValueAt(CPoint& span, CString& text);
+    /// The reading of rows span.x to span.y (screen y of the first and last
+    /// row); false when there is no sample there, out then as it was.
+    bool ReadValue(const CPoint& span, CurveReading& out);
 
     bool IsLog() const;
     bool IsSelected() const;

@@ -127,7 +127,7 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     }
 }
 
-bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
+bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
 {
     CWellLog* log = GetLog();
     if (!log) return false;
@@ -150,20 +150,32 @@ bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
         ++present;
     }
     if (present == 0) return false;
-    const double mean = static_cast<float>(sum / present);
+    out.name = GetName();
+    // the log's own unit is the data's; the curve's field stands in for it
+    const std::string& unit = log->GetChannel(col).unit;
+    out.unit = unit.empty() ? m_strUnit : CString(unit.c_str());
+    out.value = static_cast<float>(sum / present);
+    out.first = RowPosition(log->GetRow(i1));
+    out.last = RowPosition(log->GetRow(i2));
+    return true;
+}
 
-    const char* name = GetName();
+bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
+{
+    CurveReading reading;
+    if (!ReadValue(span, reading)) return false;
+    const char* name = reading.name;
+    const double mean = reading.value;
     if (!text.IsEmpty()) {
         text.AppendFormat(" %s=%g", name, mean);
         return true;
     }
-    const float s = RowPosition(log->GetRow(i1));
-    const float e = RowPosition(log->GetRow(i2));
-    const char* axis = byDepth ? "depth" : "time";
+    const double s = reading.first;
+    const double e = reading.last;
+    const char* axis = m_pMgr->IsDrawByDepth() ? "depth" : "time";
     if (s == e)
-        text.Format("%s=%g %s=%g", axis, static_cast<double>(s), name, mean);
+        text.Format("%s=%g %s=%g", axis, s, name, mean);
     else
-        text.Format("s%s=%g e%s=%g %s=%g", axis, static_cast<double>(s), axis, static_cast<double>(e), name,
-                    mean);
+        text.Format("s%s=%g e%s=%g %s=%g", axis, s, axis, e, name, mean);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// @file CxLogDrawMgr.h
 
+#include "CurveReading.h"
 #include "CxLogCurveOwner.h"
 
 #include "host/draw/CGraphScale.h"
@@ -14,6 +15,8 @@
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 #include "platform/PaintLayer.h"
+
+#include <vector>
 
 class CWellLog;
 class CxLogTrack;
@@ -56,6 +59,13 @@ public:
     virtual void OnInitialize();
     virtual CxLogTrack* NewTrack(CxLogTrack* before);
     virtual bool GetValueAt(CPoint& pt, CString& text, CDC* pDC);
+    /// The readings of every curve of the first track with a value at pt,
+    /// or, with pEnd, of every curve of every track over the rows from pt's
+    /// y to pEnd's.
+    std::vector<CurveReading> ReadValues(const CPoint& pt, const CPoint* pEnd);
+    /// The rubber band of a span readout, as GetValueAt drags it: pt and
+    /// end become its top-left and bottom-right; false when none was dragged.
+    bool DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end);
     virtual bool LoadTemplate(const char* path);
     virtual bool Template(CArchive& ar);
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo);

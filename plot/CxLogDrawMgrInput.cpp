@@ -102,3 +102,20 @@ bool CxLogDrawMgr::GetValueAt(CPoint& pt, CString& text, CDC* pDC)
     }
     return !text.IsEmpty();
 }
+
+std::vector<CurveReading> CxLogDrawMgr::ReadValues(const CPoint& pt, const CPoint* pEnd)
+{
+    std::vector<CurveReading> out;
+    for (int i = 0; i < GetTrackCount(); ++i) {
+        CxLogTrack* track = GetTrack(i);
+        if (!track) continue;
+        // a point is read in the one track under it, a span in them all
+        if (track->ReadValues(pt, pEnd, out) > 0 && !pEnd) break;
+    }
+    return out;
+}
+
+bool CxLogDrawMgr::DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end)
+{
+    return plotmgr::DragValueSpan(pt, pDC, end);
+}

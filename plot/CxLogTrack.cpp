@@ -207,6 +207,22 @@ bool CxLogTrack::OnProperties()
 
 // ---- value readout ----
 
+int CxLogTrack::ReadValues(const CPoint& pt, const CPoint* pEnd, std::vector<CurveReading>& out)
+{
+    if (!pEnd && !m_rcClient.PtInRect(pt)) return 0;
+    const CPoint query(pt.y, pEnd ? pEnd->y : pt.y);
+    int answered = 0;
+    // every curve of the track: the readout is of all that is drawn here
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurve(i);
+        CurveReading reading;
+        if (!curve || !curve->ReadValue(query, reading)) continue;
+        out.push_back(std::move(reading));
+        ++answered;
+    }
+    return answered;
+}
+
 bool CxLogTrack::GetValueAt(CPoint& pt, CString& text, CPoint* pEnd)
 {
     // a single point is answered only over the client area; a span is

@@ -1,6 +1,8 @@
 #pragma once
 /// @file CxLogTrack.h
 
+#include "CurveReading.h"
+
 #include "host/tree/CVDFile.h"
 
 #include "platform/CCmdUI.h"
@@ -10,6 +12,8 @@
 #include "platform/IntRange.h"
 #include "platform/PaintLayer.h"
 #include "platform/CString.h"
+
+#include <vector>
 
 class CxLogDrawMgr;
 class CxLogCurve;
@@ -53,6 +57,10 @@ public:
     /// line), so that a heavy fill and its line can go to layers apart.
     int LayerItemCount() const;
     virtual bool GetValueAt(CPoint& pt, CString& text, CPoint* pEnd);
+    /// The readings of every curve of the track that has a value at pt
+    /// (inside the client area) or, with pEnd, over the rows from pt's y to
+    /// pEnd's, appended to out; how many were added.
+    int ReadValues(const CPoint& pt, const CPoint* pEnd, std::vector<CurveReading>& out);
     virtual int PositObjs(bool measure);
 
     void UpdateMgr();

@@ -168,16 +168,27 @@ bool TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC)
         pDC->SelectStockObject(NULL_BRUSH);
         pDC->SetROP2(R2_XORPEN);
 
+        bool drawn = false;
         // no shortcut runs while an edge is held: other keys are dropped
-        RunDrag(pDC, wnd, DragKeys::Drop, [&](CPoint p, bool) {
+        const DragEnd end = RunDrag(pDC, wnd, DragKeys::Drop, [&](CPoint p, bool) {
             const CRect before = r;
             MoveHandle(r, handle, p.x - dx, p.y - dy, width, height);
             if (r != before) {
                 // with the XOR pen the first call wipes the old outline
                 pDC->Rectangle(&before);
                 pDC->Rectangle(&r);
+                drawn = true;
             }
         });
+        if (end == DragEnd::Cancelled) {
+            // Escape and the right button take the drag back: both outlines
+            // go, and the rectangle is where the press found it
+            if (drawn) {
+                pDC->Rectangle(&r);
+                pDC->Rectangle(&entry);
+            }
+            r = entry;
+        }
         wnd->ReleaseCapture();
     }
     return r != entry;
@@ -190,7 +201,9 @@ bool DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end)
     CWnd* wnd = pDC ? pDC->GetWindow() : nullptr;
     if (!wnd || !wnd->IsLButtonDown()) return false;
     CRect band;
-    if (!TrackerRect(pt, pDC, wnd, band, -1)) return false;
+    // the span is one of depth: a drag straight down has no width and is
+    // a span all the same, while one straight across reads the point
+    if (DragBand(pt, pDC, wnd, band) != DragEnd::Released || band.Height() == 0) return false;
     band.NormalizeRect();
     pt = band.TopLeft();
     end = band.BottomRight();

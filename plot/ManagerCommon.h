@@ -73,7 +73,8 @@ void DrawSelMarker(CDC* pDC, CPoint pt);
 /// top-left, 8 inside, -1 elsewhere.
 int GetHandle(const CRect& r, const CPoint& pt);
 /// Drags a handle of r with the mouse of pDC's window, changing r; true
-/// when r differs from its value on entry.
+/// when r differs from its value on entry. Escape or the right button puts
+/// r back as it was on entry.
 bool TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC);
 /// Which handles start a drag: a track's side edges, a curve header's top
 /// and bottom edges.
@@ -100,7 +101,8 @@ inline void KeepGrabbable(CRect& r, int handle)
 
 /// The rubber band of a value readout: while the left button of pDC's
 /// window is down, a rectangle dragged from pt, normalised; pt becomes its
-/// top-left and end its bottom-right. False when none was dragged.
+/// top-left and end its bottom-right. False when none was dragged: the
+/// band was cancelled or has no height (a drag with no width is a span).
 bool DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end);
 
 /// The union of the rectangle rectOf gives for each of count members (at(i)

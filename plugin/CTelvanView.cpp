@@ -54,13 +54,17 @@ CString CTelvanView::DefaultTemplatePath()
 
 bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*other*/)
 {
-    // a template that cannot be opened is skipped without a word: the
-    // manager refuses an empty path, a missing file and a folder alike
-    if (first) m_drawMgr.LoadTemplate(TemplatePath());
+    CWellLog* log = param && param->GetCount() > 0 ? dynamic_cast<CWellLog*>(param->GetAt(0)) : nullptr;
+    if (first) {
+        // the project's template, beside the log, before the global one; a
+        // template that cannot be opened is skipped without a word: the
+        // manager refuses an empty path, a missing file and a folder alike
+        if (log) m_pLog = log;
+        if (!log || !m_drawMgr.LoadTemplate(ProjectTemplatePath())) m_drawMgr.LoadTemplate(TemplatePath());
+    }
     if (!param || param->GetCount() == 0) return true;
 
-    CVDFile* node = param->GetAt(0);
-    m_pLog = dynamic_cast<CWellLog*>(node);
+    m_pLog = log;
     if (!m_pLog) return false;
 
     // A log filed as a data item under a folder is named after that folder

@@ -9,6 +9,7 @@
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -113,11 +114,13 @@ public:
     /// The module's default template: "../Defaults/WellLog.tplt" from the
     /// plug-in's folder.
     static CString DefaultTemplatePath();
-    /// Where this view reads its template when it opens, and where Save
-    /// Default Template writes it; the module's default.
+    /// Where Save Default Template writes the template, and where the view
+    /// reads it when it opens without a project template; the module's
+    /// default.
     virtual CString TemplatePath() const { return DefaultTemplatePath(); }
     /// The project default template: "Defaults/WellLog.tplt" beside the
-    /// view's document (the log's file); empty without one.
+    /// view's document (the log's file); empty without one. Opening reads
+    /// it first when it is there.
     virtual CString ProjectTemplatePath() const;
 
     CWellLog* m_pLog = nullptr;
@@ -152,6 +155,11 @@ private:
     /// Sizes the scroll area when the manager asks for it, then repaints.
     void AfterChange();
     void ShowCursorLine(std::optional<int> y);
+    /// Shows text in the status line and keeps it there from the readout
+    /// for kStatusNoteTime.
+    void ShowStatusNote(const CString& text);
+    bool StatusHeld() const;
+    static constexpr std::chrono::seconds kStatusNoteTime{4};
     /// The plot shown, as a snapshot.
     PlotSnapshot ShownSnapshot();
     /// Gives the plot shown the modified mark that IsModified answers.
@@ -159,6 +167,10 @@ private:
     void ReadSpan(CDC* dc, CPoint pt);
 
     CString m_strStatus;
+    /// Until when a note of the view (a template saved) keeps the status
+    /// line from the readout, so that moving the pointer does not wipe it
+    /// before it is read.
+    std::chrono::steady_clock::time_point m_statusHeldUntil{};
     CString m_strSpanReadout;
     std::optional<int> m_nCursorY;
     /// The stored form as last opened or saved, and as it stands after the

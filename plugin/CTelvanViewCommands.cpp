@@ -275,6 +275,10 @@ bool CTelvanView::SaveTemplateTo(const CString& path)
         ReportError(error.c_str());
         return false;
     }
+    // the file is all the user sees of a save, so the status line names it
+    CString saved;
+    saved.Format("Template saved to %s", path.c_str());
+    ShowStatusNote(saved);
     return true;
 }
 

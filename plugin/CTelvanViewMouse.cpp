@@ -4,6 +4,7 @@
 #include "CTelvanView.h"
 
 #include "host/draw/CPenEx.h"
+#include "platform/ControlText.h"
 #include "plugin/res/ModuleMenu.h"
 #include "plugin/res/ModuleStrings.h"
 
@@ -13,6 +14,16 @@ namespace {
 
 // the cursor line: thin and blue, so that it reads apart from the curves
 constexpr COLORREF kCursorColor = RGB(0, 90, 200);
+
+/// "GR=45.5 API": a curve's name, its value and its unit, as the file
+/// gives them but without a control character.
+CString ValueText(const CurveReading& reading)
+{
+    CString text;
+    text.Format("%s=%g", EscapeControls(reading.name.c_str()).c_str(), reading.value);
+    if (!reading.unit.IsEmpty()) text += " " + CString(EscapeControls(reading.unit.c_str()));
+    return text;
+}
 
 } // namespace
 
@@ -91,14 +102,15 @@ CString CTelvanView::ReadoutAt(CPoint logical)
 {
     CRect client;
     if (!m_drawMgr.GetClientRect(client) || !client.PtInRect(logical)) return {};
+    // one depth, the pointer's, where the cursor line is; the values are
+    // of the row nearest to it
     const double at = m_drawMgr.HToDepth(logical.y - client.top);
     CString text;
     text.Format("%s %.2f",
                 LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
                 at);
-    CString values;
-    CPoint pt = logical;
-    if (m_drawMgr.GetValueAt(pt, values, nullptr)) text += "    " + values;
+    for (const CurveReading& reading : m_drawMgr.ReadValues(logical, nullptr))
+        text += "    " + ValueText(reading);
     return text;
 }
 
@@ -108,6 +120,7 @@ void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
     auto dc = PreparedDC(point, pt);
     const CString text = ReadoutAt(pt);
     ShowCursorLine(text.IsEmpty() ? std::nullopt : std::optional<int>(pt.y));
+    if (StatusHeld()) return;
     if (text != m_strStatus) {
         m_strStatus = text;
         SetMessageText(text);
@@ -117,9 +130,21 @@ void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
 void CTelvanView::OnMouseLeave()
 {
     ShowCursorLine(std::nullopt);
-    if (m_strStatus.IsEmpty()) return;
+    if (StatusHeld() || m_strStatus.IsEmpty()) return;
     m_strStatus.Empty();
     SetMessageText("");
+}
+
+void CTelvanView::ShowStatusNote(const CString& text)
+{
+    m_strStatus = text;
+    SetMessageText(text);
+    m_statusHeldUntil = std::chrono::steady_clock::now() + kStatusNoteTime;
+}
+
+bool CTelvanView::StatusHeld() const
+{
+    return std::chrono::steady_clock::now() < m_statusHeldUntil;
 }
 
 void CTelvanView::ShowCursorLine(std::optional<int> y)
@@ -150,13 +175,22 @@ void CTelvanView::OnDrawFeedback(CDC* pDC)
 
 void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
 {
-    CString text;
-    // the manager drags the rubber band while the button is down
-    if (!m_drawMgr.GetValueAt(pt, text, dc)) return;
+    CPoint end;
+    // the manager drags the rubber band while the button is down; a click
+    // reads the point
+    const bool span = m_drawMgr.DragValueSpan(pt, dc, end);
+    const std::vector<CurveReading> readings = m_drawMgr.ReadValues(pt, span ? &end : nullptr);
+    if (readings.empty()) return;
     // one value a line, so that it copies into a table
+    const char* axis = m_drawMgr.IsDrawByDepth() ? "depth" : "time";
+    const CurveReading& first = readings.front();
     CString lines;
-    for (const char* p = text; *p; ++p)
-        lines += *p == ' ' ? '\n' : *p;
+    if (first.first == first.last)
+        lines.Format("%s=%g", axis, first.first);
+    else
+        lines.Format("s%s=%g\ne%s=%g", axis, first.first, axis, first.last);
+    for (const CurveReading& reading : readings)
+        lines += "\n" + ValueText(reading);
     m_strSpanReadout = lines;
     ShowReadoutPanel(lines);
 }

@@ -13,7 +13,15 @@ void DrawBand(CDC* pDC, const CPoint& a, const CPoint& b)
 {
     CRect r(a, b);
     r.NormalizeRect();
-    pDC->Rectangle(&r);
+    if (r.Width() != 0 && r.Height() != 0) {
+        pDC->Rectangle(&r);
+        return;
+    }
+    // a band without width or height has no outline: it shows as its line
+    const CPoint at = pDC->GetCurrentPosition();
+    pDC->MoveTo(a);
+    pDC->LineTo(b);
+    pDC->MoveTo(at);
 }
 
 } // namespace
@@ -43,9 +51,8 @@ DragEnd RunDrag(CDC* pDC, CWnd* pWnd, DragKeys keys, const std::function<void(CP
     return DragEnd::NoMessages;
 }
 
-bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
+DragEnd DragBand(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out)
 {
-    if (!pWnd || !pDC) return false;
     pWnd->SetCapture();
 
     // Drawn in "not xor", so drawing the same band again erases it.
@@ -76,5 +83,12 @@ bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
     pWnd->ReleaseCapture();
 
     out = CRect(start, last);
+    return end;
+}
+
+bool TrackerRect(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out, int /*flags*/)
+{
+    if (!pWnd || !pDC) return false;
+    const DragEnd end = DragBand(start, pDC, pWnd, out);
     return end == DragEnd::Released && out.Width() != 0 && out.Height() != 0;
 }

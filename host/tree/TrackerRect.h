@@ -30,6 +30,11 @@ enum class DragKeys {
 /// both pointers must be valid.
 DragEnd RunDrag(CDC* pDC, CWnd* pWnd, DragKeys keys, const std::function<void(CPoint, bool)>& onPoint);
 
+/// The rubber band of TrackerRect, telling how it ended: out is the
+/// rectangle from start to the last point, whatever its size, so that a
+/// caller may take a band of one dimension. Both pointers must be valid.
+DragEnd DragBand(CPoint start, CDC* pDC, CWnd* pWnd, CRect& out);
+
 /// Drags a rubber-band rectangle from start while the left button is down,
 /// drawing it on pDC and reading the window's messages until the button is
 /// released (or Escape or the right button cancels). out is the rectangle

@@ -2,6 +2,8 @@
 // routing and the value readout.
 #include "PlotFixture.h"
 
+#include <functional>
+
 namespace {
 
 // ---- grab handles ----
@@ -76,24 +78,50 @@ TEST_F(Drag, RightEdgeFollowsThePointerKeepingTheGrabOffset)
     EXPECT_EQ(dc.GetROP2(), R2_XORPEN) << "the raster operation stays as the loop set it";
 }
 
-TEST_F(Drag, EscapeTheRightButtonAndAClosedQueueStopWhereTheDragIs)
+TEST_F(Drag, EscapeAndTheRightButtonPutTheRectangleBackAndWipeTheOutlines)
 {
-    enum class Stop { Escape, RightButton, QueueEnds };
-    for (Stop stop : {Stop::Escape, Stop::RightButton, Stop::QueueEnds}) {
+    enum class Stop { Escape, RightButton };
+    for (Stop stop : {Stop::Escape, Stop::RightButton}) {
         const int which = static_cast<int>(stop);
         CRect edge = r;
+        rec->Clear();
         wnd.script.clear();
         wnd.calls.clear();
         wnd.Move(178, 50);
+        wnd.Move(198, 50);
         if (stop == Stop::Escape) wnd.Key(VK_ESCAPE);
-        if (stop == Stop::RightButton) wnd.Mouse(WM_RBUTTONDOWN, 178, 50);
-        if (stop != Stop::QueueEnds) wnd.Move(300, 50);
-        EXPECT_TRUE(mgr.TrackHandle(3, edge, CPoint(158, 50), &dc)) << which;
-        EXPECT_EQ(edge, CRect(10, 30, 180, 70)) << which;
-        EXPECT_EQ(wnd.script.size(), stop == Stop::QueueEnds ? 0u : 1u) << "nothing is read after the stop";
+        if (stop == Stop::RightButton) wnd.Mouse(WM_RBUTTONDOWN, 198, 50);
+        wnd.Move(300, 50);
+        EXPECT_FALSE(mgr.TrackHandle(3, edge, CPoint(158, 50), &dc)) << which;
+        EXPECT_EQ(edge, r) << which;
+        EXPECT_EQ(wnd.script.size(), 1u) << "nothing is read after the stop";
         EXPECT_EQ(wnd.calls, (std::vector<std::string>{"SetCapture", "UpdateWindow", "ReleaseCapture"}))
             << which;
+        // the reference and the last outline are drawn once more, in XOR: gone
+        const std::vector<std::string> expected = {"rect w=2 c=0000FF brush=null: 10,30 160,70 xor",
+                                                   "rect w=2 c=0000FF brush=null: 10,30 180,70 xor",
+                                                   "rect w=2 c=0000FF brush=null: 10,30 180,70 xor",
+                                                   "rect w=2 c=0000FF brush=null: 10,30 200,70 xor",
+                                                   "rect w=2 c=0000FF brush=null: 10,30 200,70 xor",
+                                                   "rect w=2 c=0000FF brush=null: 10,30 160,70 xor"};
+        EXPECT_EQ(Briefs(), expected) << which << Listing();
     }
+
+    // cancelled before any motion: nothing was drawn, so nothing is wiped
+    rec->Clear();
+    wnd.script.clear();
+    wnd.Key(VK_ESCAPE);
+    CRect still = r;
+    EXPECT_FALSE(mgr.TrackHandle(3, still, CPoint(158, 50), &dc));
+    EXPECT_EQ(still, r);
+    EXPECT_TRUE(Drawn().empty()) << Listing();
+}
+
+TEST_F(Drag, AClosedQueueStopsWhereTheDragIs)
+{
+    wnd.Move(178, 50);
+    EXPECT_TRUE(mgr.TrackHandle(3, r, CPoint(158, 50), &dc));
+    EXPECT_EQ(r, CRect(10, 30, 180, 70));
 }
 
 TEST_F(Drag, ReleaseWithoutMotionChangesNothing)
@@ -423,6 +451,44 @@ TEST_F(Routing, ADraggedSpanAsksEveryTrackWithTheNormalisedCorners)
     EXPECT_STREQ(text, "ab");
     ASSERT_EQ(p2->queries.size(), 1u);
     EXPECT_EQ(p2->queries[0], CPoint(250, 400));
+}
+
+TEST_F(Routing, ABandStraightDownIsASpanAndOneStraightAcrossAPoint)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedWnd&)> drag;
+        const char* text;
+        CPoint query; ///< what the curves of track A are asked: first and last y
+    };
+    const Case cases[] = {
+        {"straight down", [](ScriptedWnd& w) { w.Release(50, 400); }, "ab", {250, 400}},
+        {"straight up", [](ScriptedWnd& w) { w.Release(50, 100); }, "ab", {100, 250}},
+        {"straight across", [](ScriptedWnd& w) { w.Release(180, 250); }, "a", {250, 250}},
+        {"cancelled",
+         [](ScriptedWnd& w) {
+             w.Move(50, 400);
+             w.Key(VK_ESCAPE);
+         },
+         "a",
+         {250, 250}},
+    };
+    for (const Case& c : cases) {
+        ScriptedWnd wnd;
+        wnd.lbutton = true;
+        c.drag(wnd);
+        dc.SetWindow(&wnd);
+        p1->value = "a";
+        p2->value = "b";
+        p1->queries.clear();
+        CString text;
+        CPoint pt(50, 250);
+        EXPECT_TRUE(mgr.GetValueAt(pt, text, &dc)) << c.what;
+        EXPECT_STREQ(text, c.text) << c.what;
+        ASSERT_EQ(p1->queries.size(), 1u) << c.what;
+        EXPECT_EQ(p1->queries[0], c.query) << c.what;
+        dc.SetWindow(nullptr);
+    }
 }
 
 TEST_F(Routing, WithoutADraggedRectangleTheReadoutIsAtThePoint)

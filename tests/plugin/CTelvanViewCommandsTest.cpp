@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -200,6 +201,59 @@ TEST_F(CommandsTest, TheProjectTemplateGoesToDefaultsBesideTheDocument)
     view.m_pLog = &log;
     EXPECT_STREQ(view.ProjectTemplatePath(), "/data/wells/Defaults/WellLog.tplt");
     view.m_pLog = nullptr;
+}
+
+TEST_F(CommandsTest, ALogBesideAProjectTemplateOpensWithItAndOthersWithTheGlobalOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString well =
+        QString::fromUtf8(std::getenv("TELVAN_SOURCE_DIR")) + QStringLiteral("/examples/KESTREL-1.las");
+    // the project: a folder with the log and, once saved, Defaults beside it
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/project")));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/elsewhere")));
+    const QString inProject = dir.path() + QStringLiteral("/project/KESTREL-1.las");
+    const QString outside = dir.path() + QStringLiteral("/elsewhere/KESTREL-1.las");
+    ASSERT_TRUE(QFile::copy(well, inProject));
+    ASSERT_TRUE(QFile::copy(well, outside));
+    CWellLog shown;
+    shown.SetSourcePath(inProject.toUtf8().constData());
+    view.m_pLog = &shown;
+    view.templatePath = (dir.path() + QStringLiteral("/global/WellLog.tplt")).toUtf8().constData();
+
+    // two tracks for the project, one for everyone else; each save says where it went
+    BuildPlot();
+    ASSERT_TRUE(view.SendCommand(ID_TVN_SAVE_TEMPLATE_PROJECT));
+    const CString project = view.ProjectTemplatePath();
+    ASSERT_STREQ(project,
+                 (dir.path() + QStringLiteral("/project/Defaults/WellLog.tplt")).toUtf8().constData());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), std::string("Template saved to ") + project.c_str());
+    MoveTo({85, 200});
+    EXPECT_EQ(messages.back(), std::string("Template saved to ") + project.c_str())
+        << "the readout under the pointer leaves the note to be read";
+    Press({85, 30});
+    ASSERT_TRUE(view.SendCommand(ID_TVN_DELETE_TRACK));
+    ASSERT_TRUE(view.SendCommand(ID_TVN_SAVE_TEMPLATE));
+    EXPECT_EQ(messages.back(), std::string("Template saved to ") + view.templatePath.c_str());
+    EXPECT_EQ(view.StatusText(), messages.back().c_str());
+    EXPECT_TRUE(errors.empty());
+    view.m_pLog = nullptr;
+
+    struct Case {
+        const QString& log;
+        int tracks;
+    };
+    for (const Case& c : {Case{inProject, 2}, Case{outside, 1}}) {
+        CWellLog log;
+        log.SetSourcePath(c.log.toUtf8().constData());
+        TestView next;
+        next.templatePath = view.templatePath;
+        CVornOpenViewp param;
+        param.m_objects = {&log};
+        ASSERT_TRUE(next.OnOpenView(1, &param, nullptr)) << c.log.toStdString();
+        EXPECT_EQ(next.m_drawMgr.GetTrackCount(), c.tracks) << c.log.toStdString();
+    }
 }
 
 // ---- undo and redo ----

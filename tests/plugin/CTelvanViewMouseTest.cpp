@@ -83,26 +83,35 @@ TEST_F(MouseTest, DraggingTheSecondTracksLeftEdgeLeftWidensItFromWhereTheFirstEn
     EXPECT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
 }
 
-TEST_F(MouseTest, EscapeOrTheRightButtonStopTheDragWhereItIs)
+TEST_F(MouseTest, EscapeOrTheRightButtonTakeTheDragBackAndRecordNothing)
 {
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "right button");
         view.m_drawMgr.m_tracks.DeleteAllFiles();
         view.m_drawMgr.Select(static_cast<CxLogTrack*>(nullptr));
+        view.m_undoMgr.Clear();
         BuildPlot();
         Press({85, 30});
+        const std::string before = Form();
         PostMove({190, 50});
+        PostMove({210, 50});
         if (escape) {
             PostKey(Qt::Key_Escape);
         } else {
             QApplication::postEvent(view.viewport(), Mouse(QEvent::MouseButtonPress, {220, 50},
                                                            Qt::RightButton, Qt::RightButton));
         }
+        view.ResetInvalidateCount();
         PressForDrag({158, 50});
-        EXPECT_EQ(Track(0)->m_rcHead.Width(), 182);
+        EXPECT_EQ(Track(0)->m_rcHead, CRect(10, 30, 160, 70));
+        EXPECT_EQ(Track(1)->m_rcHead, CRect(160, 30, 310, 70));
+        EXPECT_EQ(Form(), before);
+        EXPECT_FALSE(view.m_undoMgr.CanUndo());
+        EXPECT_FALSE(view.IsModified());
+        EXPECT_GE(view.InvalidateCount(), 1) << "the outline left on screen is painted over";
         // the release after it is an ordinary one
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(230, 50));
-        EXPECT_EQ(Track(0)->m_rcHead.Width(), 182);
+        EXPECT_EQ(Track(0)->m_rcHead.Width(), 150);
     }
 }
 
@@ -270,8 +279,12 @@ protected:
         CVornOpenViewp param;
         param.m_objects = {&log};
         ASSERT_TRUE(view.OnOpenView(0, &param, nullptr));
+        // GR and CALI in the first track, ILD in a second one
         CxLogTrack* track = view.m_drawMgr.NewTrack(nullptr);
         ASSERT_NE(track->CreateFileA("GR", nullptr, CxLogCurve::classCxLogCurve), nullptr);
+        ASSERT_NE(track->CreateFileA("CALI", nullptr, CxLogCurve::classCxLogCurve), nullptr);
+        CxLogTrack* second = view.m_drawMgr.NewTrack(nullptr);
+        ASSERT_NE(second->CreateFileA("ILD", nullptr, CxLogCurve::classCxLogCurve), nullptr);
         // ten units to a row of the log, so that a row is found by its y
         view.m_drawMgr.m_fScale = 15.24f;
         view.m_drawMgr.UpdateMgr();
@@ -289,19 +302,27 @@ protected:
     CWellLog log;
 };
 
-TEST_F(ReadoutTest, MovingOverTheLogShowsTheDepthAndTheValueThereWithACursorLine)
+/// The value of a column of the bundled well at a row, as the readout writes it.
+std::string Value(const CWellLog& log, int row, const char* name)
 {
-    // row 20 of the bundled well: its depth and gamma ray as the file has them
+    CString v;
+    v.Format("%g", static_cast<double>(log.GetRow(row)[log.GetCvi(name) + 3]));
+    return v.c_str();
+}
+
+TEST_F(ReadoutTest, MovingOverATrackShowsOneDepthAndEachOfItsCurvesWithItsUnit)
+{
+    // row 20 of the bundled well: its depth and values as the file has them
     const float* row = log.GetRow(20);
-    const int gr = log.GetCvi("GR");
-    ASSERT_GE(gr, 0);
     const int y = YOf(row[1]) + 2;
     MoveTo({50, y});
     ASSERT_FALSE(messages.empty());
-    CString expected;
-    expected.Format("深度 %.2f    depth=%g GR=%g", view.m_drawMgr.HToDepth(y - Track(0)->m_rcClient.top),
-                    static_cast<double>(row[1]), static_cast<double>(row[gr + 3]));
-    EXPECT_EQ(messages.back(), expected.c_str());
+    CString depth;
+    depth.Format("%s %.2f", LoadModuleString(IDS_READOUT_DEPTH).c_str(),
+                 view.m_drawMgr.HToDepth(y - Track(0)->m_rcClient.top));
+    EXPECT_EQ(messages.back(), std::string(depth.c_str()) + "    GR=" + Value(log, 20, "GR") +
+                                   " GAPI    CALI=" + Value(log, 20, "CALI") + " IN");
+    EXPECT_EQ(messages.back().find("depth="), std::string::npos) << "one depth only";
     EXPECT_EQ(view.CursorLine(), y);
 
     // the line is drawn across the plot, in the window only
@@ -309,25 +330,39 @@ TEST_F(ReadoutTest, MovingOverTheLogShowsTheDepthAndTheValueThereWithACursorLine
     const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixel(120, y), qRgb(0, 90, 200));
 
+    // over the second track: its own curve
+    const int x = (Track(1)->m_rcClient.left + Track(1)->m_rcClient.right) / 2;
+    MoveTo({x, y});
+    EXPECT_EQ(messages.back(), std::string(depth.c_str()) + "    ILD=" + Value(log, 20, "ILD") + " OHMM");
+
     MoveTo({50, 5}); // the title band
     EXPECT_EQ(messages.back(), "");
     EXPECT_FALSE(view.CursorLine());
 }
 
-TEST_F(ReadoutTest, AShiftDragReadsEveryCurveOverTheSpanIntoThePanel)
+TEST_F(ReadoutTest, AShiftDragReadsEveryCurveOfEveryTrackOverTheSpanIntoThePanel)
 {
     const int top = YOf(1550);
     const int bottom = YOf(1560);
-    view.leftDown = true;
-    PostMove({100, bottom});
-    PostRelease({100, bottom});
-    PressForDrag({20, top}, Qt::ShiftModifier);
-    view.leftDown = false;
-    ASSERT_EQ(readouts.size(), 1u);
-    EXPECT_EQ(readouts[0].rfind("sdepth=", 0), 0u) << readouts[0];
-    EXPECT_NE(readouts[0].find("\nedepth="), std::string::npos) << readouts[0];
-    EXPECT_NE(readouts[0].find("\nGR="), std::string::npos) << readouts[0];
-    EXPECT_EQ(view.SpanReadout().c_str(), readouts[0]);
+    // straight down and at a slant: both are spans
+    for (int endX : {20, 100}) {
+        SCOPED_TRACE(endX);
+        readouts.clear();
+        view.leftDown = true;
+        PostMove({endX, bottom});
+        PostRelease({endX, bottom});
+        PressForDrag({20, top}, Qt::ShiftModifier);
+        view.leftDown = false;
+        ASSERT_EQ(readouts.size(), 1u);
+        const std::string& text = readouts[0];
+        EXPECT_EQ(text.rfind("sdepth=", 0), 0u) << text;
+        EXPECT_NE(text.find("\nedepth="), std::string::npos) << text;
+        for (const char* unit : {"\nGR=", "\nCALI=", "\nILD="})
+            EXPECT_NE(text.find(unit), std::string::npos) << unit << " in " << text;
+        EXPECT_NE(text.find(" GAPI\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(" OHMM"), std::string::npos) << text;
+        EXPECT_EQ(view.SpanReadout().c_str(), text);
+    }
     EXPECT_FALSE(view.m_undoMgr.CanUndo());
 }
 

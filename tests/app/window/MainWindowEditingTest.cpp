@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -251,6 +252,29 @@ TEST_F(WindowEditing, TheStatusLineAndTheReadoutPanelShowWhatTheViewGives)
     ASSERT_NE(copy, nullptr);
     copy->click();
     EXPECT_EQ(QApplication::clipboard()->text(), window.ReadoutText());
+}
+
+TEST_F(WindowEditing, AProjectTemplateIsConfirmedWithItsPathAndOpensTheNextLogOfTheFolder)
+{
+    Open();
+    const int opened = Plot()->GetTrackCount();
+    // a plot of its own: one track more than the global template gives
+    window.View()->EditPlot("Track", [&] { return Plot()->NewTrack(nullptr) != nullptr; });
+    ASSERT_TRUE(window.View()->SendCommand(ID_TVN_SAVE_TEMPLATE_PROJECT));
+    const QString saved = dir.filePath(QStringLiteral("Defaults/WellLog.tplt"));
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(saved))
+        << window.statusBar()->currentMessage().toStdString();
+
+    // another log of the folder opens with it, in a window of its own
+    const QString egret = dir.filePath(QStringLiteral("egret.las"));
+    ASSERT_TRUE(WriteFile(egret, SmallLas("EGRET-1")));
+    MainWindow next{LoadedPlotFiles()};
+    QString error;
+    ASSERT_TRUE(next.OpenFile(egret, Options(), error)) << error.toStdString();
+    CxLogDrawMgr* plot = TracksOf(next.View());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->GetTrackCount(), opened + 1);
 }
 
 TEST_F(WindowEditing, ClosingWithChangesAsksAndCancelKeepsTheWindow)

@@ -133,6 +133,51 @@ TEST_F(Tracker, HowTheDragEnds)
     }
 }
 
+TEST_F(Tracker, TheBandTellsHowItEndedWhateverItsSize)
+{
+    struct Case {
+        const char* what;
+        std::vector<MSG> script;
+        DragEnd end;
+        CRect out;
+    };
+    const Case cases[] = {
+        {"straight down",
+         {Mouse(WM_MOUSEMOVE, 20, 60), Mouse(WM_LBUTTONUP, 20, 90)},
+         DragEnd::Released,
+         {10, 10, 10, 45}},
+        {"straight across", {Mouse(WM_LBUTTONUP, 90, 20)}, DragEnd::Released, {10, 10, 45, 10}},
+        {"escape", {Mouse(WM_MOUSEMOVE, 20, 60), Key(VK_ESCAPE)}, DragEnd::Cancelled, {10, 10, 10, 30}},
+        {"right button", {Mouse(WM_RBUTTONDOWN, 20, 60)}, DragEnd::Cancelled, {10, 10, 10, 10}},
+        {"the application quits", {}, DragEnd::NoMessages, {10, 10, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        rec->Clear();
+        ScriptedWnd wnd(c.script);
+        CRect out;
+        EXPECT_EQ(DragBand(CPoint(10, 10), &dc, &wnd, out), c.end) << c.what;
+        EXPECT_EQ(out, c.out) << c.what;
+        EXPECT_EQ(wnd.releases, 1) << c.what;
+        EXPECT_EQ(rec->Primitives().size() % 2, 0u) << c.what << "\n" << rec->Listing();
+    }
+}
+
+TEST_F(Tracker, ABandStraightDownShowsAsItsLine)
+{
+    ScriptedWnd wnd({Mouse(WM_MOUSEMOVE, 20, 60), Mouse(WM_LBUTTONUP, 20, 60)});
+    CRect out;
+    ASSERT_EQ(DragBand(CPoint(10, 10), &dc, &wnd, out), DragEnd::Released);
+    // a rectangle without width draws nothing; the line is drawn and erased
+    const auto drawn = rec->Primitives();
+    ASSERT_EQ(drawn.size(), 2u) << rec->Listing();
+    for (const DCRecord& r : drawn) {
+        EXPECT_EQ(r.kind, DCRecord::Kind::Polyline) << rec->Listing();
+        EXPECT_EQ(r.points, (std::vector<POINT>{{20, 20}, {20, 60}})) << rec->Listing();
+        EXPECT_EQ(r.attrs.rop2, R2_NOTXORPEN);
+    }
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(0, 0)) << "the DC's position is left as it was";
+}
+
 TEST_F(Tracker, WithoutAWindowNothingHappens)
 {
     CRect out(1, 2, 3, 4);
