@@ -5,9 +5,9 @@
 
 #include "PrintOptionsPanel.h"
 #include "app/open/ViewOpener.h"
-#include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/DepthRatio.h"
 #include "view/CVornView.h"
 #include "view/PlotAccess.h"
 

@@ -3,10 +3,10 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/open/ViewOpener.h"
-#include "app/options/DepthRatio.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PrintOptionsPanel.h"
 
+#include "host/welllog/DepthRatio.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 
