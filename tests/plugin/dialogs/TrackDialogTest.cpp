@@ -201,3 +201,25 @@ TEST_F(TrackDialogTest, DegenerateValuesAreAcceptedAndThePlotStillPaints)
         EXPECT_LT(r.rec->Primitives().size(), 5000u) << "the paint ends with a bounded drawing";
     }
 }
+
+// The two scale choices are one group in either form: choosing one clears
+// the other and enables its own fields.
+TEST_F(TrackDialogTest, TheScaleChoicesAreOneGroupInBothLanguages)
+{
+    for (const DialogLanguage language : {DialogLanguage::English, DialogLanguage::Chinese}) {
+        SCOPED_TRACE(language == DialogLanguage::English ? "English" : "Chinese");
+        CxDLogTrack d(nullptr, language);
+        d.m_nLogScale = 0;
+        d.show();
+        const DialogBuilder& c = d.Controls();
+        Click(c.Control(IDC_LOG10));
+        EXPECT_TRUE(c.IsChecked(IDC_LOG10));
+        EXPECT_FALSE(c.IsChecked(IDC_LINEAR));
+        EXPECT_TRUE(c.IsEnabled(IDC_LEFTSCALE) && c.IsEnabled(IDC_RIGHTSCALE));
+        Click(c.Control(IDC_LINEAR));
+        EXPECT_FALSE(c.IsChecked(IDC_LOG10));
+        EXPECT_TRUE(c.IsEnabled(IDC_SCALENUM));
+        EXPECT_TRUE(d.UpdateData(true));
+        EXPECT_EQ(d.m_nLogScale, 0);
+    }
+}
