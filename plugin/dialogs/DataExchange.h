@@ -34,6 +34,19 @@ short LowWord(int value);
 /// The text without its leading white space; trailing white space stays.
 CString StripLeadingBlanks(const CString& text);
 
-/// The message the dialogs show for a field that starts with a number but
-/// is not one, in the dialogs' language.
-const char* EnterNumberMessage(bool english);
+/// The one rule of every number field the dialogs read back: the whole
+/// text, blanks around it aside, is one number ("12", " -2.5 ", "1e3").
+/// Anything else ("", "abc", "12x", "inf") is a bad field, which leaves its member
+/// as it was and is reported by name.
+bool ReadFloatField(const char* text, float& value);
+/// The same for an integer field: an optional sign and decimal digits; a
+/// value beyond the int range keeps its low 32 bits, as "%d" gives it.
+bool ReadIntField(const char* text, int& value);
+
+/// The name a field is known by in its messages: the caption of its label,
+/// with the label's trailing ":" (and the "1:" of a ratio) and repeated
+/// blanks taken out ("Depth Scale  1:" names "Depth Scale").
+std::string FieldName(const char* label);
+/// The message for a field whose text is not a number, naming the field,
+/// in the dialogs' language.
+std::string EnterNumberMessage(bool english, const std::string& field);

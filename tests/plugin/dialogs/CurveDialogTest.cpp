@@ -6,6 +6,7 @@
 #include "plugin/dialogs/CxDLogCurve.h"
 #include "plugin/dialogs/DialogIds.h"
 #include "plugin/dialogs/DialogPropertyEditor.h"
+#include "plugin/dialogs/NumberFields.h"
 
 #include "view/CDColorMap.h"
 
@@ -162,24 +163,85 @@ TEST_F(CurveDialogTest, OkIsRefusedWithoutANameOrAFillPartnerAndBlanksLeadingGo)
     EXPECT_TRUE(curve->m_bFill);
 }
 
-TEST_F(CurveDialogTest, AScaleThatStartsWithANumberButIsNotOneIsReportedInTheDialog)
+// A scale that is not a number, whether it starts with one or not, is
+// named and marked; OK waits for it with the focus there; typing into the
+// other fields goes where it is typed; and the rest of the dialog is read.
+TEST_F(CurveDialogTest, ABadScaleIsNamedAndMarkedAndOkWaitsForIt)
 {
-    const bool ok = Open([](CxDLogCurve& d) {
-        const DialogBuilder& c = d.Controls();
-        TypeInto(c.Control(IDC_ALIAS), "Gamma");
-        TypeInto(c.Control(IDC_LEFTSCALE), "12x");
-        EXPECT_FALSE(d.Message().isEmpty());
-        Click(c.Control(IDOK));
-        EXPECT_TRUE(d.isVisible()) << "OK waits for a number, so nothing typed is lost";
-        TypeInto(c.Control(IDC_LEFTSCALE), "abc");
-        EXPECT_TRUE(d.Message().isEmpty()) << "text that is no number at all is passed over";
-        TypeInto(c.Control(IDC_LEFTSCALE), "12");
-        EXPECT_TRUE(d.Message().isEmpty());
-        Click(c.Control(IDOK));
-    });
-    ASSERT_TRUE(ok);
-    EXPECT_FLOAT_EQ(curve->m_fLeft, 12.0f);
-    EXPECT_EQ(curve->m_strAlias.str(), "Gamma");
+    struct Case {
+        int field;
+        const char* text;
+        const char* name; ///< as the English form names the field
+    };
+    const Case cases[] = {
+        {IDC_LEFTSCALE, "12x", "Left Scale"},
+        {IDC_LEFTSCALE, "abc", "Left Scale"},
+        {IDC_RIGHTSCALE, "", "Right Scale"},
+        {IDC_RIGHTSCALE, "nan", "Right Scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float left = curve->m_fLeft;
+        const float right = curve->m_fRight;
+        const bool ok = Open([&c](CxDLogCurve& d) {
+            const DialogBuilder& ctl = d.Controls();
+            const int other = c.field == IDC_LEFTSCALE ? IDC_RIGHTSCALE : IDC_LEFTSCALE;
+            QWidget* bad = ctl.Control(c.field);
+            TypeInto(bad, QString::fromUtf8(c.text));
+            EXPECT_TRUE(NumberFields::IsMarked(bad)) << "marked as it is typed";
+            EXPECT_FALSE(d.Message().isEmpty());
+
+            // every key of "abc" lands in the other scale, and the title is read
+            TypeInto(ctl.Control(other), "abc");
+            EXPECT_EQ(ctl.Text(other), "abc");
+            EXPECT_EQ(ctl.Text(c.field).toStdString(), c.text);
+            EXPECT_EQ(d.focusWidget(), ctl.Control(other)) << "the first bad field does not pull the focus";
+            TypeInto(ctl.Control(other), "100");
+            TypeInto(ctl.Control(IDC_ALIAS), "Gamma");
+            EXPECT_EQ(ctl.Text(IDC_ALIAS), "Gamma");
+
+            Click(ctl.Control(IDOK));
+            EXPECT_TRUE(d.isVisible()) << "OK waits for a number, so nothing typed is lost";
+            EXPECT_EQ(d.focusWidget(), bad) << "a refused OK shows the field to mend";
+            EXPECT_TRUE(d.Message().contains(QString::fromUtf8(c.name)) ||
+                        CurrentDialogLanguage() != DialogLanguage::English)
+                << d.Message().toStdString();
+
+            TypeInto(bad, "12");
+            EXPECT_FALSE(NumberFields::IsMarked(bad));
+            EXPECT_TRUE(d.Message().isEmpty());
+            Click(ctl.Control(IDOK));
+        });
+        ASSERT_TRUE(ok);
+        EXPECT_FLOAT_EQ(c.field == IDC_LEFTSCALE ? curve->m_fLeft : curve->m_fRight, 12.0f);
+        EXPECT_FLOAT_EQ(c.field == IDC_LEFTSCALE ? curve->m_fRight : curve->m_fLeft, 100.0f);
+        EXPECT_EQ(curve->m_strAlias.str(), "Gamma");
+        curve->m_fLeft = left;
+        curve->m_fRight = right;
+    }
+}
+
+TEST_F(CurveDialogTest, ABadScaleIsNamedByItsCaptionInEitherLanguage)
+{
+    struct Case {
+        DialogLanguage language;
+        int field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {DialogLanguage::English, IDC_LEFTSCALE, "\"Left Scale\": please enter a number."},
+        {DialogLanguage::English, IDC_RIGHTSCALE, "\"Right Scale\": please enter a number."},
+        {DialogLanguage::Chinese, IDC_LEFTSCALE, "“左刻度”：请输入一个数字。"},
+        {DialogLanguage::Chinese, IDC_RIGHTSCALE, "“右刻度”：请输入一个数字。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CxDLogCurve d(nullptr, c.language);
+        d.m_strName = "GR";
+        d.show();
+        TypeInto(d.Controls().Control(c.field), "12x");
+        EXPECT_EQ(d.Message().toStdString(), c.message);
+    }
 }
 
 TEST_F(CurveDialogTest, CancelAfterTheColourMapEditorKeepsTheCurvesMap)
