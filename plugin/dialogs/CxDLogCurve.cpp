@@ -70,6 +70,12 @@ CxDLogCurve::CxDLogCurve(QWidget* parent, DialogLanguage language)
     for (int id : {IDC_ALIAS, IDC_LEFTSCALE, IDC_RIGHTSCALE})
         if (auto* e = m_controls.Get<QLineEdit>(id))
             connect(e, &QLineEdit::textChanged, this, [this] { OnEditChange(); });
+    // the preview is the curve's header: it follows the column chosen (the
+    // title when there is none) and the pen and fonts the pickers give
+    if (m_cbName) connect(m_cbName, &QComboBox::editTextChanged, this, [this] { OnEditChange(); });
+    m_wndLine.OnChanged([this] { m_stPreview->update(); });
+    m_wndHeadFont.OnChanged([this] { m_stPreview->update(); });
+    m_wndScaleFont.OnChanged([this] { m_stPreview->update(); });
     const auto onClick = [this](int id, void (CxDLogCurve::*handler)()) {
         if (auto* b = m_controls.Get<QAbstractButton>(id))
             connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -141,6 +147,7 @@ void CxDLogCurve::OnInitDialog()
         // exchanged stay
         const QString name = m_cbName->currentText();
         const QString fill = m_cbFillCurve->currentText();
+        m_bInUpdate = true;
         DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Left"));
         DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Right"));
         for (int i = 0; i < m_pLog->GetColumnCount(); ++i) {
@@ -148,7 +155,6 @@ void CxDLogCurve::OnInitDialog()
             DialogBuilder::AddSorted(m_cbName, column);
             DialogBuilder::AddSorted(m_cbFillCurve, column);
         }
-        m_bInUpdate = true;
         m_controls.SetText(IDC_NAME, name);
         m_controls.SetText(IDC_FILLCURVE, fill);
         m_bInUpdate = false;

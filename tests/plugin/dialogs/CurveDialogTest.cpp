@@ -16,8 +16,11 @@
 #include "plot/CxLogTrack.h"
 #include "plot/PropertyEditor.h"
 
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include <functional>
@@ -295,4 +298,95 @@ TEST_F(CurveDialogTest, PreviewDrawsThePickersPenAndTheTypedTitle)
         Click(d.Controls().Control(IDCANCEL));
     });
     EXPECT_FALSE(ok);
+}
+
+namespace {
+
+/// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+/// The texts the preview draws, in order.
+std::vector<std::string> PreviewTexts(CxDLogCurve& d)
+{
+    Recorder r;
+    d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+    std::vector<std::string> texts;
+    for (const DCRecord& rec : r.rec->Primitives())
+        if (rec.kind == DCRecord::Kind::Text) texts.push_back(rec.text);
+    return texts;
+}
+
+QAction* ActionWithData(QMenu* menu, const QString& data)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->data().toString() == data) return a;
+        if (QMenu* sub = a->menu())
+            if (QAction* found = ActionWithData(sub, data)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The preview is the curve's header as it will be drawn: it repaints when
+// the pen or a font is chosen in its picker, and it follows the column the
+// name field is given, as after Add Curve, where the curve starts as "C1".
+TEST_F(CurveDialogTest, PreviewFollowsThePickersAndTheChosenColumn)
+{
+    curve->SetName("C1");
+    curve->m_strAlias = "";
+    const bool ok = Open([](CxDLogCurve& d) {
+        EXPECT_EQ(PreviewTexts(d).back(), "C1");
+        auto* name = d.Controls().Get<QComboBox>(IDC_NAME);
+        ASSERT_NE(name, nullptr);
+        const int sp = name->findText(QStringLiteral("SP"));
+        ASSERT_GE(sp, 0);
+        name->setCurrentIndex(sp);
+        EXPECT_EQ(PreviewTexts(d).back(), "SP") << "the header names the column chosen";
+
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+        };
+        std::unique_ptr<QMenu> penMenu(d.m_wndLine.BuildMenu(nullptr));
+        const Change changes[] = {
+            {"width", [&] { ActionWithData(penMenu.get(), QStringLiteral("width:3"))->trigger(); }},
+            {"style",
+             [&] { ActionWithData(penMenu.get(), QStringLiteral("style:%1").arg(PS_DASH))->trigger(); }},
+            {"title colour",
+             [&] {
+                 QTimer::singleShot(0, [] {
+                     auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                     ASSERT_NE(dlg, nullptr);
+                     dlg->setCurrentColor(QColor(200, 0, 0));
+                     dlg->accept();
+                 });
+                 EXPECT_TRUE(d.m_wndHeadFont.ChooseColor());
+             }},
+        };
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            QApplication::processEvents();
+            PaintCounter counter(d.m_stPreview);
+            change.make();
+            QApplication::processEvents();
+            EXPECT_GT(counter.paints, 0) << "the preview is drawn again";
+        }
+        EXPECT_EQ(d.m_pen.width, 3);
+        EXPECT_EQ(d.m_pen.style, PS_DASH);
+        Click(d.Controls().Control(IDOK));
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(curve->GetName(), std::string("SP"));
 }
