@@ -1,9 +1,10 @@
 #pragma once
 /// @file DataExchange.h
-/// How the properties dialogs turn field texts into numbers and back. The
-/// rules are those of the C library's "%d" and "%f" conversions and of the
-/// host framework's number exchange, kept apart from any widget so that they
-/// can be checked on their own.
+/// How the properties dialogs turn field texts into numbers and back: the
+/// C library's "%d" and "%f" conversions, the host framework's number
+/// format, and the one rule by which a field is read back (the whole text
+/// is the number), kept apart from any widget so that they can be checked
+/// on their own.
 
 #include "platform/CString.h"
 
