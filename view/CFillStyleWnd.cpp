@@ -89,7 +89,8 @@ QDialog* CFillStyleWnd::BuildChooser(QWidget* parent)
         const FillChoice choice = choices[i];
         const CWBrush brush = BrushForChoice(choice, m_set.c_str(), fore, back);
         auto* b = new QToolButton(popup);
-        b->setIcon(BrushIcon(brush));
+        // a sample the eye can read; the choice keeps the picker's colours
+        b->setIcon(BrushIcon(SwatchBrush(brush)));
         b->setIconSize(QSize(kSwatch, kSwatch));
         b->setToolTip(ChoiceName(choice));
         b->setCheckable(true);

@@ -31,6 +31,12 @@ void CFontStyleWnd::SetSampleText(const char* text)
     update();
 }
 
+void CFontStyleWnd::Changed()
+{
+    update();
+    if (m_changed) m_changed();
+}
+
 void CFontStyleWnd::paintEvent(QPaintEvent*)
 {
     PaintWidgetWithDC(this,
@@ -43,7 +49,7 @@ bool CFontStyleWnd::ChooseFont()
     const QFont chosen = QFontDialog::getFont(&ok, LogFontToQFont(m_lf), this, Text("字体", "Font"));
     if (!ok) return false;
     QFontToLogFont(chosen, m_lf);
-    update();
+    Changed();
     return true;
 }
 
@@ -52,7 +58,7 @@ bool CFontStyleWnd::ChooseColor()
     const QColor c = QColorDialog::getColor(ToQColor(m_clr), this, Text("文字颜色", "Text Colour"));
     if (!c.isValid()) return false;
     m_clr = ToColorRef(c);
-    update();
+    Changed();
     return true;
 }
 

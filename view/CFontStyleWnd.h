@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QMenu;
 
 /// The host's font picker: a font record, a colour and a sample text. A
@@ -15,6 +17,9 @@ class QMenu;
 class CFontStyleWnd : public QWidget {
 public:
     explicit CFontStyleWnd(QWidget* parent = nullptr);
+    /// Called after every change the user makes through the picker, so that
+    /// what shows the edited record can follow it.
+    void OnChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
     void SetSampleText(const char* text);
     /// The choice menu a click opens: "Font..." and "Colour...".
@@ -31,4 +36,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Changed();
+
+    std::function<void()> m_changed;
 };

@@ -50,6 +50,12 @@ void CLineStyleWnd::SetPen(SPen* pen)
     update();
 }
 
+void CLineStyleWnd::Changed()
+{
+    update();
+    if (m_changed) m_changed();
+}
+
 void CLineStyleWnd::paintEvent(QPaintEvent*)
 {
     const SPen pen = *m_pPen;
@@ -68,7 +74,7 @@ QMenu* CLineStyleWnd::BuildMenu(QWidget* parent)
         a->setData(QStringLiteral("style:%1").arg(s.style));
         connect(a, &QAction::triggered, this, [this, s] {
             m_pPen->style = static_cast<WORD>(s.style);
-            update();
+            Changed();
         });
     }
     QMenu* widths = menu->addMenu(Text("线宽", "Width"));
@@ -81,7 +87,7 @@ QMenu* CLineStyleWnd::BuildMenu(QWidget* parent)
         a->setData(QStringLiteral("width:%1").arg(w));
         connect(a, &QAction::triggered, this, [this, w] {
             m_pPen->width = static_cast<WORD>(w);
-            update();
+            Changed();
         });
     }
     menu->addSeparator();
@@ -92,7 +98,7 @@ QMenu* CLineStyleWnd::BuildMenu(QWidget* parent)
             QColorDialog::getColor(ToQColor(m_pPen->color), this, Text("线的颜色", "Line Colour"));
         if (!c.isValid()) return;
         m_pPen->color = ToColorRef(c);
-        update();
+        Changed();
     });
     return menu;
 }

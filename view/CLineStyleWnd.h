@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QMenu;
 
 /// The host's pen picker. It edits a pen record in place (its own until
@@ -13,6 +15,9 @@ class QMenu;
 class CLineStyleWnd : public QWidget {
 public:
     explicit CLineStyleWnd(QWidget* parent = nullptr);
+    /// Called after every change the user makes through the picker, so that
+    /// what shows the edited record can follow it.
+    void OnChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
     /// The record to edit; null goes back to the picker's own.
     void SetPen(SPen* pen);
@@ -29,6 +34,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Changed();
+
+    std::function<void()> m_changed;
     SPen m_own;
     SPen* m_pPen = &m_own;
 };

@@ -124,6 +124,23 @@ CWBrush BrushForChoice(const FillChoice& choice, const char* set, COLORREF fore,
     }
 }
 
+CWBrush SwatchBrush(const CWBrush& brush)
+{
+    const CWBrush::Style style = brush.GetStyle();
+    if (style != CWBrush::Style::Hatch && style != CWBrush::Style::Pattern && style != CWBrush::Style::Symbol)
+        return brush;
+    // a transparent hatch is seen on the swatch's white
+    const COLORREF ground = brush.IsOpaque() ? brush.GetBackColor() : kWhite;
+    const auto channel = [](COLORREF c, int shift) { return static_cast<int>((c >> shift) & 0xFFu); };
+    int apart = 0;
+    for (const int shift : {0, 8, 16})
+        apart = std::max(apart, std::abs(channel(brush.GetForeColor(), shift) - channel(ground, shift)));
+    // lines a quarter of the range from their ground can be told apart
+    if (apart >= 64) return brush;
+    const int light = channel(ground, 0) * 299 + channel(ground, 8) * 587 + channel(ground, 16) * 114;
+    return WithColors(brush, light >= 128 * 1000 ? 0x000000 : kWhite, brush.GetBackColor());
+}
+
 CWBrush WithColors(const CWBrush& brush, COLORREF fore, COLORREF back)
 {
     CWBrush b = brush;

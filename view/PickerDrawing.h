@@ -42,6 +42,12 @@ std::vector<FillChoice> FillChoices(const char* set);
 CWBrush BrushForChoice(const FillChoice& choice, const char* set, COLORREF fore, COLORREF back);
 /// The brush with its colours changed and its pattern kept.
 CWBrush WithColors(const CWBrush& brush, COLORREF fore, COLORREF back);
+/// The brush a swatch of the grid is drawn with: the choice itself, except
+/// that a hatch, pattern or symbol whose lines would not show on their
+/// ground (the picker's colours alike, as white on the default white fill)
+/// is drawn in black, or in white on a dark ground. Choosing the swatch
+/// still gives the picker's own colours.
+CWBrush SwatchBrush(const CWBrush& brush);
 
 // Editing the pegs of a map drawn as a bar over r.
 /// The ramp position of a column, 0 at the left edge and 1 at the right.

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "app/options/DepthRatio.h"
+#include "host/welllog/DepthRatio.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

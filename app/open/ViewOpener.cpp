@@ -2,9 +2,9 @@
 
 #include "PlotFiles.h"
 #include "WellDocument.h"
-#include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/DepthRatio.h"
 #include "platform/ControlText.h"
 #include "view/CVornOpenViewp.h"
 #include "view/CVornView.h"

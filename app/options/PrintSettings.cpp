@@ -1,6 +1,6 @@
 #include "PrintSettings.h"
 
-#include "DepthRatio.h"
+#include "host/welllog/DepthRatio.h"
 
 bool ParsePaper(const QString& text, Paper& paper)
 {

@@ -2,13 +2,13 @@
 
 #include "LogHeading.h"
 #include "app/open/ViewOpener.h"
-#include "app/options/DepthRatio.h"
 #include "app/options/OutputLimits.h"
 #include "app/record/PageRecording.h"
 #include "app/record/PieceWriter.h"
 #include "app/record/RecordingSurface.h"
 
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/DepthRatio.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
 #include "platform/GdiObjects.h"

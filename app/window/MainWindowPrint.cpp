@@ -5,9 +5,9 @@
 
 #include "PrintOptionsPanel.h"
 #include "app/open/ViewOpener.h"
-#include "app/options/DepthRatio.h"
 
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/DepthRatio.h"
 #include "view/CVornView.h"
 #include "view/PlotAccess.h"
 
@@ -103,10 +103,13 @@ void MainWindow::BuildDepthScaleMenu(QMenu* view)
 }
 
 // The ratio the plot is at is ticked; one of none of the common ratios is
-// the custom one, named in the item.
+// the custom one, named in the item with the figure Grid Properties shows
+// for it, so that the two read as one scale.
 void MainWindow::UpdateDepthScaleMenu()
 {
     const double ratio = DepthRatio();
+    const PlotAccess* plot = ScaledPlot(m_view);
+    const QString stored = plot ? QString::number(plot->Scale(), 'g', 6) : QString();
     bool common = false;
     for (auto& [action, n] : m_ratioActions) {
         if (n > 0) {
@@ -116,7 +119,8 @@ void MainWindow::UpdateDepthScaleMenu()
         } else {
             action->setChecked(ratio > 0 && !common);
             action->setText(ratio > 0 && !common
-                                ? tr("&Custom (%1)…").arg(RatioChoiceText(std::round(ratio * 100) / 100))
+                                ? tr("&Custom (%1 on paper, %2 in Grid Properties)…")
+                                      .arg(RatioChoiceText(std::round(ratio * 100) / 100), stored)
                                 : tr("&Custom…"));
         }
     }

@@ -3,6 +3,7 @@
 #include "CurveDialogRules.h"
 #include "DataExchange.h"
 #include "DialogIds.h"
+#include "NumberFields.h"
 
 #include "view/CDColorMap.h"
 
@@ -62,9 +63,19 @@ CxDLogCurve::CxDLogCurve(QWidget* parent, DialogLanguage language)
         m_message->setGeometry(r.left, r.top, r.Width(), r.Height());
     }
 
+    m_numbers = std::make_unique<NumberFields>(m_controls, tmpl, m_english, m_message);
+    for (int id : {IDC_LEFTSCALE, IDC_RIGHTSCALE})
+        m_numbers->Add(id, NumberFields::Kind::Float);
+
     for (int id : {IDC_ALIAS, IDC_LEFTSCALE, IDC_RIGHTSCALE})
         if (auto* e = m_controls.Get<QLineEdit>(id))
             connect(e, &QLineEdit::textChanged, this, [this] { OnEditChange(); });
+    // the preview is the curve's header: it follows the column chosen (the
+    // title when there is none) and the pen and fonts the pickers give
+    if (m_cbName) connect(m_cbName, &QComboBox::editTextChanged, this, [this] { OnEditChange(); });
+    m_wndLine.OnChanged([this] { m_stPreview->update(); });
+    m_wndHeadFont.OnChanged([this] { m_stPreview->update(); });
+    m_wndScaleFont.OnChanged([this] { m_stPreview->update(); });
     const auto onClick = [this](int id, void (CxDLogCurve::*handler)()) {
         if (auto* b = m_controls.Get<QAbstractButton>(id))
             connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -109,26 +120,13 @@ bool CxDLogCurve::UpdateData(bool save)
     const DialogBuilder& c = m_controls;
     bool ok = true;
     if (save) {
-        m_message->clear();
-        for (const auto& [id, member] :
-             {std::pair<int, float*>{IDC_LEFTSCALE, &m_fLeft}, {IDC_RIGHTSCALE, &m_fRight}}) {
-            const QByteArray text = c.Text(id).toUtf8();
-            float v = 0;
-            // text that does not begin with a number is passed over quietly
-            if (!ScanFloat(text.constData(), v)) continue;
-            if (!ParseWholeFloat(text.constData(), *member)) {
-                m_message->setText(QString::fromUtf8(EnterNumberMessage(m_english)));
-                if (QWidget* w = c.Control(id)) w->setFocus();
-                ok = false;
-                break;
-            }
-        }
-        if (ok) {
-            m_strAlias = C(c.Text(IDC_ALIAS));
-            m_strName = C(c.Text(IDC_NAME));
-            m_strFillCurve = C(c.Text(IDC_FILLCURVE));
-            m_bFill = c.IsChecked(IDC_FILL) ? 1 : 0;
-        }
+        m_numbers->Read(IDC_LEFTSCALE, m_fLeft);
+        m_numbers->Read(IDC_RIGHTSCALE, m_fRight);
+        ok = m_numbers->Bad().empty();
+        m_strAlias = C(c.Text(IDC_ALIAS));
+        m_strName = C(c.Text(IDC_NAME));
+        m_strFillCurve = C(c.Text(IDC_FILLCURVE));
+        m_bFill = c.IsChecked(IDC_FILL) ? 1 : 0;
     } else {
         c.SetText(IDC_LEFTSCALE, QString::fromStdString(FloatText(m_fLeft)));
         c.SetText(IDC_RIGHTSCALE, QString::fromStdString(FloatText(m_fRight)));
@@ -149,6 +147,7 @@ void CxDLogCurve::OnInitDialog()
         // exchanged stay
         const QString name = m_cbName->currentText();
         const QString fill = m_cbFillCurve->currentText();
+        m_bInUpdate = true;
         DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Left"));
         DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Right"));
         for (int i = 0; i < m_pLog->GetColumnCount(); ++i) {
@@ -156,7 +155,6 @@ void CxDLogCurve::OnInitDialog()
             DialogBuilder::AddSorted(m_cbName, column);
             DialogBuilder::AddSorted(m_cbFillCurve, column);
         }
-        m_bInUpdate = true;
         m_controls.SetText(IDC_NAME, name);
         m_controls.SetText(IDC_FILLCURVE, fill);
         m_bInUpdate = false;
@@ -183,7 +181,9 @@ void CxDLogCurve::ApplyPatternChoice()
 void CxDLogCurve::OnEditChange()
 {
     if (m_bInUpdate) return;
-    if (!UpdateData(true)) return;
+    // a scale that is not a number yet is marked by its field; the preview
+    // goes on following the others
+    UpdateData(true);
     m_stPreview->update();
     m_bDirty = 1;
 }
@@ -241,9 +241,12 @@ void CxDLogCurve::OnColorMap()
 
 void CxDLogCurve::OnOK()
 {
-    // a scale field that is not a number keeps the dialog open with its
-    // message, so nothing typed elsewhere is lost
-    if (!UpdateData(true)) return;
+    // a scale field that is not a number keeps the dialog open with the
+    // field named and in focus, so nothing typed elsewhere is lost
+    if (!UpdateData(true)) {
+        m_numbers->FocusFirstBad();
+        return;
+    }
     m_strName = StripLeadingBlanks(m_strName);
     m_strFillCurve = StripLeadingBlanks(m_strFillCurve);
     if (!CurveEntriesAccepted(m_strName, m_bFill, m_strFillCurve)) return;

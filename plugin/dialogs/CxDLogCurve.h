@@ -14,7 +14,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CWellLog;
+class NumberFields;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -28,9 +31,9 @@ public:
     ~CxDLogCurve() override;
 
     int DoModal();
-    /// The exchange; false, with the message shown, when a scale field
-    /// starts with a number but is not one. The fields after it are then
-    /// not read.
+    /// The exchange; false when a scale field is not a number. That field
+    /// keeps its member and is marked and named on the message line; every
+    /// other field is read all the same, and the focus stays where it is.
     bool UpdateData(bool saveAndValidate);
 
     void OnInitDialog();
@@ -79,6 +82,7 @@ private:
 
     DialogBuilder m_controls;
     QLabel* m_message = nullptr;
+    std::unique_ptr<NumberFields> m_numbers;
     bool m_bInitialised = false;
     bool m_bInUpdate = false;
     bool m_english = false;

@@ -2,8 +2,10 @@
 
 #include "DataExchange.h"
 #include "DialogIds.h"
+#include "NumberFields.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -15,11 +17,41 @@ QString Q(const std::string& s)
 
 } // namespace
 
-CxDLogTrack::CxDLogTrack(QWidget* parent, DialogLanguage language) : QDialog(parent)
+CxDLogTrack::CxDLogTrack(QWidget* parent, DialogLanguage language)
+    : QDialog(parent), m_english(language == DialogLanguage::English)
 {
     m_stPreview = new DialogCanvas(true, this);
-    m_controls.Build(*this, TrackDialogTemplate(language), {{IDC_PREVIEW, m_stPreview}});
+    const DialogTemplate& tmpl = TrackDialogTemplate(language);
+    m_controls.Build(*this, tmpl, {{IDC_PREVIEW, m_stPreview}});
     m_stPreview->SetPainter([this](CDC& dc, const CRect& client) { OnPaint(dc, client); });
+
+    // the paper ratio stands after the depth scale's field, the message on
+    // a line of its own above OK, right of the preview: neither covers a
+    // control
+    m_paperRatio = new QLabel(this);
+    m_paperRatio->setObjectName(QStringLiteral("paperRatio"));
+    if (const ControlTemplate* scale = tmpl.Find(IDC_SCALE)) {
+        const int x = scale->x + scale->cx + 3;
+        const CRect r = DialogUnitsToPixels(x, scale->y + 2, tmpl.cx - 4 - x, 8, m_controls.BaseUnits());
+        m_paperRatio->setGeometry(r.left, r.top, r.Width(), r.Height());
+    }
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setStyleSheet(QStringLiteral("color: #b00000"));
+    const ControlTemplate* preview = tmpl.Find(IDC_PREVIEW);
+    const ControlTemplate* ok = tmpl.Find(IDOK);
+    if (preview && ok) {
+        const int x = preview->x + preview->cx + 7;
+        const CRect r = DialogUnitsToPixels(x, ok->y - 13, tmpl.cx - 4 - x, 10, m_controls.BaseUnits());
+        m_message->setGeometry(r.left, r.top, r.Width(), r.Height());
+    }
+    m_numbers = std::make_unique<NumberFields>(m_controls, tmpl, m_english, m_message);
+    // in the order the English form shows them, top to bottom
+    for (int id : {IDC_SCALE, IDC_GRID3, IDC_GRID2, IDC_GRID1})
+        m_numbers->Add(id, NumberFields::Kind::Float);
+    m_numbers->Add(IDC_SCALENUM, NumberFields::Kind::Int);
+    for (int id : {IDC_LEFTSCALE, IDC_RIGHTSCALE})
+        m_numbers->Add(id, NumberFields::Kind::Float);
 
     for (int id : {IDC_DRAWLINE1, IDC_DRAWLINE2, IDC_DRAWLINE3, IDC_DRAWSCALELINE})
         if (auto* b = m_controls.Get<QAbstractButton>(id))
@@ -63,7 +95,7 @@ bool CxDLogTrack::UpdateData(bool save)
     };
     const auto number = [&](int id, float& member) {
         if (save)
-            ScanFloat(c.Text(id).toUtf8().constData(), member);
+            m_numbers->Read(id, member);
         else
             c.SetText(id, Q(FloatText(member)));
     };
@@ -76,7 +108,7 @@ bool CxDLogTrack::UpdateData(bool save)
     number(IDC_GRID2, m_fGrid2);
     number(IDC_GRID3, m_fGrid3);
     if (save)
-        ScanInt(c.Text(IDC_SCALENUM).toUtf8().constData(), m_nValueScaleNum);
+        m_numbers->Read(IDC_SCALENUM, m_nValueScaleNum);
     else
         c.SetText(IDC_SCALENUM, Q(IntText(m_nValueScaleNum)));
     number(IDC_LEFTSCALE, m_fLog10LeftScale);
@@ -88,18 +120,40 @@ bool CxDLogTrack::UpdateData(bool save)
         c.SetCheck(IDC_LINEAR, m_nLogScale == 0);
         c.SetCheck(IDC_LOG10, m_nLogScale == 1);
     }
+    const bool read = !save || m_numbers->Bad().empty();
     m_bInUpdate = false;
-    return true;
+    return read;
+}
+
+QString CxDLogTrack::Message() const
+{
+    return m_message->text();
+}
+
+QString CxDLogTrack::PaperRatio() const
+{
+    return m_paperRatio->text();
+}
+
+void CxDLogTrack::ShowPaperRatio()
+{
+    float scale = 0;
+    const bool reads = ReadFloatField(m_controls.Text(IDC_SCALE).toUtf8().constData(), scale);
+    m_paperRatio->setText(m_bPaperRatio && reads
+                              ? QString::fromStdString(PaperRatioNote(scale, m_strIndexUnit, m_english))
+                              : QString());
 }
 
 void CxDLogTrack::OnInitDialog()
 {
     UpdateData(false);
+    ShowPaperRatio();
     OnlogyLINER();
 }
 
 void CxDLogTrack::OnValueChanged()
 {
+    ShowPaperRatio();
     if (m_bInUpdate) return;
     m_stPreview->update();
     m_bDirty = 1;
@@ -130,6 +184,11 @@ void CxDLogTrack::OnPaint(CDC& dc, const CRect& client)
 
 void CxDLogTrack::accept()
 {
-    UpdateData(true);
+    // a field that is not a number keeps the dialog open with the field
+    // named and in focus, so the user mends it rather than losing it
+    if (!UpdateData(true)) {
+        m_numbers->FocusFirstBad();
+        return;
+    }
     QDialog::accept();
 }

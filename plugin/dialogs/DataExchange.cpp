@@ -1,9 +1,11 @@
 #include "DataExchange.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -88,7 +90,55 @@ CString StripLeadingBlanks(const CString& text)
     return CString(s.substr(i));
 }
 
-const char* EnterNumberMessage(bool english)
+bool ReadFloatField(const char* text, float& value)
 {
-    return english ? "Please enter a number." : "请输入一个数字。";
+    // "inf", "nan" and numbers beyond the float range read, but are no
+    // value a field can mean
+    float v = 0;
+    if (!ParseWholeFloat(text, v) || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ReadIntField(const char* text, int& value)
+{
+    if (!text) return false;
+    const char* p = text;
+    while (IsBlank(*p))
+        ++p;
+    const char* digits = p;
+    if (*digits == '+' || *digits == '-') ++digits;
+    const char* end = digits;
+    while (std::isdigit(static_cast<unsigned char>(*end)))
+        ++end;
+    if (end == digits) return false;
+    for (const char* q = end; *q; ++q)
+        if (!IsBlank(*q)) return false;
+    return ScanInt(p, value);
+}
+
+std::string FieldName(const char* label)
+{
+    std::string name;
+    for (const char* p = label ? label : ""; *p; ++p) {
+        if (IsBlank(*p)) {
+            if (!name.empty() && name.back() != ' ') name += ' ';
+        } else {
+            name += *p;
+        }
+    }
+    const auto trimEnd = [&name](const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        if (name.size() >= n && name.compare(name.size() - n, n, tail) == 0) name.erase(name.size() - n);
+    };
+    trimEnd(":");
+    trimEnd(" 1");
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+std::string EnterNumberMessage(bool english, const std::string& field)
+{
+    return english ? "\"" + field + "\": please enter a number." : "“" + field + "”：请输入一个数字。";
 }

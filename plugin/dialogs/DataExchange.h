@@ -1,9 +1,10 @@
 #pragma once
 /// @file DataExchange.h
-/// How the properties dialogs turn field texts into numbers and back. The
-/// rules are those of the C library's "%d" and "%f" conversions and of the
-/// host framework's number exchange, kept apart from any widget so that they
-/// can be checked on their own.
+/// How the properties dialogs turn field texts into numbers and back: the
+/// C library's "%d" and "%f" conversions, the host framework's number
+/// format, and the one rule by which a field is read back (the whole text
+/// is the number), kept apart from any widget so that they can be checked
+/// on their own.
 
 #include "platform/CString.h"
 
@@ -34,6 +35,19 @@ short LowWord(int value);
 /// The text without its leading white space; trailing white space stays.
 CString StripLeadingBlanks(const CString& text);
 
-/// The message the dialogs show for a field that starts with a number but
-/// is not one, in the dialogs' language.
-const char* EnterNumberMessage(bool english);
+/// The one rule of every number field the dialogs read back: the whole
+/// text, blanks around it aside, is one number ("12", " -2.5 ", "1e3").
+/// Anything else ("", "abc", "12x", "inf") is a bad field, which leaves its member
+/// as it was and is reported by name.
+bool ReadFloatField(const char* text, float& value);
+/// The same for an integer field: an optional sign and decimal digits; a
+/// value beyond the int range keeps its low 32 bits, as "%d" gives it.
+bool ReadIntField(const char* text, int& value);
+
+/// The name a field is known by in its messages: the caption of its label,
+/// with the label's trailing ":" (and the "1:" of a ratio) and repeated
+/// blanks taken out ("Depth Scale  1:" names "Depth Scale").
+std::string FieldName(const char* label);
+/// The message for a field whose text is not a number, naming the field,
+/// in the dialogs' language.
+std::string EnterNumberMessage(bool english, const std::string& field);

@@ -6,6 +6,7 @@
 #include "DataExchange.h"
 #include "DialogIds.h"
 
+#include "host/welllog/CWellLog.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"
@@ -39,6 +40,9 @@ bool DialogPropertyEditor::EditTrack(CxLogTrack& track)
         dlg.m_fGrid1 = mgr->m_fGrid1;
         dlg.m_fGrid2 = mgr->m_fGrid2;
         dlg.m_fGrid3 = mgr->m_fGrid3;
+        // the stored scale is also shown as the ratio it gives on paper
+        dlg.m_bPaperRatio = mgr->IsDrawByDepth() ? 1 : 0;
+        if (const CWellLog* log = mgr->GetLog()) dlg.m_strIndexUnit = log->GetHeader().indexUnit;
     }
     if (dlg.DoModal() != IDOK) return false;
 

@@ -25,6 +25,22 @@ const ControlTemplate* DialogTemplate::Find(int controlId) const
     return nullptr;
 }
 
+const ControlTemplate* DialogTemplate::CaptionOf(int controlId) const
+{
+    const ControlTemplate* field = Find(controlId);
+    if (!field) return nullptr;
+    const ControlTemplate* best = nullptr;
+    for (const ControlTemplate& c : controls) {
+        if (c.kind != ControlKind::Label && c.kind != ControlKind::CheckBox) continue;
+        if (!*c.text) continue;
+        const bool sameRow = c.y < field->y + field->cy && field->y < c.y + c.cy;
+        // a caption may reach a unit or two under the field it names
+        const bool leftOf = c.x < field->x && c.x + c.cx <= field->x + 2;
+        if (sameRow && leftOf && (!best || c.x + c.cx > best->x + best->cx)) best = &c;
+    }
+    return best;
+}
+
 CSize DialogBaseUnits(int alphabetWidth, int fontHeight)
 {
     return CSize((alphabetWidth / 26 + 1) / 2, fontHeight);

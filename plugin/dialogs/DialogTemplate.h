@@ -52,6 +52,9 @@ struct DialogTemplate {
 
     /// The control of that id, or null.
     const ControlTemplate* Find(int controlId) const;
+    /// The caption a field is read by: the nearest label or check box with
+    /// a text to its left on its row; null when there is none.
+    const ControlTemplate* CaptionOf(int controlId) const;
 };
 
 /// Dialog base units from the dialog font: the width of the 52 letters

@@ -1,6 +1,7 @@
 #include "TrackDialogRules.h"
 
 #include "host/draw/CPenEx.h"
+#include "host/welllog/DepthRatio.h"
 
 #include <cmath>
 
@@ -105,4 +106,12 @@ void DrawTrackPreview(CDC* pDC, const CRect& client, const TrackDialogValues& v)
     CPenEx frame(pDC, kGreen, 2);
     Line(pDC, left, top, left, bottom);
     Line(pDC, right, top, right, bottom);
+}
+
+std::string PaperRatioNote(float scale, const std::string& indexUnit, bool english)
+{
+    if (!(scale > 0) || !std::isfinite(scale)) return {};
+    const double n = RatioForStoredScale(scale, DepthUnitOf(indexUnit));
+    const std::string ratio = RatioText(std::round(n * 100) / 100);
+    return english ? "prints at " + ratio : "纸上 " + ratio;
 }

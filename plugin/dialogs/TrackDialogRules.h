@@ -6,6 +6,8 @@
 #include "platform/CDC.h"
 #include "platform/CRect.h"
 
+#include <string>
+
 /// The dialog's values, named as the track's and the manager's fields.
 struct TrackDialogValues {
     int m_bDrawLine1 = 0;
@@ -41,3 +43,10 @@ bool TrackPreviewDrawn(const TrackDialogValues& v);
 /// divisions in black, the checked depth intervals in green from depth 1000
 /// at the top, and a green edge on either side.
 void DrawTrackPreview(CDC* pDC, const CRect& client, const TrackDialogValues& v);
+
+/// What the depth scale field's stored figure is on paper, shown beside
+/// the field: "prints at 1:755.91" for 200 in metres ("纸上 1:755.91"),
+/// the ratio to two decimals as View › Depth Scale names it. The index unit
+/// is the log's; one that is neither metres nor feet counts as metres, as
+/// the ratio does. Empty when the figure is no positive number.
+std::string PaperRatioNote(float scale, const std::string& indexUnit, bool english);

@@ -242,6 +242,69 @@ TEST(PickerWidgets, FillPickerGridChoosesTheSwatchClicked)
     EXPECT_EQ(picker.m_brush.GetSymbolSet(), "Lithology");
 }
 
+// The grid's swatches show their pattern even when the picker's colours
+// would hide it (the default fill is white on white); choosing one still
+// gives the picker's own colours.
+TEST(PickerSamples, SwatchesDrawPatternsInAColourThatShows)
+{
+    struct Case {
+        const char* what;
+        CWBrush brush;
+        COLORREF fore; ///< the swatch's foreground
+    };
+    ASSERT_TRUE(CWBrush::LoadCustomizeSymbols("Lithology"));
+    const std::string symbol = CWBrush::SymbolNames("Lithology").at(0);
+    const CWBrush clear = CWBrush::MakeHatch(HS_CROSS, RGB(250, 250, 250), RGB(0, 0, 0), false);
+    const Case cases[] = {
+        {"white on white", CWBrush::MakeHatch(HS_CROSS, 0xFFFFFF, 0xFFFFFF), 0x000000},
+        {"black on black", CWBrush::MakeHatch(HS_CROSS, 0x000000, 0x000000), 0xFFFFFF},
+        {"near its ground", CWBrush::MakeHatch(HS_CROSS, RGB(200, 200, 200), RGB(230, 230, 230)), 0x000000},
+        {"a symbol, white on white", CWBrush::MakeSymbol("Lithology", symbol.c_str(), 0xFFFFFF, 0xFFFFFF),
+         0x000000},
+        {"a transparent hatch is seen on white", clear, 0x000000},
+        {"blue on white shows as it is", CWBrush::MakeHatch(HS_CROSS, RGB(0, 0, 255), 0xFFFFFF),
+         RGB(0, 0, 255)},
+        {"a solid fill is its own colour", CWBrush::MakeSolid(0xFFFFFF), 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CWBrush shown = SwatchBrush(c.brush);
+        EXPECT_EQ(shown.GetForeColor(), c.fore);
+        EXPECT_EQ(shown.GetBackColor(), c.brush.GetBackColor());
+        EXPECT_EQ(shown.GetStyle(), c.brush.GetStyle());
+        EXPECT_EQ(shown.GetHatch(), c.brush.GetHatch());
+    }
+}
+
+TEST(PickerWidgets, FillPickerGridShowsEveryPatternOnTheDefaultFill)
+{
+    CFillStyleWnd picker; // a solid white fill, white on white
+    ASSERT_TRUE(picker.LoadCustomizeSymbols("Lithology"));
+    std::unique_ptr<QDialog> chooser(picker.BuildChooser(nullptr));
+    const auto choices = FillChoices("Lithology");
+    int patterned = 0;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].style != CWBrush::Style::Hatch && choices[i].style != CWBrush::Style::Symbol) continue;
+        SCOPED_TRACE(i);
+        auto* b = chooser->findChild<QToolButton*>(QStringLiteral("choice%1").arg(i));
+        ASSERT_NE(b, nullptr);
+        const QImage icon = b->icon().pixmap(b->iconSize()).toImage();
+        // inside the grey frame, the pattern's lines stand out of the white
+        int dark = 0;
+        for (int y = 1; y + 1 < icon.height(); ++y)
+            for (int x = 1; x + 1 < icon.width(); ++x)
+                if (qGray(icon.pixel(x, y)) < 128) ++dark;
+        EXPECT_GT(dark, 0) << "a blank swatch";
+        ++patterned;
+    }
+    EXPECT_EQ(patterned, 18) << "six hatches and twelve symbols";
+
+    chooser->show();
+    QTest::mouseClick(chooser->findChild<QToolButton*>("choice4"), Qt::LeftButton);
+    EXPECT_EQ(picker.m_brush.GetStyle(), CWBrush::Style::Hatch);
+    EXPECT_EQ(picker.m_brush.GetForeColor(), 0xFFFFFFu) << "the choice keeps the picker's colours";
+}
+
 TEST(PickerWidgets, ColourMapEditorAddsMovesAndRemovesPegsWithTheMouse)
 {
     CDColorMap editor;

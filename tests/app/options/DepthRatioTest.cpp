@@ -1,4 +1,4 @@
-#include "app/options/DepthRatio.h"
+#include "host/welllog/DepthRatio.h"
 #include "app/cli/CommandLine.h"
 #include "app/options/PrintSettings.h"
 

@@ -5,8 +5,8 @@
 #include "app/cli/CommandLine.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
-#include "app/options/DepthRatio.h"
 
+#include "host/welllog/DepthRatio.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
 #include "view/CVornView.h"

@@ -3,10 +3,10 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/open/ViewOpener.h"
-#include "app/options/DepthRatio.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PrintOptionsPanel.h"
 
+#include "host/welllog/DepthRatio.h"
 #include "plot/CxLogDrawMgr.h"
 #include "view/CVornView.h"
 
@@ -94,7 +94,11 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     QString error;
     ASSERT_TRUE(window.SetDepthRatio(750, error)) << error.toStdString();
     emit menu->aboutToShow();
-    EXPECT_EQ(menu->actions().constLast()->text(), QStringLiteral("&Custom (1:750)…"));
+    // the custom entry names the figure Grid Properties shows for the same
+    // plot, its stored scale, beside the ratio on paper
+    EXPECT_FLOAT_EQ(mgr->m_fScale, 198.4375f);
+    EXPECT_EQ(menu->actions().constLast()->text(),
+              QStringLiteral("&Custom (1:750 on paper, 198.438 in Grid Properties)…"));
     EXPECT_TRUE(menu->actions().constLast()->isChecked());
 
     // a ratio the plot cannot be drawn at leaves it as it was

@@ -6,6 +6,7 @@
 #include "plugin/dialogs/CxDLogCurve.h"
 #include "plugin/dialogs/DialogIds.h"
 #include "plugin/dialogs/DialogPropertyEditor.h"
+#include "plugin/dialogs/NumberFields.h"
 
 #include "view/CDColorMap.h"
 
@@ -15,8 +16,11 @@
 #include "plot/CxLogTrack.h"
 #include "plot/PropertyEditor.h"
 
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include <functional>
@@ -162,24 +166,85 @@ TEST_F(CurveDialogTest, OkIsRefusedWithoutANameOrAFillPartnerAndBlanksLeadingGo)
     EXPECT_TRUE(curve->m_bFill);
 }
 
-TEST_F(CurveDialogTest, AScaleThatStartsWithANumberButIsNotOneIsReportedInTheDialog)
+// A scale that is not a number, whether it starts with one or not, is
+// named and marked; OK waits for it with the focus there; typing into the
+// other fields goes where it is typed; and the rest of the dialog is read.
+TEST_F(CurveDialogTest, ABadScaleIsNamedAndMarkedAndOkWaitsForIt)
 {
-    const bool ok = Open([](CxDLogCurve& d) {
-        const DialogBuilder& c = d.Controls();
-        TypeInto(c.Control(IDC_ALIAS), "Gamma");
-        TypeInto(c.Control(IDC_LEFTSCALE), "12x");
-        EXPECT_FALSE(d.Message().isEmpty());
-        Click(c.Control(IDOK));
-        EXPECT_TRUE(d.isVisible()) << "OK waits for a number, so nothing typed is lost";
-        TypeInto(c.Control(IDC_LEFTSCALE), "abc");
-        EXPECT_TRUE(d.Message().isEmpty()) << "text that is no number at all is passed over";
-        TypeInto(c.Control(IDC_LEFTSCALE), "12");
-        EXPECT_TRUE(d.Message().isEmpty());
-        Click(c.Control(IDOK));
-    });
-    ASSERT_TRUE(ok);
-    EXPECT_FLOAT_EQ(curve->m_fLeft, 12.0f);
-    EXPECT_EQ(curve->m_strAlias.str(), "Gamma");
+    struct Case {
+        int field;
+        const char* text;
+        const char* name; ///< as the English form names the field
+    };
+    const Case cases[] = {
+        {IDC_LEFTSCALE, "12x", "Left Scale"},
+        {IDC_LEFTSCALE, "abc", "Left Scale"},
+        {IDC_RIGHTSCALE, "", "Right Scale"},
+        {IDC_RIGHTSCALE, "nan", "Right Scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float left = curve->m_fLeft;
+        const float right = curve->m_fRight;
+        const bool ok = Open([&c](CxDLogCurve& d) {
+            const DialogBuilder& ctl = d.Controls();
+            const int other = c.field == IDC_LEFTSCALE ? IDC_RIGHTSCALE : IDC_LEFTSCALE;
+            QWidget* bad = ctl.Control(c.field);
+            TypeInto(bad, QString::fromUtf8(c.text));
+            EXPECT_TRUE(NumberFields::IsMarked(bad)) << "marked as it is typed";
+            EXPECT_FALSE(d.Message().isEmpty());
+
+            // every key of "abc" lands in the other scale, and the title is read
+            TypeInto(ctl.Control(other), "abc");
+            EXPECT_EQ(ctl.Text(other), "abc");
+            EXPECT_EQ(ctl.Text(c.field).toStdString(), c.text);
+            EXPECT_EQ(d.focusWidget(), ctl.Control(other)) << "the first bad field does not pull the focus";
+            TypeInto(ctl.Control(other), "100");
+            TypeInto(ctl.Control(IDC_ALIAS), "Gamma");
+            EXPECT_EQ(ctl.Text(IDC_ALIAS), "Gamma");
+
+            Click(ctl.Control(IDOK));
+            EXPECT_TRUE(d.isVisible()) << "OK waits for a number, so nothing typed is lost";
+            EXPECT_EQ(d.focusWidget(), bad) << "a refused OK shows the field to mend";
+            EXPECT_TRUE(d.Message().contains(QString::fromUtf8(c.name)) ||
+                        CurrentDialogLanguage() != DialogLanguage::English)
+                << d.Message().toStdString();
+
+            TypeInto(bad, "12");
+            EXPECT_FALSE(NumberFields::IsMarked(bad));
+            EXPECT_TRUE(d.Message().isEmpty());
+            Click(ctl.Control(IDOK));
+        });
+        ASSERT_TRUE(ok);
+        EXPECT_FLOAT_EQ(c.field == IDC_LEFTSCALE ? curve->m_fLeft : curve->m_fRight, 12.0f);
+        EXPECT_FLOAT_EQ(c.field == IDC_LEFTSCALE ? curve->m_fRight : curve->m_fLeft, 100.0f);
+        EXPECT_EQ(curve->m_strAlias.str(), "Gamma");
+        curve->m_fLeft = left;
+        curve->m_fRight = right;
+    }
+}
+
+TEST_F(CurveDialogTest, ABadScaleIsNamedByItsCaptionInEitherLanguage)
+{
+    struct Case {
+        DialogLanguage language;
+        int field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {DialogLanguage::English, IDC_LEFTSCALE, "\"Left Scale\": please enter a number."},
+        {DialogLanguage::English, IDC_RIGHTSCALE, "\"Right Scale\": please enter a number."},
+        {DialogLanguage::Chinese, IDC_LEFTSCALE, "“左刻度”：请输入一个数字。"},
+        {DialogLanguage::Chinese, IDC_RIGHTSCALE, "“右刻度”：请输入一个数字。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CxDLogCurve d(nullptr, c.language);
+        d.m_strName = "GR";
+        d.show();
+        TypeInto(d.Controls().Control(c.field), "12x");
+        EXPECT_EQ(d.Message().toStdString(), c.message);
+    }
 }
 
 TEST_F(CurveDialogTest, CancelAfterTheColourMapEditorKeepsTheCurvesMap)
@@ -233,4 +298,95 @@ TEST_F(CurveDialogTest, PreviewDrawsThePickersPenAndTheTypedTitle)
         Click(d.Controls().Control(IDCANCEL));
     });
     EXPECT_FALSE(ok);
+}
+
+namespace {
+
+/// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+/// The texts the preview draws, in order.
+std::vector<std::string> PreviewTexts(CxDLogCurve& d)
+{
+    Recorder r;
+    d.OnPaint(r.dc, d.m_stPreview->ClientRect());
+    std::vector<std::string> texts;
+    for (const DCRecord& rec : r.rec->Primitives())
+        if (rec.kind == DCRecord::Kind::Text) texts.push_back(rec.text);
+    return texts;
+}
+
+QAction* ActionWithData(QMenu* menu, const QString& data)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->data().toString() == data) return a;
+        if (QMenu* sub = a->menu())
+            if (QAction* found = ActionWithData(sub, data)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The preview is the curve's header as it will be drawn: it repaints when
+// the pen or a font is chosen in its picker, and it follows the column the
+// name field is given, as after Add Curve, where the curve starts as "C1".
+TEST_F(CurveDialogTest, PreviewFollowsThePickersAndTheChosenColumn)
+{
+    curve->SetName("C1");
+    curve->m_strAlias = "";
+    const bool ok = Open([](CxDLogCurve& d) {
+        EXPECT_EQ(PreviewTexts(d).back(), "C1");
+        auto* name = d.Controls().Get<QComboBox>(IDC_NAME);
+        ASSERT_NE(name, nullptr);
+        const int sp = name->findText(QStringLiteral("SP"));
+        ASSERT_GE(sp, 0);
+        name->setCurrentIndex(sp);
+        EXPECT_EQ(PreviewTexts(d).back(), "SP") << "the header names the column chosen";
+
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+        };
+        std::unique_ptr<QMenu> penMenu(d.m_wndLine.BuildMenu(nullptr));
+        const Change changes[] = {
+            {"width", [&] { ActionWithData(penMenu.get(), QStringLiteral("width:3"))->trigger(); }},
+            {"style",
+             [&] { ActionWithData(penMenu.get(), QStringLiteral("style:%1").arg(PS_DASH))->trigger(); }},
+            {"title colour",
+             [&] {
+                 QTimer::singleShot(0, [] {
+                     auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                     ASSERT_NE(dlg, nullptr);
+                     dlg->setCurrentColor(QColor(200, 0, 0));
+                     dlg->accept();
+                 });
+                 EXPECT_TRUE(d.m_wndHeadFont.ChooseColor());
+             }},
+        };
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            QApplication::processEvents();
+            PaintCounter counter(d.m_stPreview);
+            change.make();
+            QApplication::processEvents();
+            EXPECT_GT(counter.paints, 0) << "the preview is drawn again";
+        }
+        EXPECT_EQ(d.m_pen.width, 3);
+        EXPECT_EQ(d.m_pen.style, PS_DASH);
+        Click(d.Controls().Control(IDOK));
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(curve->GetName(), std::string("SP"));
 }

@@ -85,3 +85,51 @@ TEST(DataExchange, CountKeepsItsLow16BitsAndNamesLoseOnlyLeadingBlanks)
     EXPECT_EQ(StripLeadingBlanks("\t@Left").str(), "@Left");
     EXPECT_TRUE(StripLeadingBlanks("   ").IsEmpty());
 }
+
+// The one rule of the fields read back: the whole text is the number.
+TEST(DataExchange, AFieldReadsOnlyWhenItsWholeTextIsANumber)
+{
+    struct Case {
+        const char* text;
+        bool reads;
+        float value; ///< the member after the read, from 9
+    };
+    const Case floats[] = {
+        {"12", true, 12.0f},  {" -2.5 ", true, -2.5f}, {"1e3", true, 1000.0f}, {"12x", false, 9.0f},
+        {"abc", false, 9.0f}, {"", false, 9.0f},       {"  ", false, 9.0f},    {"-", false, 9.0f},
+        {"inf", false, 9.0f}, {"nan", false, 9.0f},    {"1e60", false, 9.0f},  {"2.5cm", false, 9.0f},
+    };
+    for (const Case& c : floats) {
+        float v = 9.0f;
+        EXPECT_EQ(ReadFloatField(c.text, v), c.reads) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    const Case ints[] = {
+        {"5", true, 5},    {" +7 ", true, 7}, {"-3", true, -3}, {"5.5", false, 9},
+        {"12x", false, 9}, {"", false, 9},    {"+", false, 9},  {"x5", false, 9},
+    };
+    for (const Case& c : ints) {
+        int v = 9;
+        EXPECT_EQ(ReadIntField(c.text, v), c.reads) << c.text;
+        EXPECT_EQ(v, static_cast<int>(c.value)) << c.text;
+    }
+    int wrapped = 0;
+    EXPECT_TRUE(ReadIntField("4294967301", wrapped));
+    EXPECT_EQ(wrapped, 5) << "beyond the int range the low 32 bits stay, as \"%d\" keeps them";
+}
+
+TEST(DataExchange, ABadFieldIsNamedByItsCaption)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"Depth Scale  1:", "Depth Scale"},
+        {"深度比例  1:", "深度比例"},
+        {"Left Scale", "Left Scale"},
+        {"细线    间隔", "细线 间隔"},
+        {"Number of Ticklines", "Number of Ticklines"},
+        {"", ""},
+    };
+    for (const auto& [label, name] : names)
+        EXPECT_EQ(FieldName(label), name) << label;
+    EXPECT_EQ(EnterNumberMessage(true, "Left Scale"), "\"Left Scale\": please enter a number.");
+    EXPECT_EQ(EnterNumberMessage(false, "左刻度"), "“左刻度”：请输入一个数字。");
+}

@@ -6,6 +6,9 @@
 #include "plugin/dialogs/CxDLogTrack.h"
 #include "plugin/dialogs/DialogIds.h"
 #include "plugin/dialogs/DialogPropertyEditor.h"
+#include "plugin/dialogs/NumberFields.h"
+
+#include "host/welllog/CWellLog.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
@@ -112,9 +115,7 @@ TEST_F(TrackDialogTest, TypedFieldsReachTheTrackAndTheManagerOnOk)
         std::function<void(const CxLogDrawMgr&, const CxLogTrack&)> check;
     };
     const Case cases[] = {
-        {"letters leave the interval", IDC_GRID1, "abc",
-         [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid1, 1.0f); }},
-        {"a number and then letters", IDC_GRID2, "2.5cm",
+        {"an interval with blanks around it", IDC_GRID2, " 2.5 ",
          [](const CxLogDrawMgr& m, const CxLogTrack&) { EXPECT_FLOAT_EQ(m.m_fGrid2, 2.5f); }},
         {"count 0", IDC_SCALENUM, "0",
          [](const CxLogDrawMgr&, const CxLogTrack& t) { EXPECT_EQ(t.m_nValueScaleNum, 0); }},
@@ -199,5 +200,154 @@ TEST_F(TrackDialogTest, DegenerateValuesAreAcceptedAndThePlotStillPaints)
         Mgr().DrawHead(&r.dc);
         Mgr().DrawClient(&r.dc);
         EXPECT_LT(r.rec->Primitives().size(), 5000u) << "the paint ends with a bounded drawing";
+    }
+}
+
+// A field that is not a number is named and marked, OK keeps the dialog
+// open and takes the focus there, typing elsewhere stays where it is typed,
+// and nothing of the bad text reaches the plot.
+TEST_F(TrackDialogTest, ABadNumberIsNamedAndMarkedAndOkWaitsForIt)
+{
+    struct Case {
+        int field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IDC_SCALE, "12x", "\"Depth Scale\": please enter a number."},
+        {IDC_GRID1, "abc", "\"Minor Grid Line Interval\": please enter a number."},
+        {IDC_GRID3, "", "\"Major Grid Line Interval\": please enter a number."},
+        {IDC_SCALENUM, "5.5", "\"Number of Ticklines\": please enter a number."},
+        {IDC_RIGHTSCALE, "1e3x", "\"Right Scale\": please enter a number."},
+        {IDC_SCALE, "inf", "\"Depth Scale\": please enter a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CxDLogTrack d(nullptr, DialogLanguage::English);
+        d.m_fScale = 500;
+        d.m_fGrid1 = 1;
+        d.m_fGrid2 = 5;
+        d.m_fGrid3 = 10;
+        d.m_nValueScaleNum = 5;
+        d.m_fLog10LeftScale = 2;
+        d.m_fLog10RightScale = 2000;
+        d.m_nLogScale = c.field == IDC_RIGHTSCALE ? 1 : 0;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const DialogBuilder& ctl = d.Controls();
+        QWidget* bad = ctl.Control(c.field);
+        TypeInto(bad, QString::fromUtf8(c.text));
+        EXPECT_TRUE(NumberFields::IsMarked(bad)) << "marked as it is typed";
+        EXPECT_EQ(d.Message().toStdString(), c.message);
+
+        // typing in another field goes on there
+        QWidget* other = ctl.Control(IDC_GRID2);
+        TypeInto(other, "2.5");
+        EXPECT_EQ(ctl.Text(IDC_GRID2), "2.5");
+        EXPECT_EQ(d.focusWidget(), other) << "the bad field does not take the focus back";
+        EXPECT_EQ(ctl.Text(c.field).toStdString(), c.text);
+
+        Click(ctl.Control(IDOK));
+        EXPECT_TRUE(d.isVisible()) << "OK waits for a number";
+        EXPECT_EQ(d.focusWidget(), bad) << "a refused OK shows the field to mend";
+        EXPECT_EQ(d.Message().toStdString(), c.message);
+
+        const float before = d.m_fScale;
+        TypeInto(bad, c.field == IDC_SCALENUM ? "7" : "250");
+        EXPECT_FALSE(NumberFields::IsMarked(bad));
+        EXPECT_TRUE(d.Message().isEmpty());
+        Click(ctl.Control(IDOK));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FLOAT_EQ(d.m_fGrid2, 2.5f);
+        EXPECT_FLOAT_EQ(d.m_fScale, c.field == IDC_SCALE ? 250.0f : before);
+    }
+}
+
+TEST_F(TrackDialogTest, ABadNumberIsNamedInTheChineseFormToo)
+{
+    CxDLogTrack d(nullptr, DialogLanguage::Chinese);
+    d.m_fScale = 500;
+    d.m_fGrid1 = 1;
+    d.m_nValueScaleNum = 5;
+    d.show();
+    TypeInto(d.Controls().Control(IDC_SCALE), "12x");
+    EXPECT_EQ(d.Message().toStdString(), "“深度比例”：请输入一个数字。");
+    TypeInto(d.Controls().Control(IDC_SCALE), "200");
+    TypeInto(d.Controls().Control(IDC_GRID1), "x");
+    EXPECT_EQ(d.Message().toStdString(), "“细线 间隔”：请输入一个数字。");
+}
+
+// The depth scale is kept and shown as the plot stores it; beside it stands
+// the ratio it gives on paper, the figure View › Depth Scale uses, so the
+// two read as one scale.
+TEST_F(TrackDialogTest, TheDepthScaleShowsTheRatioItGivesOnPaper)
+{
+    struct Case {
+        const char* unit;
+        const char* typed; ///< null: the stored scale as it opens
+        const char* ratio; ///< empty: none is shown
+    };
+    const Case cases[] = {
+        {"M", nullptr, "1:755.91"},
+        {"M", "52.916667", "1:200"},
+        {"FT", "208.33333", "1:240"},
+        {"", "264.58333", "1:1000"},
+        {"M", "0", ""},
+        {"M", "12x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + (c.typed ? c.typed : "-"));
+        Fresh();
+        CWellLog log;
+        WellLogData data;
+        data.header.indexUnit = c.unit;
+        log.SetTable(std::move(data));
+        Mgr().Attach(&log);
+        Mgr().m_fScale = 200;
+        const bool ok = Open([&c](CxDLogTrack& d) {
+            EXPECT_EQ(d.Controls().Text(IDC_SCALE), "200") << "the field keeps the stored figure";
+            if (c.typed) TypeInto(d.Controls().Control(IDC_SCALE), QString::fromUtf8(c.typed));
+            const std::string ratio = c.ratio;
+            const std::string shown = ratio.empty() ? ""
+                                      : CurrentDialogLanguage() == DialogLanguage::English
+                                          ? "prints at " + ratio
+                                          : "纸上 " + ratio;
+            EXPECT_EQ(d.PaperRatio().toStdString(), shown);
+            Click(d.Controls().Control(IDCANCEL));
+        });
+        EXPECT_FALSE(ok);
+        Mgr().Attach(static_cast<CWellLog*>(nullptr));
+    }
+
+    // a plot drawn by time has no ratio on paper
+    Fresh();
+    Mgr().m_dwFlags &= ~1u;
+    const bool ok = Open([](CxDLogTrack& d) {
+        EXPECT_TRUE(d.PaperRatio().isEmpty());
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+}
+
+// The two scale choices are one group in either form: choosing one clears
+// the other and enables its own fields.
+TEST_F(TrackDialogTest, TheScaleChoicesAreOneGroupInBothLanguages)
+{
+    for (const DialogLanguage language : {DialogLanguage::English, DialogLanguage::Chinese}) {
+        SCOPED_TRACE(language == DialogLanguage::English ? "English" : "Chinese");
+        CxDLogTrack d(nullptr, language);
+        d.m_nLogScale = 0;
+        d.show();
+        const DialogBuilder& c = d.Controls();
+        Click(c.Control(IDC_LOG10));
+        EXPECT_TRUE(c.IsChecked(IDC_LOG10));
+        EXPECT_FALSE(c.IsChecked(IDC_LINEAR));
+        EXPECT_TRUE(c.IsEnabled(IDC_LEFTSCALE) && c.IsEnabled(IDC_RIGHTSCALE));
+        Click(c.Control(IDC_LINEAR));
+        EXPECT_FALSE(c.IsChecked(IDC_LOG10));
+        EXPECT_TRUE(c.IsEnabled(IDC_SCALENUM));
+        EXPECT_TRUE(d.UpdateData(true));
+        EXPECT_EQ(d.m_nLogScale, 0);
     }
 }
