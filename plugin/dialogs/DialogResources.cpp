@@ -27,7 +27,7 @@ const DialogTemplate kGridEnglish{
         {IDC_DRAWLINE1, K::CheckBox, "Minor Grid Line Interval", 120, 66, 128, 10},
         {IDC_GRID1, K::Edit, "", 252, 63, 30, 12},
         {IDC_LINEAR, K::Radio, "Scale Line(Linear)", 120, 83, 88, 10, kGroupStart},
-        {IDC_DRAWSCALELINE, K::CheckBox, "Number of Ticklines", 127, 101, 92, 10, kGroupStart},
+        {IDC_DRAWSCALELINE, K::CheckBox, "Number of Ticklines", 127, 101, 92, 10},
         {IDC_SCALENUM, K::Edit, "", 252, 99, 30, 12},
         {IDC_LOG10, K::Radio, "Logarithmic Scale", 120, 130, 84, 10},
         {IDC_LEFTSCALE, K::Edit, "", 186, 142, 40, 12},
