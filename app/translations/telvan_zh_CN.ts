@@ -348,6 +348,17 @@
     </message>
 </context>
 <context>
+    <name>PagedOutput</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>PrintOptionsPanel</name>
     <message>
         <source>Letter</source>
