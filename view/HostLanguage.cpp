@@ -12,7 +12,8 @@ bool IsSet(const char* value)
 // "C", "C.UTF-8" and "POSIX": the locale that asks for no language at all
 bool IsCLocale(const QString& name)
 {
-    return name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) || name == QLatin1String("POSIX");
+    return name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) ||
+           name == QLatin1String("POSIX");
 }
 
 } // namespace
@@ -40,8 +41,9 @@ bool PrefersChineseMessages(const char* language, const char* lcAll, const char*
     const QString locale = MessagesLocaleName(language, lcAll, lcMessages, lang);
     // "zh", "zh_CN.UTF-8", "zh_TW@radical": the language is what comes
     // before the territory, the codeset and the modifier
-    return locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0) ==
-           QLatin1String("zh");
+    return locale.section(QLatin1Char('_'), 0, 0)
+               .section(QLatin1Char('.'), 0, 0)
+               .section(QLatin1Char('@'), 0, 0) == QLatin1String("zh");
 }
 
 QString HostMessagesLocale()

@@ -290,9 +290,7 @@ QString PagedOutput::RangeText(int page) const
 
 QString PagedOutput::PageText(int page) const
 {
-    return QCoreApplication::translate("PagedOutput", "page %1 of %2")
-        .arg(page + 1)
-        .arg(m_plan.pages.size());
+    return QCoreApplication::translate("PagedOutput", "page %1 of %2").arg(page + 1).arg(m_plan.pages.size());
 }
 
 void PagedOutput::DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at,

@@ -85,7 +85,8 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
     if (fields & PaperSize) {
         m_paper = new QComboBox(this);
         for (const Paper p : kPapers)
-            if (p != Paper::Continuous || withContinuous) m_paper->addItem(PaperLabel(p), static_cast<int>(p));
+            if (p != Paper::Continuous || withContinuous)
+                m_paper->addItem(PaperLabel(p), static_cast<int>(p));
         form->addRow(tr("&Paper:"), m_paper);
         connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintOptionsPanel::Changed);
     }

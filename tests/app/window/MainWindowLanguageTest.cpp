@@ -141,11 +141,8 @@ TEST_F(WindowLanguage, EveryLocaleButChineseIsEnglish)
         const char* lcAll;
         const char* lang;
     } locales[] = {
-        {nullptr, "C.UTF-8"},
-        {nullptr, nullptr},
-        {nullptr, "fr_FR.UTF-8"},
-        {nullptr, "en_US.UTF-8"},
-        {"C.UTF-8", "zh_CN.UTF-8"},
+        {nullptr, "C.UTF-8"},     {nullptr, nullptr},         {nullptr, "fr_FR.UTF-8"},
+        {nullptr, "en_US.UTF-8"}, {"C.UTF-8", "zh_CN.UTF-8"},
     };
     for (const auto& l : locales) {
         UseLocale(l.lcAll, l.lang);
