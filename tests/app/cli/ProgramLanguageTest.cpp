@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 namespace {
 
 bool HasCjk(const QString& text)
@@ -21,38 +18,6 @@ bool HasCjk(const QString& text)
         if (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) return true;
     return false;
 }
-
-/// Sets LANG (null: unset) with the variables before it unset, for the
-/// programs started meanwhile; puts them all back after.
-class LocaleForRuns {
-public:
-    explicit LocaleForRuns(const char* lang)
-    {
-        for (int i = 0; i < 4; ++i) {
-            const char* v = std::getenv(kNames[i]);
-            m_had[i] = v != nullptr;
-            m_kept[i] = v ? v : "";
-            unsetenv(kNames[i]);
-        }
-        if (lang) setenv("LANG", lang, 1);
-    }
-    ~LocaleForRuns()
-    {
-        for (int i = 0; i < 4; ++i) {
-            if (m_had[i])
-                setenv(kNames[i], m_kept[i].c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-    LocaleForRuns(const LocaleForRuns&) = delete;
-    LocaleForRuns& operator=(const LocaleForRuns&) = delete;
-
-private:
-    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    bool m_had[4] = {};
-    std::string m_kept[4];
-};
 
 } // namespace
 
@@ -70,11 +35,8 @@ TEST(ProgramLanguage, TheSvgsTitleAndHeadingFollowTheLocale)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang ? c.lang : "no LANG");
         const QString out = dir.filePath(QStringLiteral("well.svg"));
-        RunResult run;
-        {
-            LocaleForRuns locale(c.lang);
-            run = RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), out});
-        }
+        const RunResult run =
+            RunTelvan({QStringLiteral("render"), ExamplePath(), QStringLiteral("-o"), out}, c.lang);
         ASSERT_TRUE(run.finished && run.exitCode == 0) << run;
         const QString svg = QString::fromUtf8(ReadFile(out));
         const auto title = QRegularExpression(QStringLiteral("<title>(.*?)</title>")).match(svg);
