@@ -18,8 +18,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -225,6 +227,15 @@ TEST_F(WindowLanguage, ChineseLocaleIsChineseThroughout)
 
         EXPECT_EQ(LoadModuleString(IDS_READOUT_DEPTH), "深度");
         EXPECT_FALSE(UseEnglishStrings());
+        // Qt's own dialogs, where the system has their translation
+        const QString qtbase =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+            (std::string(Locale()).find("zh_TW") != std::string::npos ? QStringLiteral("/qtbase_zh_TW.qm")
+                                                                      : QStringLiteral("/qtbase_zh_CN.qm"));
+        if (QFileInfo::exists(qtbase)) {
+            const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+            EXPECT_TRUE(HasCjk(cancel)) << cancel.toStdString();
+        }
         const QString title = SvgTitle(ExportedSvg(window));
         EXPECT_TRUE(HasCjk(title)) << title.toStdString();
     }
