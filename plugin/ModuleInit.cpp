@@ -54,8 +54,12 @@ const CVornViewClass& CTelvanView::ClassRecord()
 extern "C" int TelvanModuleInit()
 {
     // Without the translation the strings stay Chinese, which is still a
-    // working module.
-    if (UseEnglishStrings()) InstallModuleTranslator();
+    // working module. Starting again follows the language the environment
+    // asks for now.
+    if (UseEnglishStrings())
+        InstallModuleTranslator();
+    else
+        RemoveModuleTranslator();
     // the plot classes open their properties dialogs through this editor
     InstallDialogPropertyEditor();
     return 1;

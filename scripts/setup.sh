@@ -12,6 +12,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own Chinese (qtbase_zh_CN.qm) for the standard dialogs of the
+  # program run in a Chinese locale; without it they stay in English
+  qt6-translations-l10n
   libpugixml-dev zlib1g-dev libqpdf-dev
   fonts-wqy-zenhei fonts-dejavu-core
   poppler-utils

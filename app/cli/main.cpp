@@ -4,6 +4,7 @@
 #include "app/open/WellDocument.h"
 #include "app/render/RenderJob.h"
 #include "app/window/MainWindow.h"
+#include "app/window/ProgramTranslations.h"
 
 #include "host/welllog/WellLogInfo.h"
 #include "platform/ControlText.h"
@@ -323,5 +324,7 @@ int main(int argc, char* argv[])
     s_quietStart = false;
     QApplication::setApplicationName(QStringLiteral("telvan"));
     QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
+    // the window's texts and a heading's labels in the user's language
+    InstallProgramTranslations();
     return options.command == Command::Render ? Render(options, begun) : View(options);
 }

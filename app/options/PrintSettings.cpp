@@ -2,6 +2,8 @@
 
 #include "host/welllog/DepthRatio.h"
 
+#include <QCoreApplication>
+
 bool ParsePaper(const QString& text, Paper& paper)
 {
     for (const Paper p : kPapers) {
@@ -86,6 +88,6 @@ bool ParseRatioEntry(const QString& text, double& n)
 
 QString RatioChoiceText(double n)
 {
-    if (!(n > 0)) return QStringLiteral("plot's own scale");
+    if (!(n > 0)) return QCoreApplication::translate("PrintSettings", "plot's own scale");
     return QString::fromStdString(RatioText(n));
 }

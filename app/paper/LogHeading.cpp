@@ -5,6 +5,8 @@
 #include "platform/CDC.h"
 #include "platform/GdiObjects.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -59,10 +61,11 @@ std::string Number(double v)
     return text;
 }
 
+// label is one of the heading's texts, given in the user's language
 void Add(std::vector<HeadingRow>& rows, const char* label, const std::string& value)
 {
     const std::string v = Trimmed(value);
-    if (!v.empty()) rows.push_back({label, v});
+    if (!v.empty()) rows.push_back({QCoreApplication::translate("LogHeading", label).toStdString(), v});
 }
 
 LOGFONT HeadingFont(int height, bool bold)
@@ -107,39 +110,39 @@ HeadingContent HeadingOf(const WellLogHeader& h)
     HeadingContent c;
     c.title = Trimmed(h.well);
     auto& r = c.rows;
-    Add(r, "Company", h.company);
-    Add(r, "Field", h.field);
-    Add(r, "Location", h.location);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Company"), h.company);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Field"), h.field);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Location"), h.location);
     std::string province = h.province;
     if (Trimmed(province).empty()) province = WithUnit(Item(h, {"STAT", "PROV"}));
-    Add(r, "Province / state", province);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Province / state"), province);
     std::string country = h.country;
     if (Trimmed(country).empty()) country = WithUnit(Item(h, {"CTRY", "NATI"}));
-    Add(r, "Country", country);
-    Add(r, "Service company", h.serviceCompany);
-    Add(r, "Date", h.date);
-    Add(r, "UWI", h.uwi);
-    Add(r, "API", h.api);
-    Add(r, "Elevation KB", WithUnit(Item(h, {"EKB"})));
-    Add(r, "Elevation DF", WithUnit(Item(h, {"EDF"})));
-    Add(r, "Elevation GL", WithUnit(Item(h, {"EGL"})));
-    Add(r, "Permanent datum", WithUnit(Item(h, {"PDAT"})));
-    Add(r, "Log measured from", WithUnit(Item(h, {"LMF"})));
-    Add(r, "Drilling measured from", WithUnit(Item(h, {"DMF"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Country"), country);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Service company"), h.serviceCompany);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Date"), h.date);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "UWI"), h.uwi);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "API"), h.api);
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Elevation KB"), WithUnit(Item(h, {"EKB"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Elevation DF"), WithUnit(Item(h, {"EDF"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Elevation GL"), WithUnit(Item(h, {"EGL"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Permanent datum"), WithUnit(Item(h, {"PDAT"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Log measured from"), WithUnit(Item(h, {"LMF"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Drilling measured from"), WithUnit(Item(h, {"DMF"})));
     if (!Trimmed(h.indexMnemonic).empty() || h.start != h.stop) {
         const std::string unit = Trimmed(h.indexUnit);
         std::string range = Number(h.start) + " to " + Number(h.stop) + (unit.empty() ? "" : " " + unit);
         const std::string index = Trimmed(h.indexMnemonic);
         if (!index.empty()) range = index + " " + range;
-        Add(r, "Index", range);
+        Add(r, QT_TRANSLATE_NOOP("LogHeading", "Index"), range);
     }
-    Add(r, "Bit size", WithUnit(Item(h, {"BS", "BIT"})));
-    Add(r, "Mud type", WithUnit(Item(h, {"MUD", "DFT", "MUDT"})));
-    Add(r, "Mud density", WithUnit(Item(h, {"DFD", "MUDD", "MDWT"})));
-    Add(r, "Mud resistivity", AtTemperature(h, "RM", "RMT"));
-    Add(r, "Mud filtrate resistivity", AtTemperature(h, "RMF", "RMFT"));
-    Add(r, "Mud cake resistivity", AtTemperature(h, "RMC", "RMCT"));
-    Add(r, "Bottom-hole temperature", WithUnit(Item(h, {"BHT", "MRT"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Bit size"), WithUnit(Item(h, {"BS", "BIT"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Mud type"), WithUnit(Item(h, {"MUD", "DFT", "MUDT"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Mud density"), WithUnit(Item(h, {"DFD", "MUDD", "MDWT"})));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Mud resistivity"), AtTemperature(h, "RM", "RMT"));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Mud filtrate resistivity"), AtTemperature(h, "RMF", "RMFT"));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Mud cake resistivity"), AtTemperature(h, "RMC", "RMCT"));
+    Add(r, QT_TRANSLATE_NOOP("LogHeading", "Bottom-hole temperature"), WithUnit(Item(h, {"BHT", "MRT"})));
     return c;
 }
 

@@ -17,6 +17,7 @@
 #include "view/QtPainterBackend.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -281,14 +282,15 @@ QString PagedOutput::RangeText(int page) const
     if (s.clientBottom <= s.clientTop) return {};
     // the margin below the plot shows no log
     const double end = std::min(DepthAtRow(s.clientBottom), static_cast<double>(m_plot->EndDepth()));
-    QString range = Depth(DepthAtRow(s.clientTop)) + QStringLiteral(" to ") + Depth(end);
+    QString range = QCoreApplication::translate("PagedOutput", "%1 to %2")
+                        .arg(Depth(DepthAtRow(s.clientTop)), Depth(end));
     if (!m_layout->unit.isEmpty()) range += QLatin1Char(' ') + m_layout->unit;
     return range;
 }
 
 QString PagedOutput::PageText(int page) const
 {
-    return QString("page %1 of %2").arg(page + 1).arg(m_plan.pages.size());
+    return QCoreApplication::translate("PagedOutput", "page %1 of %2").arg(page + 1).arg(m_plan.pages.size());
 }
 
 void PagedOutput::DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at,

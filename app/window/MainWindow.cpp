@@ -61,11 +61,11 @@ void MainWindow::BuildMenus()
         unsigned id;
     } zoomItems[] = {
         // Ctrl+= too: on most layouts "+" needs Shift
-        {"Zoom &In",
+        {QT_TR_NOOP("Zoom &In"),
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          ID_VIEW_ZOOMIN},
-        {"Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ID_VIEW_ZOOMOUT},
-        {"&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, ID_VIEW_ZOOM},
+        {QT_TR_NOOP("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ID_VIEW_ZOOMOUT},
+        {QT_TR_NOOP("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, ID_VIEW_ZOOM},
     };
     for (const auto& item : zoomItems) {
         QAction* action = view->addAction(tr(item.text));

@@ -6,6 +6,7 @@
 #include "app/options/Options.h"
 #include "app/options/PrintSettings.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <memory>
@@ -25,6 +26,9 @@ class WellDocument;
 /// and Help menus. The zoom items are the host's commands and reach the
 /// view through its command routing.
 class MainWindow : public QMainWindow {
+    // its texts are translated under its own name, not QMainWindow's
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     /// A window whose views read plot files through files.
     explicit MainWindow(PlotFiles files);

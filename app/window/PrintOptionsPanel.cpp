@@ -43,6 +43,23 @@ private:
     QHBoxLayout* m_row = nullptr;
 };
 
+// The paper as the panel names it; the command line reads PaperName's.
+QString PaperLabel(Paper paper)
+{
+    switch (paper) {
+    case Paper::Letter:
+        return PrintOptionsPanel::tr("Letter");
+    case Paper::Legal:
+        return PrintOptionsPanel::tr("Legal");
+    case Paper::Continuous:
+        return PrintOptionsPanel::tr("continuous");
+    case Paper::A4:
+    case Paper::A3:
+        break;
+    }
+    return PaperName(paper);
+}
+
 } // namespace
 
 PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARow, QWidget* parent)
@@ -68,7 +85,8 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
     if (fields & PaperSize) {
         m_paper = new QComboBox(this);
         for (const Paper p : kPapers)
-            if (p != Paper::Continuous || withContinuous) m_paper->addItem(PaperName(p), static_cast<int>(p));
+            if (p != Paper::Continuous || withContinuous)
+                m_paper->addItem(PaperLabel(p), static_cast<int>(p));
         form->addRow(tr("&Paper:"), m_paper);
         connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintOptionsPanel::Changed);
     }
@@ -172,7 +190,7 @@ bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings
     if (!pdf) start.paper = Paper::Continuous;
 
     QDialog dialog(parent);
-    dialog.setWindowTitle(QObject::tr("Export Options"));
+    dialog.setWindowTitle(PrintOptionsPanel::tr("Export Options"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* panel = new PrintOptionsPanel(fields, true);
     panel->SetSettings(start);

@@ -7,6 +7,7 @@
 
 #include "app/options/PrintSettings.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,9 @@ class QComboBox;
 class QSpinBox;
 
 class PrintOptionsPanel : public QWidget {
+    // its texts are translated under its own name, not QWidget's
+    Q_DECLARE_TR_FUNCTIONS(PrintOptionsPanel)
+
 public:
     enum Field { Ratio = 1, PaperSize = 2, Orientation = 4, Heading = 8, Dpi = 16 };
 

@@ -33,8 +33,8 @@ CxDLogCurve::CxDLogCurve(QWidget* parent, DialogLanguage language)
     : QDialog(parent), m_english(language == DialogLanguage::English)
 {
     m_wndLine.SetPen(&m_pen);
-    m_wndHeadFont.SetSampleText("Title");
-    m_wndScaleFont.SetSampleText("Scale 123.30");
+    m_wndHeadFont.SetSampleText(m_english ? "Title" : "标题");
+    m_wndScaleFont.SetSampleText(m_english ? "Scale 123.30" : "刻度 123.30");
     // the dialog shows the map as a plain bar
     m_wndColorMap.ModifyFlags(CColorMapWnd::ShowPegs | CColorMapWnd::ShowRange, 0);
     m_stPreview = new DialogCanvas(true, this);

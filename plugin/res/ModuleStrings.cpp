@@ -60,11 +60,6 @@ CString FormatModuleString(unsigned id, const char* arg1, const char* arg2)
         Translated(id).arg(QString::fromUtf8(arg1 ? arg1 : ""), QString::fromUtf8(arg2 ? arg2 : "")));
 }
 
-bool PrefersEnglish(const char* language, const char* lcAll, const char* lcMessages, const char* lang)
-{
-    return PrefersEnglishMessages(language, lcAll, lcMessages, lang);
-}
-
 bool UseEnglishStrings()
 {
     // one rule for the module's strings and the host's controls

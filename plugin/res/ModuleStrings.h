@@ -19,12 +19,8 @@ CString LoadModuleString(unsigned id);
 /// The string of that id with %1 and %2 replaced by the arguments.
 CString FormatModuleString(unsigned id, const char* arg1, const char* arg2);
 
-/// Whether the environment asks for English messages: the first of
-/// LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG that is set
-/// and not empty decides, as it does for the C library's messages.
-bool PrefersEnglish(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
 /// Whether this process should show the module's strings in English: the
-/// default locale's language is English, or the environment asks for it.
+/// host's rule, English in every locale but a Chinese one.
 bool UseEnglishStrings();
 
 /// Installs the English translation of the module's strings; false when it

@@ -224,12 +224,14 @@ std::ostream& operator<<(std::ostream& os, const RunResult& r)
               << "\nstdout: " << r.out.toStdString() << "\nstderr: " << r.err.toStdString();
 }
 
-RunResult RunProgram(const QString& program, const QStringList& args)
+RunResult RunProgram(const QString& program, const QStringList& args, const char* lang)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QLatin1String(name));
+    if (lang) env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
     process.setProcessEnvironment(env);
     process.start(program, args);
     RunResult run;
@@ -244,9 +246,9 @@ RunResult RunProgram(const QString& program, const QStringList& args)
     return run;
 }
 
-RunResult RunTelvan(const QStringList& args)
+RunResult RunTelvan(const QStringList& args, const char* lang)
 {
-    return RunProgram(ProgramPath(), args);
+    return RunProgram(ProgramPath(), args, lang);
 }
 
 QAction* ActionOf(QMainWindow& window, const char* text)

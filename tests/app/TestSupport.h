@@ -98,10 +98,12 @@ struct RunResult {
 std::ostream& operator<<(std::ostream& os, const RunResult& r);
 
 /// Runs a program as on a machine without a display: no platform chosen, no
-/// X or Wayland; killed after two minutes.
-RunResult RunProgram(const QString& program, const QStringList& args);
+/// X or Wayland; killed after two minutes. Its locale is LANG=lang alone
+/// (none when null), whatever the tests run under, so that the texts it
+/// writes do not depend on the tester's language.
+RunResult RunProgram(const QString& program, const QStringList& args, const char* lang = "C.UTF-8");
 /// RunProgram on the built telvan.
-RunResult RunTelvan(const QStringList& args);
+RunResult RunTelvan(const QStringList& args, const char* lang = "C.UTF-8");
 
 inline void PrintTo(const CSize& s, std::ostream* os)
 {

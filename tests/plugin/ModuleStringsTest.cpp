@@ -59,32 +59,6 @@ TEST_F(ModuleStringsTest, EnglishTranslatorNamesViewsInEnglish)
     EXPECT_EQ(OpenedName("W1"), "W1测井曲线");
 }
 
-TEST_F(ModuleStringsTest, FirstMessageVariableThatIsSetDecides)
-{
-    struct Case {
-        const char* language;
-        const char* lcAll;
-        const char* lcMessages;
-        const char* lang;
-        bool english;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, "en_US.UTF-8", true},
-        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", false},
-        {nullptr, nullptr, nullptr, "C.UTF-8", false},
-        {nullptr, nullptr, nullptr, nullptr, false},
-        {"en:zh_CN", nullptr, nullptr, "zh_CN.UTF-8", true},
-        {"zh_CN:en", nullptr, nullptr, "en_GB.UTF-8", false},
-        {"", "zh_CN.UTF-8", nullptr, "en_US.UTF-8", false},
-        {nullptr, nullptr, "en_GB.UTF-8", "zh_CN.UTF-8", true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PrefersEnglish(c.language, c.lcAll, c.lcMessages, c.lang), c.english)
-            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
-            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
-    }
-}
-
 TEST_F(ModuleStringsTest, ModuleStartUpFollowsTheLocale)
 {
     EXPECT_EQ(TelvanModuleInit(), 1);

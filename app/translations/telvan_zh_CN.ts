@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>LogHeading</name>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>油田</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>井位</translation>
+    </message>
+    <message>
+        <source>Province / state</source>
+        <translation>省 / 州</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>测井公司</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>UWI</source>
+        <translation>唯一井号</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API 井号</translation>
+    </message>
+    <message>
+        <source>Elevation KB</source>
+        <translation>补心海拔</translation>
+    </message>
+    <message>
+        <source>Elevation DF</source>
+        <translation>钻台海拔</translation>
+    </message>
+    <message>
+        <source>Elevation GL</source>
+        <translation>地面海拔</translation>
+    </message>
+    <message>
+        <source>Permanent datum</source>
+        <translation>永久基准面</translation>
+    </message>
+    <message>
+        <source>Log measured from</source>
+        <translation>测井深度起算面</translation>
+    </message>
+    <message>
+        <source>Drilling measured from</source>
+        <translation>钻井深度起算面</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Bit size</source>
+        <translation>钻头尺寸</translation>
+    </message>
+    <message>
+        <source>Mud type</source>
+        <translation>泥浆类型</translation>
+    </message>
+    <message>
+        <source>Mud density</source>
+        <translation>泥浆密度</translation>
+    </message>
+    <message>
+        <source>Mud resistivity</source>
+        <translation>泥浆电阻率</translation>
+    </message>
+    <message>
+        <source>Mud filtrate resistivity</source>
+        <translation>泥浆滤液电阻率</translation>
+    </message>
+    <message>
+        <source>Mud cake resistivity</source>
+        <translation>泥饼电阻率</translation>
+    </message>
+    <message>
+        <source>Bottom-hole temperature</source>
+        <translation>井底温度</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>打开(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>导出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>打印预览(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Automatic &amp;Layout</source>
+        <translation>自动布局(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Automatic Layout</source>
+        <translation>自动布局</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About telvan</source>
+        <translation>关于 telvan(&amp;A)</translation>
+    </message>
+    <message>
+        <source>no log is open</source>
+        <translation>没有打开测井数据</translation>
+    </message>
+    <message>
+        <source>cannot build the automatic layout: %1</source>
+        <translation>无法生成自动布局：%1</translation>
+    </message>
+    <message>
+        <source>Laid out automatically from the log&apos;s curves</source>
+        <translation>已按测井曲线自动布局</translation>
+    </message>
+    <message>
+        <source>Open Well Log</source>
+        <translation>打开测井数据</translation>
+    </message>
+    <message>
+        <source>LAS well logs (*.las *.LAS);;All files (*)</source>
+        <translation>LAS 测井数据 (*.las *.LAS);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1: there is no plot to export</source>
+        <translation>%1：没有可导出的绘图</translation>
+    </message>
+    <message>
+        <source>%1: cannot tell the format from the extension (use .png, .svg or .pdf)</source>
+        <translation>%1：无法由扩展名确定格式（请用 .png、.svg 或 .pdf）</translation>
+    </message>
+    <message>
+        <source>%1: will not write over the well log being shown</source>
+        <translation>%1：不能覆盖正在显示的测井数据</translation>
+    </message>
+    <message>
+        <source>%1: will not write over the template the plot was opened with</source>
+        <translation>%1：不能覆盖打开绘图时所用的模板</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>导出绘图</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG 图像 (*.png);;SVG 矢量图 (*.svg);;PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message>
+        <source>there is no plot to print</source>
+        <translation>没有可打印的绘图</translation>
+    </message>
+    <message>
+        <source>Print Plot</source>
+        <translation>打印绘图</translation>
+    </message>
+    <message>
+        <source>About telvan</source>
+        <translation>关于 telvan</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;telvan %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a well log as a log plot: a title band, a header band and tracks of curves against depth.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;telvan %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;以测井图显示测井数据：标题栏、图头栏和随深度绘制曲线的绘图道。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>there is no plot to give a depth scale</source>
+        <translation>没有可设置深度比例的绘图</translation>
+    </message>
+    <message>
+        <source>Depth &amp;Scale</source>
+        <translation>深度比例(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>自定义(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom (%1)…</source>
+        <translation>自定义 (%1)(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Depth Scale</source>
+        <translation>深度比例</translation>
+    </message>
+    <message>
+        <source>Depth scale on paper (1:N):</source>
+        <translation>纸上的深度比例 (1:N)：</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a depth scale 1:N with N a positive number</source>
+        <translation>“%1”不是深度比例 1:N（N 为正数）</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>&amp;Save Plot As…</source>
+        <translation>绘图另存为(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Template…</source>
+        <translation>应用模板(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Track…</source>
+        <translation>增加道绘图(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Add &amp;Curve…</source>
+        <translation>增加曲线绘图(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Add De&amp;pth Track…</source>
+        <translation>增加深度绘图(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除绘图(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Default Template</source>
+        <translation>保存缺省模板(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Project Default Template</source>
+        <translation>保存工程缺省模板(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Log</source>
+        <translation>全井段(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Freeze Headers</source>
+        <translation>冻结图头(&amp;F)</translation>
+    </message>
+    <message>
+        <source>telvan</source>
+        <translation>telvan</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>%1: there is no plot to save</source>
+        <translation>%1：没有可保存的绘图</translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation>保存绘图</translation>
+    </message>
+    <message>
+        <source>Plot, XML (*.xml);;Plot, binary (*.tplt *.plt);;All files (*)</source>
+        <translation>绘图，XML (*.xml);;绘图，二进制 (*.tplt *.plt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>%1: there is no plot to apply it to</source>
+        <translation>%1：没有可应用模板的绘图</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>应用模板</translation>
+    </message>
+    <message>
+        <source>Templates and plots (*.tplt *.xml *.plt);;All files (*)</source>
+        <translation>模板和绘图 (*.tplt *.xml *.plt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The plot has changes that are not saved. Save the plot?</source>
+        <translation>绘图有未保存的修改。是否保存绘图？</translation>
+    </message>
+</context>
+<context>
+    <name>PagedOutput</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOptionsPanel</name>
+    <message>
+        <source>Letter</source>
+        <translation>Letter 信纸</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal 信纸</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>连续纸</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>测井图</translation>
+    </message>
+    <message>
+        <source>The depth scale on paper; type any 1:N</source>
+        <translation>纸上的深度比例；可输入任意 1:N</translation>
+    </message>
+    <message>
+        <source>Depth &amp;scale:</source>
+        <translation>深度比例(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>纸张(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>方向(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>图头(&amp;H)：</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>分辨率(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a depth scale 1:N with N a positive number</source>
+        <translation>“%1”不是深度比例 1:N（N 为正数）</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>导出选项</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSettings</name>
+    <message>
+        <source>plot&apos;s own scale</source>
+        <translation>绘图自身比例</translation>
+    </message>
+</context>
+</TS>
