@@ -18,7 +18,8 @@ packages=(
   libpugixml-dev zlib1g-dev libqpdf-dev
   fonts-wqy-zenhei fonts-dejavu-core
   poppler-utils
-  clang-14 libclang-rt-14-dev
+  # the second compiler of CI, its sanitizer runtime, and the layout check
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()
