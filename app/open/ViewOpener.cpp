@@ -141,9 +141,12 @@ bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QStri
         return false;
     }
     const std::string las = plot->Log() ? plot->Log()->GetHeader().indexUnit : std::string();
-    if (!RatioApplies(*plot, las, notes, error)) return false;
+    OpenNotes unit;
+    if (!RatioApplies(*plot, las, unit, error)) return false;
+    for (const QString& w : unit.warnings)
+        notes.warnings << options.input + QStringLiteral(": ") + w;
     const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
-    const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
+    const double scale = StoredScaleForRatio(options.print.ratio, RatioUnitOf(las), magnification);
     if (!RatioHeightFits(*plot, scale, options.print.ratio, error)) return false;
     plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
@@ -283,11 +286,14 @@ bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNote
         error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
         return false;
     }
-    if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
-        notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
-                                            : QString("the depth unit '%1' is neither metres nor feet")
-                                                  .arg(FileText(indexUnit))) +
-                             QStringLiteral("; the ratio takes it as metres");
+    // a warning, not a remark: when the ratio then fails, or the output
+    // it makes, the guess is the likeliest cause and must be read with it
+    if (!DepthUnitOf(indexUnit))
+        notes.warnings << (indexUnit.empty()
+                               ? QStringLiteral("the depth has no unit")
+                               : QString("the depth unit '%1' is no unit of length the program knows")
+                                     .arg(FileText(ShortQuote(indexUnit)))) +
+                              QStringLiteral("; the ratio takes it as metres");
     return true;
 }
 

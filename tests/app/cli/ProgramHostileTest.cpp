@@ -130,14 +130,15 @@ struct QuotingCase {
     bool listing;       ///< on stdout rather than in a message on stderr
 };
 
-// A remark on a mnemonic or the depth unit, an error on a class name and a
-// listing of a template's titles all quote the file as the log's header is
-// quoted: control characters escaped, the line whole however many NULs.
+// A remark on a mnemonic, a warning on the depth unit, an error on a class
+// name and a listing of a template's titles all quote the file as the log's
+// header is quoted: control characters escaped, the line whole however many
+// NULs.
 TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
 {
     QByteArray las = SmallLas("HERON-2");
     // a gamma ray that the template's GR finds by its unit, and a depth unit
-    // that is neither metres nor feet
+    // of no known length
     las.replace(" GR  .GAPI ", " \x1b[41mGR\x1b[0m.GAPI ");
     las.replace(" DEPT.M    ", " DEPT.\x1b[7mM ");
     ASSERT_TRUE(WriteFile(Path("w.las"), las));
@@ -158,9 +159,9 @@ TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/plot.xml"},
          "bound GR to \\x1B[41mGR\\x1B[0m",
          false},
-        {"the_depth_unit_in_the_ratio_remark",
+        {"the_depth_unit_in_the_ratio_warning",
          {"render", "%1/w.las", "-o", "%1/x.png", "--ratio", "1:200"},
-         "the depth unit '\\x1B[7mM' is neither metres nor feet",
+         "the depth unit '\\x1B[7mM' is no unit of length the program knows",
          false},
         {"a_class_name_in_a_template_error",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/bad.tplt"},
