@@ -89,6 +89,14 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
 
 namespace {
 
+// Whether a scale worked out in double is one the plot can keep in its
+// float: judged before the conversion, which past a float's range is
+// undefined.
+bool IsFloatScale(double scale)
+{
+    return scale >= std::numeric_limits<float>::min() && scale <= std::numeric_limits<float>::max();
+}
+
 // Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
 // 800) by sending the zoom commands, as the menus would.
 bool ApplyZoom(CVornView& view, int zoom, QString& error)
@@ -125,8 +133,8 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
         scale = plot->ScaleForHeight(options.height);
         // the plot keeps its scale as a float, which a window of a few
         // billionths of a unit would round to nothing
-        if (!std::isnormal(static_cast<float>(scale))) {
-            error = QString("the depth window of %1 has no depth scale that draws it %2 units high")
+        if (!IsFloatScale(scale)) {
+            error = QString("the depth window of %1 has no depth scale a plot can keep for --height %2")
                         .arg(span)
                         .arg(options.height);
             return false;
@@ -229,7 +237,7 @@ bool FitShortWindow(CVornView& view, const Options& options, QString& remark, QS
     }
     // a window of depths too close for a float to tell apart has no round
     // scale a plot could keep; it stays at its own
-    if (!std::isnormal(static_cast<float>(scale))) return true;
+    if (!IsFloatScale(scale)) return true;
     const float old = plot->Scale();
     plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();

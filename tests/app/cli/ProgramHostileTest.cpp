@@ -520,6 +520,10 @@ TEST_F(ProgramHostile, ADepthScaleNoPlotCanBeDrawnAtIsRefused)
     QByteArray deepRows = SmallLas("HERON-2");
     deepRows.replace(" 1002.0  70.0\n", " 4294967296  70.0\n 1e30  75.0\n");
     ASSERT_TRUE(WriteFile(Path("deep.las"), deepRows));
+    // and one whose every fitting scale is past a float's range
+    QByteArray wideRows = SmallLas("HERON-2");
+    wideRows.replace(" 1000.0  50.0\n", " -3e38  50.0\n").replace(" 1002.0  70.0\n", " 3e38  70.0\n");
+    ASSERT_TRUE(WriteFile(Path("wide.las"), wideRows));
     ASSERT_TRUE(WriteFile(Path("fine.xml"),
                           QByteArray(SmallPlotXml("GR")).replace("<grid ", "<grid scale=\"1e-5\" ")));
     const struct {
@@ -531,6 +535,8 @@ TEST_F(ProgramHostile, ADepthScaleNoPlotCanBeDrawnAtIsRefused)
          "the window of 100 would be 10000000253 units high at scale 1e-05; it is drawn at scale 5"},
         {{Path("deep.las")},
          "the window of 1e+30 would be 5e+30 units high at scale 200; it is drawn at scale 5e+28"},
+        {{Path("wide.las")},
+         "the window of 6e+38 would be 3e+39 units high at scale 200; it is drawn at scale 5e+37"},
     };
     for (const auto& c : drawn) {
         const RunResult run = RunTelvan(QStringList{QStringLiteral("render")} + c.args +
@@ -539,6 +545,12 @@ TEST_F(ProgramHostile, ADepthScaleNoPlotCanBeDrawnAtIsRefused)
         EXPECT_TRUE(run.err.contains(c.remark)) << run;
         EXPECT_FALSE(run.err.contains("-9223372036854775808")) << run;
     }
+    const RunResult fitted = RunTelvan({QStringLiteral("render"), Path("wide.las"), QStringLiteral("-o"),
+                                        Path("y.png"), QStringLiteral("--height"), QStringLiteral("1")});
+    EXPECT_EQ(fitted.exitCode, 1) << fitted;
+    EXPECT_TRUE(
+        fitted.err.contains("the depth window of 6e+38 has no depth scale a plot can keep for --height 1"))
+        << fitted;
 }
 
 TEST_F(ProgramHostile, AVeryLongHeaderValueIsDrawnCut)
