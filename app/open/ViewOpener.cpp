@@ -131,8 +131,8 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
             return false;
         }
         scale = plot->ScaleForHeight(options.height);
-        // the plot keeps its scale as a float, which a window of a few
-        // billionths of a unit would round to nothing
+        // the plot keeps its scale as a float, which a window too short
+        // or too long for one would round to nothing or overflow
         if (!IsFloatScale(scale)) {
             error = QString("the depth window of %1 has no depth scale a plot can keep for --height %2")
                         .arg(span)
