@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace {
@@ -88,6 +89,14 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
 
 namespace {
 
+// Whether a scale worked out in double is one the plot can keep in its
+// float: judged before the conversion, which past a float's range is
+// undefined.
+bool IsFloatScale(double scale)
+{
+    return scale >= std::numeric_limits<float>::min() && scale <= std::numeric_limits<float>::max();
+}
+
 // Brings the view from 100 percent to zoom (a multiple of 10 from 10 to
 // 800) by sending the zoom commands, as the menus would.
 bool ApplyZoom(CVornView& view, int zoom, QString& error)
@@ -122,6 +131,14 @@ bool ApplyScale(CVornView& view, const Options& options, QString& error)
             return false;
         }
         scale = plot->ScaleForHeight(options.height);
+        // the plot keeps its scale as a float, which a window too short
+        // or too long for one would round to nothing or overflow
+        if (!IsFloatScale(scale)) {
+            error = QString("the depth window of %1 has no depth scale a plot can keep for --height %2")
+                        .arg(span)
+                        .arg(options.height);
+            return false;
+        }
     }
     plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
@@ -141,31 +158,71 @@ bool ApplyRatio(CVornView& view, const Options& options, OpenNotes& notes, QStri
         return false;
     }
     const std::string las = plot->Log() ? plot->Log()->GetHeader().indexUnit : std::string();
-    if (!RatioApplies(*plot, las, notes, error)) return false;
+    OpenNotes unit;
+    if (!RatioApplies(*plot, las, unit, error)) return false;
+    for (const QString& w : unit.warnings)
+        notes.warnings << options.input + QStringLiteral(": ") + w;
     const double magnification = options.command == Command::Render ? options.zoom / 100.0 : 1.0;
-    const double scale = StoredScaleForRatio(options.print.ratio, DepthUnitOf(las), magnification);
+    const double scale = StoredScaleForRatio(options.print.ratio, RatioUnitOf(las), magnification);
     if (!RatioHeightFits(*plot, scale, options.print.ratio, error)) return false;
     plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
     return true;
 }
 
+// Units of height that one unit of depth takes at a stored scale, which is
+// depth units per 1000 units of height (DepthRatio.h).
+double DepthUnitHeight(double scale)
+{
+    return 1000.0 / scale;
+}
+
+// Why the plot's own scale can draw no depth window, or nothing: not a
+// positive number, or so fine that one unit of depth would be taller than a
+// height can be counted. No plot was made at such a scale: its file is
+// damaged. Judged on the scale alone, before any height is worked out from
+// it, since a long window at a sound scale is drawn at one that fits.
+QString ScaleRefusal(double scale)
+{
+    const QString use = QStringLiteral("; give one with --scale, --height or --ratio");
+    if (!(scale > 0) || !std::isfinite(scale))
+        return QString("the depth scale %1 is not a finite positive number").arg(scale) + use;
+    const double perUnit = DepthUnitHeight(scale);
+    if (perUnit <= std::numeric_limits<int>::max()) return {};
+    return QString("the depth scale %1 is too fine to draw at: one unit of depth would be %2 units high, "
+                   "more than the %3 a plot can count")
+               .arg(scale)
+               .arg(perUnit, 0, 'g', 3)
+               .arg(std::numeric_limits<int>::max()) +
+           use;
+}
+
+// A height for a message: whole units, or in powers of ten past what a
+// whole number can hold.
+QString HeightText(double height)
+{
+    constexpr double kWhole = 1e15;
+    if (std::fabs(height) < kWhole) return QString::number(static_cast<qlonglong>(std::llround(height)));
+    return QString::number(height, 'g', 3);
+}
+
 // A window that the plot's scale would draw only a few units high (a short
 // log, a short --start/--end) is drawn at the round scale that gives it
 // room, and one that would be taller than an image can be (a log indexed in
 // tenths of an inch) at the round scale that fits; nothing when the user
-// chose the scale. The remark says what was done.
-QString FitShortWindow(CVornView& view, const Options& options)
+// chose the scale. The remark says what was done. A scale that cannot draw
+// the window at all is refused, with the cause in error.
+bool FitShortWindow(CVornView& view, const Options& options, QString& remark, QString& error)
 {
     constexpr double kLeastHeight = 300.0;
     constexpr double kMostHeight = 30000.0;
     PlotAccess* plot = LaidOutPlot(view);
-    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0 ||
-        !(plot->Scale() > 0.0f))
-        return {};
+    if (!plot || options.scale > 0 || options.height > 0 || options.print.ratio > 0) return true;
+    error = ScaleRefusal(plot->Scale());
+    if (!error.isEmpty()) return false;
     const double span = std::fabs(static_cast<double>(plot->EndDepth()) - plot->StartDepth());
     const double height = std::fabs(plot->WindowHeight(plot->Scale()));
-    if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return {};
+    if (!(span > 0) || !std::isfinite(span) || (height >= kLeastHeight && height <= kMostHeight)) return true;
     // the 1, 2 or 5 x 10^n nearest the limit on the side that keeps within
     // it: the scale at which the window is the limit's height
     const double limit = std::fabs(plot->WindowHeight(height < kLeastHeight ? kLeastHeight : kMostHeight));
@@ -178,14 +235,18 @@ QString FitShortWindow(CVornView& view, const Options& options)
         for (double m : {10.0, 5.0, 2.0, 1.0})
             if (m * decade >= limit) scale = m * decade;
     }
+    // a window of depths too close for a float to tell apart has no round
+    // scale a plot could keep; it stays at its own
+    if (!IsFloatScale(scale)) return true;
     const float old = plot->Scale();
     plot->SetScale(static_cast<float>(scale));
     view.PlotChanged();
-    return QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
-        .arg(span)
-        .arg(static_cast<qlonglong>(std::llround(height)))
-        .arg(static_cast<double>(old))
-        .arg(scale);
+    remark = QString("the window of %1 would be %2 units high at scale %3; it is drawn at scale %4")
+                 .arg(span)
+                 .arg(HeightText(height))
+                 .arg(static_cast<double>(old))
+                 .arg(scale);
+    return true;
 }
 
 // The layout of the options: with auto, tracks built from the log's curves
@@ -252,7 +313,12 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         const QString outside = WindowOutsideLog(view, applied.start, applied.end);
         if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
     }
-    const QString shortLog = FitShortWindow(view, applied);
+    QString shortLog;
+    if (!FitShortWindow(view, applied, shortLog, error)) {
+        // the scale is the plot file's
+        error = plotFile + QStringLiteral(": ") + error;
+        return false;
+    }
     if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
     // the layout fits its depth grid to the scale, so the scale comes first
     if (!ApplyScale(view, applied, error) || !ApplyRatio(view, applied, notes, error) ||
@@ -283,11 +349,14 @@ bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNote
         error = QStringLiteral("the plot is drawn by time; a paper ratio needs a depth");
         return false;
     }
-    if (DepthUnitOf(indexUnit) == DepthUnit::Unknown)
-        notes.remarks << (indexUnit.empty() ? QStringLiteral("the depth has no unit")
-                                            : QString("the depth unit '%1' is neither metres nor feet")
-                                                  .arg(FileText(indexUnit))) +
-                             QStringLiteral("; the ratio takes it as metres");
+    // a warning, not a remark: when the ratio then fails, or the output
+    // it makes, the guess is the likeliest cause and must be read with it
+    if (!DepthUnitOf(indexUnit))
+        notes.warnings << (indexUnit.empty()
+                               ? QStringLiteral("the depth has no unit")
+                               : QString("the depth unit '%1' is no unit of length the program knows")
+                                     .arg(FileText(ShortQuote(indexUnit)))) +
+                              QStringLiteral("; the ratio takes it as metres");
     return true;
 }
 
@@ -298,7 +367,7 @@ bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& er
     error = QString("at %1 the depth window would be %2 units high, more than the %3 a plot can be; "
                     "take a larger ratio or a shorter depth window")
                 .arg(QString::fromStdString(RatioText(n)))
-                .arg(height, 0, 'f', 0)
+                .arg(HeightText(height))
                 .arg(kMaxPlotHeight);
     return false;
 }

@@ -23,7 +23,7 @@ inline constexpr const char* kPlotViewClass = "CTelvanView";
 /// What opening a view noted without failing, each line naming the file
 /// and the cause, without the program's prefix.
 struct OpenNotes {
-    QStringList warnings; ///< something damaged was skipped
+    QStringList warnings; ///< something damaged was skipped, or guessed at
     QStringList remarks;  ///< a choice the program made in the user's stead
 };
 
@@ -41,7 +41,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
                       QString& error);
 
 /// Whether a paper ratio can be put on the plot: not on a plot drawn by
-/// time; a depth in neither metres nor feet is taken as metres, remarked.
+/// time; a depth in a unit of no known length is taken as metres, with a
+/// warning, which a run that fails still shows.
 bool RatioApplies(const PlotAccess& plot, const std::string& indexUnit, OpenNotes& notes, QString& error);
 
 /// Whether the depth window fits the plot at a stored scale: no taller

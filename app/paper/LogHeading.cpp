@@ -1,6 +1,7 @@
 #include "LogHeading.h"
 
 #include "host/draw/IniFont.h"
+#include "host/welllog/DepthUnit.h"
 #include "host/welllog/WellLogData.h"
 #include "platform/CDC.h"
 #include "platform/GdiObjects.h"
@@ -59,6 +60,17 @@ std::string Number(double v)
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
     return text;
+}
+
+// The depth unit as the header writes it, with the symbol the page's
+// footer writes beside it where the two differ more than in letter case:
+// ".1IN (0.1 in)", but "M" alone.
+std::string IndexUnitText(const std::string& lasUnit)
+{
+    const std::string unit = Trimmed(lasUnit);
+    const DepthUnit* known = DepthUnitOf(unit);
+    if (!known || Upper(unit) == Upper(std::string(known->symbol))) return unit;
+    return unit + " (" + std::string(known->symbol) + ")";
 }
 
 // label is one of the heading's texts, given in the user's language
@@ -130,7 +142,7 @@ HeadingContent HeadingOf(const WellLogHeader& h)
     Add(r, QT_TRANSLATE_NOOP("LogHeading", "Log measured from"), WithUnit(Item(h, {"LMF"})));
     Add(r, QT_TRANSLATE_NOOP("LogHeading", "Drilling measured from"), WithUnit(Item(h, {"DMF"})));
     if (!Trimmed(h.indexMnemonic).empty() || h.start != h.stop) {
-        const std::string unit = Trimmed(h.indexUnit);
+        const std::string unit = IndexUnitText(h.indexUnit);
         std::string range = Number(h.start) + " to " + Number(h.stop) + (unit.empty() ? "" : " " + unit);
         const std::string index = Trimmed(h.indexMnemonic);
         if (!index.empty()) range = index + " " + range;

@@ -163,7 +163,7 @@ bool PagedOutput::SetRatioScale(double magnification, QString& error)
 {
     if (!m_plot || !(m_settings.ratio > 0)) return true;
     const CWellLog* log = m_plot->Log();
-    const DepthUnit unit = DepthUnitOf(log ? log->GetHeader().indexUnit : std::string());
+    const DepthUnit unit = RatioUnitOf(log ? log->GetHeader().indexUnit : std::string());
     const double wanted = StoredScaleForRatio(m_settings.ratio, unit, magnification);
     if (!RatioHeightFits(*m_plot, wanted, m_settings.ratio, error)) return false;
     const auto scale = static_cast<float>(wanted);
@@ -242,8 +242,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
             if (heading.Height() > 0) l.heading = measure.Y(l.plot.top + heading.Height()) - measure.Y(0);
         }
         if (log && !m_plot->IsDrawByTime()) {
-            const std::string las = log->GetHeader().indexUnit;
-            l.unit = QString::fromStdString(DepthUnitText(DepthUnitOf(las), las));
+            l.unit = QString::fromStdString(DepthUnitText(log->GetHeader().indexUnit));
         }
     } else {
         // a view with no plot of ours: the whole drawing runs on, with no bands to repeat

@@ -59,8 +59,13 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
     }
     OpenNotes notes;
     if (!RatioApplies(*plot, IndexUnit(*plot), notes, error)) return false;
-    const double wanted = StoredScaleForRatio(n, DepthUnitOf(IndexUnit(*plot)));
-    if (!RatioHeightFits(*plot, wanted, n, error)) return false;
+    const double wanted = StoredScaleForRatio(n, RatioUnitOf(IndexUnit(*plot)));
+    if (!RatioHeightFits(*plot, wanted, n, error)) {
+        // the unit taken as metres is the likeliest reason the scale fails
+        for (const QString& w : notes.warnings)
+            error += QStringLiteral("; ") + w;
+        return false;
+    }
     const auto scale = static_cast<float>(wanted);
     if (scale != plot->Scale()) {
         // a change of the plot the user made: one undo step, and modified
@@ -71,7 +76,8 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
         m_view->PlotChanged();
     }
     m_printChoices.ratio = n;
-    if (!notes.remarks.isEmpty()) statusBar()->showMessage(notes.remarks.join(QStringLiteral("; ")), 8000);
+    const QStringList said = notes.warnings + notes.remarks;
+    if (!said.isEmpty()) statusBar()->showMessage(said.join(QStringLiteral("; ")), 8000);
     return true;
 }
 
@@ -79,7 +85,7 @@ double MainWindow::DepthRatio() const
 {
     const PlotAccess* plot = ScaledPlot(m_view);
     if (!plot) return 0;
-    return RatioForStoredScale(plot->Scale(), DepthUnitOf(IndexUnit(*plot)));
+    return RatioForStoredScale(plot->Scale(), RatioUnitOf(IndexUnit(*plot)));
 }
 
 void MainWindow::BuildDepthScaleMenu(QMenu* view)

@@ -1,6 +1,5 @@
 #include "DepthRatio.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,40 +7,21 @@
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kFeetPerInch = 1.0 / 12.0;
 // 1000 logical units at 96 to the inch
 constexpr double kInchesPer1000Units = 1000.0 / 96.0;
 
-std::string Upper(const std::string& s)
-{
-    std::string u;
-    for (const char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 } // namespace
 
-DepthUnit DepthUnitOf(const std::string& lasUnit)
+DepthUnit RatioUnitOf(const std::string& lasUnit)
 {
-    const std::string u = Upper(lasUnit);
-    if (u == "M" || u == "METRE" || u == "METRES" || u == "METER" || u == "METERS") return DepthUnit::Metres;
-    if (u == "F" || u == "FT" || u == "FEET" || u == "FOOT") return DepthUnit::Feet;
-    return DepthUnit::Unknown;
+    const DepthUnit* unit = DepthUnitOf(lasUnit);
+    return unit ? *unit : kMetre;
 }
 
-std::string DepthUnitText(DepthUnit unit, const std::string& lasUnit)
+std::string DepthUnitText(const std::string& lasUnit)
 {
-    switch (unit) {
-    case DepthUnit::Metres:
-        return "m";
-    case DepthUnit::Feet:
-        return "ft";
-    case DepthUnit::Unknown:
-        break;
-    }
-    return lasUnit;
+    const DepthUnit* unit = DepthUnitOf(lasUnit);
+    return unit ? std::string(unit->symbol) : lasUnit;
 }
 
 bool ParseRatio(const std::string& text, double& n)
@@ -66,17 +46,17 @@ std::string RatioText(double n)
     return text;
 }
 
-double DepthPerInch(double n, DepthUnit unit)
+double DepthPerInch(double n, const DepthUnit& unit)
 {
-    return n * (unit == DepthUnit::Feet ? kFeetPerInch : kMetresPerInch);
+    return n * (kMetresPerInch / unit.metres);
 }
 
-double StoredScaleForRatio(double n, DepthUnit unit, double magnification)
+double StoredScaleForRatio(double n, const DepthUnit& unit, double magnification)
 {
     return DepthPerInch(n, unit) * kInchesPer1000Units * magnification;
 }
 
-double RatioForStoredScale(double scale, DepthUnit unit)
+double RatioForStoredScale(double scale, const DepthUnit& unit)
 {
     return scale / (DepthPerInch(1.0, unit) * kInchesPer1000Units);
 }

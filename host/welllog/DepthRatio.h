@@ -6,17 +6,19 @@
 /// height, and the view puts 96 logical units to the inch at 100 percent.
 /// A paper ratio 1:N says that one unit of paper length stands for N units
 /// of depth in the same unit, so in metres 1 m of log is 1000 / N mm of
-/// paper and in feet 1:240 is 5 in per 100 ft.
+/// paper, in feet 1:240 is 5 in per 100 ft, and in tenths of an inch 1:200
+/// is 2000 units to the inch.
+
+#include "host/welllog/DepthUnit.h"
 
 #include <string>
 
-/// The unit of a log's depth index, as far as a paper ratio cares.
-enum class DepthUnit { Metres, Feet, Unknown };
-
-/// The unit a LAS index unit names ("M", "m", "METRES", "F", "FT", "FEET" ...).
-DepthUnit DepthUnitOf(const std::string& lasUnit);
-/// "m" or "ft"; the LAS unit itself when it is neither.
-std::string DepthUnitText(DepthUnit unit, const std::string& lasUnit = {});
+/// The unit a ratio measures a log's depth in: the one its LAS index unit
+/// names, or the metre when the table knows none (which RatioApplies says).
+DepthUnit RatioUnitOf(const std::string& lasUnit);
+/// The unit as a page writes it: its symbol ("m", "ft", "0.1 in"); the LAS
+/// unit itself when the table knows none.
+std::string DepthUnitText(const std::string& lasUnit);
 
 /// The largest N of a ratio 1:N: beyond it a page shows more than a
 /// kilometre per millimetre, which no one files.
@@ -29,11 +31,11 @@ bool ParseRatio(const std::string& text, double& n);
 std::string RatioText(double n);
 
 /// Depth units that one inch of paper shows at 1:N.
-double DepthPerInch(double n, DepthUnit unit);
+double DepthPerInch(double n, const DepthUnit& unit);
 
 /// The stored scale (depth units per 1000 logical units) that puts 1:N on
 /// paper when a logical unit is magnification / 96 of an inch there (the
 /// zoom, and any narrowing to the page, times 1 at 100 percent).
-double StoredScaleForRatio(double n, DepthUnit unit, double magnification = 1.0);
+double StoredScaleForRatio(double n, const DepthUnit& unit, double magnification = 1.0);
 /// The ratio N that a stored scale gives at 100 percent.
-double RatioForStoredScale(double scale, DepthUnit unit);
+double RatioForStoredScale(double scale, const DepthUnit& unit);

@@ -111,7 +111,7 @@ void DrawTrackPreview(CDC* pDC, const CRect& client, const TrackDialogValues& v)
 std::string PaperRatioNote(float scale, const std::string& indexUnit, bool english)
 {
     if (!(scale > 0) || !std::isfinite(scale)) return {};
-    const double n = RatioForStoredScale(scale, DepthUnitOf(indexUnit));
+    const double n = RatioForStoredScale(scale, RatioUnitOf(indexUnit));
     const std::string ratio = RatioText(std::round(n * 100) / 100);
     return english ? "prints at " + ratio : "纸上 " + ratio;
 }

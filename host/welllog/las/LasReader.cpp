@@ -9,6 +9,7 @@
 #include "LasParallel.h"
 #include "LasText.h"
 #include "platform/ControlText.h"
+#include "host/welllog/DepthUnit.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
 #include "platform/HugePages.h"
@@ -50,8 +51,7 @@ bool IsTimeUnit(std::string_view u)
 }
 bool IsDepthUnit(std::string_view u)
 {
-    return OneOfNoCase(u, {"M", "FT", "F", "FEET", "FOOT", "IN", ".1IN", "0.1IN", "CM", "MM", "KM", "DM",
-                           "METER", "METERS", "METRE", "METRES", "USFT"});
+    return DepthUnitOf(u) != nullptr;
 }
 
 /// The shortest decimal that reads back as f, as a double ("12.05", not

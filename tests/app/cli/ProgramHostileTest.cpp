@@ -130,14 +130,15 @@ struct QuotingCase {
     bool listing;       ///< on stdout rather than in a message on stderr
 };
 
-// A remark on a mnemonic or the depth unit, an error on a class name and a
-// listing of a template's titles all quote the file as the log's header is
-// quoted: control characters escaped, the line whole however many NULs.
+// A remark on a mnemonic, a warning on the depth unit, an error on a class
+// name and a listing of a template's titles all quote the file as the log's
+// header is quoted: control characters escaped, the line whole however many
+// NULs.
 TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
 {
     QByteArray las = SmallLas("HERON-2");
     // a gamma ray that the template's GR finds by its unit, and a depth unit
-    // that is neither metres nor feet
+    // of no known length
     las.replace(" GR  .GAPI ", " \x1b[41mGR\x1b[0m.GAPI ");
     las.replace(" DEPT.M    ", " DEPT.\x1b[7mM ");
     ASSERT_TRUE(WriteFile(Path("w.las"), las));
@@ -158,9 +159,9 @@ TEST_F(ProgramHostile, MessagesQuoteTheFileWithItsControlsEscaped)
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/plot.xml"},
          "bound GR to \\x1B[41mGR\\x1B[0m",
          false},
-        {"the_depth_unit_in_the_ratio_remark",
+        {"the_depth_unit_in_the_ratio_warning",
          {"render", "%1/w.las", "-o", "%1/x.png", "--ratio", "1:200"},
-         "the depth unit '\\x1B[7mM' is neither metres nor feet",
+         "the depth unit '\\x1B[7mM' is no unit of length the program knows",
          false},
         {"a_class_name_in_a_template_error",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/bad.tplt"},
@@ -461,6 +462,95 @@ TEST_F(ProgramHostile, APlotTooLargeForAnyDeviceIsRefused)
                                         QStringLiteral("--height"), QStringLiteral("1000")});
     EXPECT_EQ(fitted.exitCode, 0) << fitted;
     EXPECT_TRUE(QFileInfo(Path("fit.png")).size() > 0);
+}
+
+// A plot file's depth scale that can draw no window (not a positive
+// number, or one unit of depth taller than a height can be counted) is
+// refused with the file named, before a height is rounded from it; a window
+// too tall at a sound scale is still drawn at one that fits, and said in
+// figures that are the true ones.
+TEST_F(ProgramHostile, ADepthScaleNoPlotCanBeDrawnAtIsRefused)
+{
+    ASSERT_TRUE(WriteFile(Path("w.las"), SmallLas("HERON-2")));
+    const struct {
+        const char* scale; ///< as the plot file holds it
+        const char* cause;
+    } refused[] = {
+        {"2.29589e-38",
+         "the depth scale 2.29589e-38 is too fine to draw at: one unit of depth would be 4.36e+40 "
+         "units high, more than the 2147483647 a plot can count"},
+        {"1e-7", "the depth scale 1e-07 is too fine to draw at"},
+        {"0", "the depth scale 0 is not a finite positive number"},
+        {"-5", "the depth scale -5 is not a finite positive number"},
+        {"nan", "the depth scale nan is not a finite positive number"},
+        {"inf", "the depth scale inf is not a finite positive number"},
+    };
+    // the template names the log's curve, or none of them, and the layout is
+    // the template's or the automatic one
+    for (const char* curve : {"GR", "XX"}) {
+        for (const auto& c : refused) {
+            const QString plot = Path("plot.xml");
+            QByteArray xml = SmallPlotXml(curve);
+            xml.replace("<grid ", QByteArray("<grid scale=\"") + c.scale + "\" ");
+            ASSERT_TRUE(WriteFile(plot, xml));
+            for (const bool automatic : {false, true}) {
+                SCOPED_TRACE(std::string(curve) + " " + c.scale + (automatic ? " auto" : ""));
+                QStringList args{QStringLiteral("render"), Path("w.las"), QStringLiteral("--template"), plot};
+                args << QStringLiteral("-o") << Path("x.png");
+                if (automatic) args << QStringLiteral("--layout") << QStringLiteral("auto");
+                const RunResult run = RunTelvan(args);
+                EXPECT_EQ(run.exitCode, 1) << run;
+                ASSERT_FALSE(run.ErrLines().isEmpty()) << run;
+                EXPECT_TRUE(run.ErrLines().constLast().startsWith(
+                    QStringLiteral("telvan: ") + plot + QStringLiteral(": ") + QLatin1String(c.cause)))
+                    << run;
+                EXPECT_FALSE(QFileInfo::exists(Path("x.png")));
+                // the user's own scale replaces it
+                const RunResult scaled =
+                    RunTelvan(args + QStringList{QStringLiteral("--scale"), QStringLiteral("50")});
+                EXPECT_EQ(scaled.exitCode, 0) << scaled;
+                QFile::remove(Path("x.png"));
+            }
+        }
+    }
+
+    // a window taller than a height can be counted at a fine but sound
+    // scale (the float nearest 1e-5), and a log longer than a whole number
+    // of units holds at the default template's
+    QByteArray deepRows = SmallLas("HERON-2");
+    deepRows.replace(" 1002.0  70.0\n", " 4294967296  70.0\n 1e30  75.0\n");
+    ASSERT_TRUE(WriteFile(Path("deep.las"), deepRows));
+    // and one whose every fitting scale is past a float's range
+    QByteArray wideRows = SmallLas("HERON-2");
+    wideRows.replace(" 1000.0  50.0\n", " -3e38  50.0\n").replace(" 1002.0  70.0\n", " 3e38  70.0\n");
+    ASSERT_TRUE(WriteFile(Path("wide.las"), wideRows));
+    ASSERT_TRUE(WriteFile(Path("fine.xml"),
+                          QByteArray(SmallPlotXml("GR")).replace("<grid ", "<grid scale=\"1e-5\" ")));
+    const struct {
+        QStringList args;
+        const char* remark;
+    } drawn[] = {
+        {{Path("w.las"), QStringLiteral("--template"), Path("fine.xml"), QStringLiteral("--start"),
+          QStringLiteral("1000"), QStringLiteral("--end"), QStringLiteral("1100")},
+         "the window of 100 would be 10000000253 units high at scale 1e-05; it is drawn at scale 5"},
+        {{Path("deep.las")},
+         "the window of 1e+30 would be 5e+30 units high at scale 200; it is drawn at scale 5e+28"},
+        {{Path("wide.las")},
+         "the window of 6e+38 would be 3e+39 units high at scale 200; it is drawn at scale 5e+37"},
+    };
+    for (const auto& c : drawn) {
+        const RunResult run = RunTelvan(QStringList{QStringLiteral("render")} + c.args +
+                                        QStringList{QStringLiteral("-o"), Path("y.png")});
+        EXPECT_EQ(run.exitCode, 0) << run;
+        EXPECT_TRUE(run.err.contains(c.remark)) << run;
+        EXPECT_FALSE(run.err.contains("-9223372036854775808")) << run;
+    }
+    const RunResult fitted = RunTelvan({QStringLiteral("render"), Path("wide.las"), QStringLiteral("-o"),
+                                        Path("y.png"), QStringLiteral("--height"), QStringLiteral("1")});
+    EXPECT_EQ(fitted.exitCode, 1) << fitted;
+    EXPECT_TRUE(
+        fitted.err.contains("the depth window of 6e+38 has no depth scale a plot can keep for --height 1"))
+        << fitted;
 }
 
 TEST_F(ProgramHostile, AVeryLongHeaderValueIsDrawnCut)

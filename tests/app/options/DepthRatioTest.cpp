@@ -11,43 +11,77 @@ namespace {
 
 struct RatioCase {
     const char* unit; ///< as a LAS header writes it
-    DepthUnit expected;
     double n;
-    double paperPerHundred; ///< paper for 100 units of depth: mm in metres, inches in feet
-    double storedScale;     ///< depth units per 1000 logical units at 96 to the inch
+    double perInch;     ///< depth units one inch of paper shows
+    double storedScale; ///< depth units per 1000 logical units at 96 to the inch
 };
 
 // The field's own figures: 1:200 is 5 mm to the metre, 1:240 is 5 in to
-// 100 ft, 1:600 is 2 in to 100 ft; 132.29 is the help's 1:500 in metres.
+// 100 ft, 1:600 is 2 in to 100 ft; 132.29 is the help's 1:500 in metres. In
+// any other unit 1:N is still an inch of paper to N inches of hole: 1:200
+// of a log in tenths of an inch is 2000 of its units to the inch.
 // clang-format off
 const RatioCase kRatios[] = {
-    {"M",      DepthUnit::Metres, 200,  500.0, 52.916667},
-    {"m",      DepthUnit::Metres, 500,  200.0, 132.291667},
-    {"METRES", DepthUnit::Metres, 1000, 100.0, 264.583333},
-    {"F",      DepthUnit::Feet,   240,  5.0,   208.333333},
-    {"FT",     DepthUnit::Feet,   600,  2.0,   520.833333},
-    {"feet",   DepthUnit::Feet,   1200, 1.0,   1041.666667},
+    {"M",      200,   5.08,     52.916667},
+    {"m",      500,   12.7,     132.291667},
+    {"METRES", 1000,  25.4,     264.583333},
+    {"F",      240,   20.0,     208.333333},
+    {"FT",     600,   50.0,     520.833333},
+    {"feet",   1200,  100.0,    1041.666667},
+    {".1IN",   200,   2000.0,   20833.333333},
+    {"0.1IN",  500,   5000.0,   52083.333333},
+    {"IN",     240,   240.0,    2500.0},
+    {"CM",     200,   508.0,    5291.666667},
+    {"MM",     500,   12700.0,  132291.666667},
+    {"DM",     1000,  254.0,    2645.833333},
+    {"KM",     10000, 0.254,    2.645833},
+    // the survey foot is 2 parts in a million longer: fewer to the inch
+    {"USFT",   240,   19.99996, 208.332917},
 };
 // clang-format on
 
-TEST(DepthRatio, TheFieldsRatiosGiveTheirPaperLengthAndStoredScale)
+TEST(DepthRatio, ARatioIsTrueOnPaperInEveryUnitOfLength)
 {
     for (const RatioCase& c : kRatios) {
         SCOPED_TRACE(std::string(c.unit) + " 1:" + std::to_string(c.n));
-        const DepthUnit unit = DepthUnitOf(c.unit);
-        EXPECT_EQ(unit, c.expected);
-        const double perInch = DepthPerInch(c.n, unit);
-        // mm of paper for 100 m, inches for 100 ft
-        const double paper = unit == DepthUnit::Metres ? 100.0 / perInch * 25.4 : 100.0 / perInch;
-        EXPECT_NEAR(paper, c.paperPerHundred, 1e-9);
-        EXPECT_NEAR(StoredScaleForRatio(c.n, unit), c.storedScale, 1e-5);
+        ASSERT_NE(DepthUnitOf(c.unit), nullptr);
+        const DepthUnit unit = RatioUnitOf(c.unit);
+        EXPECT_NEAR(DepthPerInch(c.n, unit), c.perInch, c.perInch * 1e-12);
+        // an inch of paper is N inches of hole, in the log's own unit
+        EXPECT_NEAR(DepthPerInch(c.n, unit) * unit.metres, c.n * 0.0254, c.n * 1e-15);
+        EXPECT_NEAR(StoredScaleForRatio(c.n, unit), c.storedScale, 1e-6 * c.storedScale);
         // zoom or a narrowing to the page makes a logical unit longer or
         // shorter on paper; the scale follows so that the ratio holds
-        EXPECT_NEAR(StoredScaleForRatio(c.n, unit, 1.5), 1.5 * c.storedScale, 1e-5);
-        EXPECT_NEAR(RatioForStoredScale(StoredScaleForRatio(c.n, unit), unit), c.n, 1e-9);
+        EXPECT_NEAR(StoredScaleForRatio(c.n, unit, 1.5), 1.5 * c.storedScale, 1e-6 * c.storedScale);
+        EXPECT_NEAR(RatioForStoredScale(StoredScaleForRatio(c.n, unit), unit), c.n, 1e-9 * c.n);
     }
-    EXPECT_EQ(DepthUnitOf("MS"), DepthUnit::Unknown);
-    EXPECT_EQ(DepthUnitOf(""), DepthUnit::Unknown);
+}
+
+TEST(DepthRatio, AUnitOfNoKnownLengthIsTakenAsMetresAndQuotedAsItIs)
+{
+    const struct {
+        const char* unit;
+        const char* text; ///< on a page
+        double perInchAt200;
+    } cases[] = {
+        {"M", "m", 5.08},
+        {"METRES", "m", 5.08},
+        {"FT", "ft", 200 / 12.0},
+        {".1IN", "0.1 in", 2000.0},
+        {"USFT", "US ft", 16.6666333333},
+        {"km", "km", 0.00508},
+        {"MS", "MS", 5.08},
+        {"XYZ", "XYZ", 5.08},
+        {"", "", 5.08},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_EQ(DepthUnitText(c.unit), c.text);
+        EXPECT_NEAR(DepthPerInch(200, RatioUnitOf(c.unit)), c.perInchAt200, c.perInchAt200 * 1e-11);
+    }
+    EXPECT_EQ(RatioUnitOf("XYZ"), kMetre);
+    // the metre's figures are the ones the plot always had, to the bit
+    EXPECT_EQ(StoredScaleForRatio(500, kMetre), 500 * 0.0254 * (1000.0 / 96.0));
 }
 
 TEST(DepthRatio, OnlyOneToAPositiveNReads)

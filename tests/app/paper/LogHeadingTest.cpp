@@ -103,6 +103,37 @@ TEST(LogHeading, ShowsWhatTheHeaderHoldsInTheOrderAHeadingReadsAndNothingEmpty)
     EXPECT_EQ(LogHeading(HeadingOf(WellLogHeader()), 500).Height(), 0);
 }
 
+// The index gives the header's own unit, and where it is not plain the
+// symbol that the footer of every page writes for it.
+TEST(LogHeading, TheIndexNamesItsUnitAsTheHeaderAndThePagesDo)
+{
+    const struct {
+        const char* unit;
+        const char* index;
+    } cases[] = {
+        {"M", "DEPT 1500 to 2000.0244 M"},
+        {"m", "DEPT 1500 to 2000.0244 m"},
+        {"FT", "DEPT 1500 to 2000.0244 FT"},
+        {" ft ", "DEPT 1500 to 2000.0244 ft"},
+        {"METRES", "DEPT 1500 to 2000.0244 METRES (m)"},
+        {"F", "DEPT 1500 to 2000.0244 F (ft)"},
+        {".1IN", "DEPT 1500 to 2000.0244 .1IN (0.1 in)"},
+        {"0.1IN", "DEPT 1500 to 2000.0244 0.1IN (0.1 in)"},
+        {"IN", "DEPT 1500 to 2000.0244 IN"},
+        {"CM", "DEPT 1500 to 2000.0244 CM"},
+        {"MM", "DEPT 1500 to 2000.0244 MM"},
+        {"KM", "DEPT 1500 to 2000.0244 KM"},
+        {"USFT", "DEPT 1500 to 2000.0244 USFT (US ft)"},
+        {"XYZ", "DEPT 1500 to 2000.0244 XYZ"},
+        {"", "DEPT 1500 to 2000.0244"},
+    };
+    for (const auto& c : cases) {
+        WellLogHeader h = FullHeader();
+        h.indexUnit = c.unit;
+        EXPECT_EQ(ValueOf(HeadingOf(h), "Index"), c.index) << '"' << c.unit << '"';
+    }
+}
+
 TEST(LogHeading, IsABorderedTableAcrossThePlotsWidth)
 {
     const HeadingContent content = HeadingOf(FullHeader());

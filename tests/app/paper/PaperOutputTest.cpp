@@ -96,42 +96,84 @@ protected:
 
 TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
 {
-    const QString metres = Path("metres.las");
-    const QString feet = Path("feet.las");
-    ASSERT_TRUE(WriteFile(metres, RampLas("M", 1000, 1400, 0.25)));
-    ASSERT_TRUE(WriteFile(feet, RampLas("FT", 3000, 4400, 0.5)));
     struct Case {
         const char* name;
-        const QString* log;
+        const char* unit; ///< the log's depth unit, as its header writes it
+        double start, stop, step;
         const char* ratio;
         double top, shortEnd, longEnd;
         double perInch; ///< depth units to an inch of paper
     };
+    // in every unit 1:N is an inch of paper to N inches of hole
     const Case cases[] = {
-        {"metres_200", &metres, "1:200", 1000, 1050, 1100, 200 * 0.0254},
-        {"metres_500", &metres, "1:500", 1000, 1100, 1300, 500 * 0.0254},
-        {"feet_240", &feet, "1:240", 3000, 3100, 3300, 20.0}, // 5 in to 100 ft
-        {"feet_600", &feet, "1:600", 3000, 3200, 3700, 50.0}, // 2 in to 100 ft
+        {"metres_200", "M", 1000, 1400, 0.25, "1:200", 1000, 1050, 1100, 200 * 0.0254},
+        {"metres_500", "M", 1000, 1400, 0.25, "1:500", 1000, 1100, 1300, 500 * 0.0254},
+        {"feet_240", "FT", 3000, 4400, 0.5, "1:240", 3000, 3100, 3300, 20.0}, // 5 in to 100 ft
+        {"feet_600", "FT", 3000, 4400, 0.5, "1:600", 3000, 3200, 3700, 50.0}, // 2 in to 100 ft
+        {"tenths_200", ".1IN", 10000, 20000, 10, "1:200", 10000, 12000, 18000, 2000.0},
+        {"inches_240", "IN", 1000, 3000, 2, "1:240", 1000, 1240, 1960, 240.0},
+        {"cm_200", "CM", 100000, 104000, 4, "1:200", 100000, 100508, 102032, 508.0},
+        {"mm_500", "MM", 1000000, 1050000, 50, "1:500", 1000000, 1012700, 1038100, 12700.0},
+        {"dm_1000", "DM", 10000, 11000, 1, "1:1000", 10000, 10254, 10762, 254.0},
+        {"km_10000", "KM", 1, 2, 0.001, "1:10000", 1, 1.254, 1.762, 0.254},
+        {"usft_240", "USFT", 3000, 4400, 0.5, "1:240", 3000, 3100, 3300, 19.99996},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString log = Path(c.name) + QStringLiteral(".las");
+        ASSERT_TRUE(WriteFile(log, RampLas(c.unit, c.start, c.stop, c.step)));
         PdfInfo shorter, longer;
         for (const auto& [end, info] : {std::pair{c.shortEnd, &shorter}, std::pair{c.longEnd, &longer}}) {
             const QString out = Path(c.name) + QString::number(end) + QStringLiteral(".pdf");
+            RunResult run;
             ASSERT_TRUE(
-                Render(*c.log, out,
+                Render(log, out,
                        {QStringLiteral("--ratio"), QLatin1String(c.ratio), QStringLiteral("--heading"),
                         QStringLiteral("none"), QStringLiteral("--start"), QString::number(c.top),
-                        QStringLiteral("--end"), QString::number(end)}));
+                        QStringLiteral("--end"), QString::number(end)},
+                       &run));
+            EXPECT_FALSE(run.err.contains("takes it as metres")) << run;
             if (!ReadPdfInfo(out, *info)) GTEST_SKIP() << "no pdfinfo to read the page size";
         }
         // the same bands over a longer log: the page grows by the depth added, at the ratio
         const double inches = (longer.height - shorter.height) / 72.0;
         EXPECT_NEAR((c.longEnd - c.shortEnd) / inches, c.perInch, c.perInch * 0.004);
         EXPECT_DOUBLE_EQ(longer.width, shorter.width);
-        EXPECT_NEAR(DepthPerInch(std::stod(std::string(c.ratio).substr(2)),
-                                 c.log == &feet ? DepthUnit::Feet : DepthUnit::Metres),
-                    c.perInch, 1e-9);
+        EXPECT_NEAR(DepthPerInch(std::stod(std::string(c.ratio).substr(2)), RatioUnitOf(c.unit)), c.perInch,
+                    c.perInch * 1e-9);
+    }
+}
+
+// A depth in a unit of no known length is measured as metres: said once,
+// whether the ratio then fails, the output fails, or all goes well.
+TEST_F(PaperOutput, ADepthTakenAsMetresIsSaidAlsoWhenTheRunFails)
+{
+    const QString log = Path("qq.las");
+    ASSERT_TRUE(WriteFile(log, RampLas("QQ", 1000, 1400, 0.25)));
+    const QString said = log + QStringLiteral(": the depth unit 'QQ' is no unit of length the program knows; "
+                                              "the ratio takes it as metres");
+    const struct {
+        const char* name;
+        const char* out;
+        const char* ratio;
+        int exitCode;
+        const char* error; ///< in the last line
+    } cases[] = {
+        {"the_ratio_fails", "x.pdf", "1:0.1", 1, "at 1:0.1 the depth window would be"},
+        {"the_image_fails", "x.png", "1:10", 1, "too large for an image"},
+        {"all_goes_well", "x.pdf", "1:200", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult run = RunTelvan({QStringLiteral("render"), log, QStringLiteral("-o"), Path(c.out),
+                                         QStringLiteral("--ratio"), QLatin1String(c.ratio)});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run;
+        const QStringList lines = run.ErrLines();
+        EXPECT_EQ(lines.count(QStringLiteral("telvan: warning: ") + said), 1) << run;
+        if (c.error) {
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_TRUE(lines.constLast().contains(QLatin1String(c.error))) << run;
+        }
     }
 }
 

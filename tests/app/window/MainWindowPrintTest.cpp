@@ -25,6 +25,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -111,6 +112,41 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     mgr->m_dwFlags &= ~1u;
     EXPECT_FALSE(window.SetDepthRatio(200, error));
     EXPECT_EQ(error.toStdString(), "the plot is drawn by time; a paper ratio needs a depth");
+}
+
+// View › Depth Scale is true in the log's own unit; one of no known length
+// is measured as metres, said beside the scale, or in the refusal of one.
+TEST_F(WindowPaper, ADepthScaleHoldsInTheLogsUnit)
+{
+    const struct {
+        const char* unit;
+        double scaleAt200; ///< stored, at 96 units to the inch
+        bool guessed;
+    } cases[] = {
+        {".1IN", 20833.333, false},
+        {"CM", 5291.667, false},
+        {"QQ", 52.917, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        QByteArray las = SmallLas("HERON-2");
+        las.replace(".M ", QByteArray(".") + c.unit + " ");
+        const QString path = dir.filePath(QStringLiteral("w.las"));
+        ASSERT_TRUE(WriteFile(path, las));
+        QString error;
+        ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
+        mgr = TracksOf(window.View());
+        ASSERT_NE(mgr, nullptr);
+        ASSERT_TRUE(window.SetDepthRatio(200, error)) << error.toStdString();
+        EXPECT_NEAR(mgr->m_fScale, c.scaleAt200, 1e-3);
+        EXPECT_NEAR(window.DepthRatio(), 200, 1e-3);
+        const QString guess = QStringLiteral("the ratio takes it as metres");
+        EXPECT_EQ(window.statusBar()->currentMessage().contains(guess), c.guessed)
+            << window.statusBar()->currentMessage().toStdString();
+        EXPECT_FALSE(window.SetDepthRatio(0.00001, error));
+        EXPECT_TRUE(error.contains(QLatin1String("a plot can be"))) << error.toStdString();
+        EXPECT_EQ(error.contains(guess), c.guessed) << error.toStdString();
+    }
 }
 
 TEST_F(WindowPaper, ADepthScaleIsOneStepThatMarksThePlotChangedAndUndoTakesBack)

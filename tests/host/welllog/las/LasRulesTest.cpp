@@ -143,6 +143,27 @@ TEST(LasRules, TimeAndDepthComeFromTheIndexOrAChannel)
     }
 }
 
+// A unit of length decides for depth whatever the index is called, and each
+// the depth units know is one; without one a time's name makes it a time.
+TEST(LasRules, EveryUnitOfLengthMakesTheIndexADepth)
+{
+    const struct {
+        const char* unit;
+        bool time;
+    } cases[] = {
+        {"M", false},  {"METRES", false}, {"F", false},     {"FT", false}, {"FEET", false}, {"USFT", false},
+        {"IN", false}, {".1IN", false},   {"0.1IN", false}, {"CM", false}, {"MM", false},   {"DM", false},
+        {"KM", false}, {"S", true},       {"MS", true},     {"XYZ", true}, {"", true},
+    };
+    for (const auto& c : cases) {
+        const std::string curves = std::string(" TIME.") + c.unit + " :\n GR.GAPI :\n";
+        const LasResult r = Read(kV + "~W\n NULL. -999.25 :\n~C\n" + curves + "~A\n5 40\n6 41\n");
+        ASSERT_TRUE(r.ok) << curves << Listing(r);
+        EXPECT_EQ(r.data.header.indexIsTime, c.time) << curves;
+        EXPECT_EQ(r.data.header.indexUnit, c.unit);
+    }
+}
+
 TEST(LasRules, ACommaDecimalMarkIsDecidedForTheWholeFile)
 {
     // One value written "123,42" makes every comma between digits a decimal mark.
