@@ -78,15 +78,18 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     CLine line(pDC, m_pen);
     const int n = last - first + 1;
     if (n < 2) return;
-    std::vector<POINT> pts(static_cast<size_t>(n));
-    GetCurve(col, pts.data(), n, first, last);
 
     // one pass over the column serves the fill's gaps and the line's runs
     const std::vector<bool> missing = MissingRows(*log, col, first, last);
 
+    // The fill takes the curve's points whole; the line is mapped a piece at
+    // a time, so a long log drawn small holds no list of all its points.
+    std::vector<POINT> pts;
     std::vector<POINT> partner;
     int partnerCol = -1;
     if (fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
+        pts.resize(static_cast<size_t>(n));
+        GetCurve(col, pts.data(), n, first, last);
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
         std::vector<bool> partnerMissing;
@@ -95,35 +98,46 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
                     m_bPattern, m_colorMap, m_rcClient, &missing,
                     partnerCol >= 0 ? &partnerMissing : nullptr, m_bFillCross ? &m_clrFillCross : nullptr);
     }
+    partner = {};
 
     if (!drawLine) return;
 
     // Rows that share a device row add nothing but their extremes, so a
     // long log drawn small keeps only those; the device row of each point
-    // comes from the DC's own mapping.
-    std::vector<int> rows(static_cast<size_t>(n));
-    {
-        // mapped a piece at a time, so a long curve needs no mapped copy
-        constexpr int kPiece = 1024;
-        POINT device[kPiece];
-        for (int at = 0; at < n; at += kPiece) {
-            const int count = std::min(kPiece, n - at);
-            std::copy_n(pts.data() + at, count, device);
+    // comes from the DC's own mapping. A missing sample breaks the line
+    // rather than pulling it to the left edge.
+    const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
+    constexpr int kPiece = 1024;
+    POINT mapped[kPiece];
+    POINT device[kPiece];
+    std::vector<POINT> kept;
+    for (int begin = 0; begin < n;) {
+        if (missing[static_cast<size_t>(begin)]) {
+            ++begin;
+            continue;
+        }
+        int end = begin + 1;
+        while (end < n && !missing[static_cast<size_t>(end)])
+            ++end;
+        kept.clear();
+        DeviceRowReducer reducer(kept, passes);
+        for (int at = begin; at < end; at += kPiece) {
+            const int count = std::min(kPiece, end - at);
+            const POINT* p = mapped;
+            if (pts.empty())
+                GetCurve(col, mapped, count, first + at, first + at + count - 1);
+            else
+                p = pts.data() + at;
+            std::copy_n(p, count, device);
             pDC->LPtoDP(device, count);
             for (int i = 0; i < count; ++i)
-                rows[static_cast<size_t>(at + i)] = device[i].y;
+                reducer.Add(p[i], device[i].y);
         }
-    }
-
-    // a missing sample breaks the line rather than pulling it to the left edge
-    const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
-    std::vector<POINT> kept;
-    for (const SampleRun& run : RunsOf(missing)) {
-        kept.clear();
-        ReduceToDeviceRows(pts.data() + run.begin, rows.data() + run.begin, run.end - run.begin, kept, passes);
+        reducer.Finish();
         line.MoveTo(kept.front());
         for (size_t i = 1; i < kept.size(); ++i)
             line.LineTo(kept[i]);
+        begin = end;
     }
 }
 
