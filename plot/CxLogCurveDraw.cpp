@@ -82,21 +82,21 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     // one pass over the column serves the fill's gaps and the line's runs
     const std::vector<bool> missing = MissingRows(*log, col, first, last);
 
-    // The fill takes the curve's points whole; the line is mapped a piece at
-    // a time, so a long log drawn small holds no list of all its points.
-    std::vector<POINT> pts;
+    // The curve's points are mapped a piece at a time as the line and the
+    // fill need them, so a long log drawn small holds no list of them all.
+    const auto points = [&](int from, int count, POINT* out) {
+        GetCurve(col, out, count, first + from, first + from + count - 1);
+    };
     std::vector<POINT> partner;
     int partnerCol = -1;
     if (fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
-        pts.resize(static_cast<size_t>(n));
-        GetCurve(col, pts.data(), n, first, last);
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
         std::vector<bool> partnerMissing;
         if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
-        Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
-                    m_bPattern, m_colorMap, m_rcClient, &missing,
-                    partnerCol >= 0 ? &partnerMissing : nullptr, m_bFillCross ? &m_clrFillCross : nullptr);
+        Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), static_cast<int>(partner.size()), m_bPattern,
+                          m_colorMap, m_rcClient, &missing, partnerCol >= 0 ? &partnerMissing : nullptr,
+                          m_bFillCross ? &m_clrFillCross : nullptr);
     }
     partner = {};
 
@@ -123,15 +123,11 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
         DeviceRowReducer reducer(kept, passes);
         for (int at = begin; at < end; at += kPiece) {
             const int count = std::min(kPiece, end - at);
-            const POINT* p = mapped;
-            if (pts.empty())
-                GetCurve(col, mapped, count, first + at, first + at + count - 1);
-            else
-                p = pts.data() + at;
-            std::copy_n(p, count, device);
+            points(at, count, mapped);
+            std::copy_n(mapped, count, device);
             pDC->LPtoDP(device, count);
             for (int i = 0; i < count; ++i)
-                reducer.Add(p[i], device[i].y);
+                reducer.Add(mapped[i], device[i].y);
         }
         reducer.Finish();
         line.MoveTo(kept.front());
