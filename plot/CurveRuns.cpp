@@ -45,23 +45,9 @@ void ReduceToDeviceRows(const POINT* pts, const int* rows, int n, std::vector<PO
     reducer.Finish();
 }
 
-void DeviceRowReducer::Add(const POINT& p, int row)
+// A point on another device row closes the stretch before it and opens one.
+void DeviceRowReducer::Start(const POINT& p, int row)
 {
-    if (m_open && row == m_row) {
-        // the first of equal extremes is kept
-        if (p.x < m_lo.x) {
-            m_lo = p;
-            m_loAt = m_count;
-        }
-        if (p.x > m_hi.x) {
-            m_hi = p;
-            m_hiAt = m_count;
-        }
-        m_travel += std::abs(static_cast<long long>(p.x) - m_last.x);
-        m_last = p;
-        ++m_count;
-        return;
-    }
     Flush();
     m_open = true;
     m_row = row;

@@ -51,11 +51,30 @@ public:
     explicit DeviceRowReducer(std::vector<POINT>& out, int maxPasses = 1) : m_out(out), m_maxPasses(maxPasses) {}
 
     /// The next point of the line, on device row `row`.
-    void Add(const POINT& p, int row);
+    void Add(const POINT& p, int row)
+    {
+        if (!m_open || row != m_row) {
+            Start(p, row);
+            return;
+        }
+        // the first of equal extremes is kept
+        if (p.x < m_lo.x) {
+            m_lo = p;
+            m_loAt = m_count;
+        }
+        if (p.x > m_hi.x) {
+            m_hi = p;
+            m_hiAt = m_count;
+        }
+        m_travel += p.x > m_last.x ? static_cast<long long>(p.x) - m_last.x : static_cast<long long>(m_last.x) - p.x;
+        m_last = p;
+        ++m_count;
+    }
     /// Ends the line: the points of its last stretch are appended.
     void Finish();
 
 private:
+    void Start(const POINT& p, int row);
     void Flush();
 
     std::vector<POINT>& m_out;

@@ -20,6 +20,9 @@ namespace {
 // dashes to cover the row about as densely as every sample's line does.
 constexpr int kStyledPasses = 2;
 
+// The rows of a curve whose points are held while it is drawn: 8 MB of them.
+constexpr int kHeldRows = 1 << 20;
+
 } // namespace
 
 void CxLogCurve::DrawHead(CDC* pDC)
@@ -82,21 +85,38 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     // one pass over the column serves the fill's gaps and the line's runs
     const std::vector<bool> missing = MissingRows(*log, col, first, last);
 
-    // The curve's points are mapped a piece at a time as the line and the
-    // fill need them, so a long log drawn small holds no list of them all.
-    const auto points = [&](int from, int count, POINT* out) {
-        GetCurve(col, out, count, first + from, first + from + count - 1);
-    };
     std::vector<POINT> partner;
     int partnerCol = -1;
-    if (fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
+    const bool filled = fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol);
+    // A long log drawn small needs no list of all its points: they are
+    // mapped a piece at a time as the fill and the line need them. A log of
+    // up to kHeldRows rows that is both filled and drawn keeps them, to be
+    // mapped once for both.
+    std::vector<POINT> pts;
+    if (filled && drawLine && n <= kHeldRows) {
+        pts.resize(static_cast<size_t>(n));
+        GetCurve(col, pts.data(), n, first, last);
+    }
+    const auto points = [&](int from, int count, POINT* out) {
+        if (pts.empty())
+            GetCurve(col, out, count, first + from, first + from + count - 1);
+        else
+            std::copy_n(pts.data() + from, count, out);
+    };
+    if (filled) {
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
         std::vector<bool> partnerMissing;
         if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
-        Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), static_cast<int>(partner.size()), m_bPattern,
-                          m_colorMap, m_rcClient, &missing, partnerCol >= 0 ? &partnerMissing : nullptr,
-                          m_bFillCross ? &m_clrFillCross : nullptr);
+        const std::vector<bool>* missing2 = partnerCol >= 0 ? &partnerMissing : nullptr;
+        const COLORREF* crossover = m_bFillCross ? &m_clrFillCross : nullptr;
+        const int count2 = static_cast<int>(partner.size());
+        if (pts.empty())
+            Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), count2, m_bPattern, m_colorMap, m_rcClient,
+                              &missing, missing2, crossover);
+        else
+            Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), count2, m_bPattern, m_colorMap, m_rcClient,
+                        &missing, missing2, crossover);
     }
     partner = {};
 
