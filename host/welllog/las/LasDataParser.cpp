@@ -619,8 +619,12 @@ bool LasDataParser::Prepare(std::vector<Chunk>& chunks, size_t bytes, size_t lin
 
 std::vector<LasDataWindows::Part> LasDataParser::Survey(std::string_view window, int threads)
 {
+    // A few parts a thread, taken in turn: a thread held up on a busy
+    // machine then delays only its part, not the whole window, as it would
+    // with one part each.
+    constexpr int kPartsPerThread = 4;
     const std::vector<std::string_view> texts =
-        SplitAtLines(window, LasParts(window.size(), kMinChunkBytes, threads));
+        SplitAtLines(window, LasParts(window.size(), kMinChunkBytes, kPartsPerThread * std::max(threads, 1)));
     std::vector<LasDataWindows::Part> parts(texts.size());
     ParallelFor(texts.size(), threads, [&](size_t i) {
         parts[i].bytes = texts[i].size();
