@@ -96,7 +96,7 @@ void BM_LoadData200k(benchmark::State& state)
         CWellLog log;
         log.SetSourcePath(path.c_str());
         if (!log.LoadData(options)) state.SkipWithError(log.GetLastError().Format().c_str());
-        benchmark::DoNotOptimize(log.GetRows());
+        benchmark::DoNotOptimize(log.GetRowCount() > 0 ? log.GetRow(0) : nullptr);
     }
 }
 BENCHMARK(BM_LoadData200k)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
