@@ -48,7 +48,9 @@ void ReduceToDeviceRows(const POINT* pts, const int* rows, int n, std::vector<PO
 /// added, once Finish has been called.
 class DeviceRowReducer {
 public:
-    explicit DeviceRowReducer(std::vector<POINT>& out, int maxPasses = 1) : m_out(out), m_maxPasses(maxPasses) {}
+    explicit DeviceRowReducer(std::vector<POINT>& out, int maxPasses = 1) : m_out(out), m_maxPasses(maxPasses)
+    {
+    }
 
     /// The next point of the line, on device row `row`.
     void Add(const POINT& p, int row)
@@ -66,7 +68,8 @@ public:
             m_hi = p;
             m_hiAt = m_count;
         }
-        m_travel += p.x > m_last.x ? static_cast<long long>(p.x) - m_last.x : static_cast<long long>(m_last.x) - p.x;
+        m_travel +=
+            p.x > m_last.x ? static_cast<long long>(p.x) - m_last.x : static_cast<long long>(m_last.x) - p.x;
         m_last = p;
         ++m_count;
     }

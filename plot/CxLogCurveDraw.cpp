@@ -112,11 +112,11 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
         const COLORREF* crossover = m_bFillCross ? &m_clrFillCross : nullptr;
         const int count2 = static_cast<int>(partner.size());
         if (pts.empty())
-            Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), count2, m_bPattern, m_colorMap, m_rcClient,
-                              &missing, missing2, crossover);
+            Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), count2, m_bPattern, m_colorMap,
+                              m_rcClient, &missing, missing2, crossover);
         else
-            Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), count2, m_bPattern, m_colorMap, m_rcClient,
-                        &missing, missing2, crossover);
+            Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), count2, m_bPattern, m_colorMap,
+                        m_rcClient, &missing, missing2, crossover);
     }
     partner = {};
 

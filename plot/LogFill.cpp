@@ -213,7 +213,8 @@ private:
                 // only a row's first point can be a band: it joins the last
                 // point of the row before
                 const POINT before = m_before;
-                const POINT quad[4] = {{r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {m_prevX, before.y}};
+                const POINT quad[4] = {
+                    {r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {m_prevX, before.y}};
                 m_tools.Band(quad, r.Colour(m_colours));
             } else if (r.shown) {
                 m_tools.Line({r.X, r.p.y}, r.p, r.Colour(m_colours));
@@ -455,8 +456,8 @@ void ColourFillByRows(CDC* pDC, const LinePoints& line1, int from, int rows, con
 
 } // namespace
 
-void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2, int count2,
-                       int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2,
+                       int count2, int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
                        const std::vector<bool>* missing2, const COLORREF* crossover)
 {
     if (!pDC) return;
@@ -476,7 +477,8 @@ void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int co
     for (int i = 0; i < count1 && !any; ++i)
         any = Missing(missing1, i);
     if (!any) {
-        if (count1 + count2 > 0) ColourFillByRows(pDC, line1, 0, count1, line2, count2, map, width, crossover);
+        if (count1 + count2 > 0)
+            ColourFillByRows(pDC, line1, 0, count1, line2, count2, map, width, crossover);
         return;
     }
     LineInterpolator partner(line2, count2);
@@ -497,7 +499,8 @@ void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int co
         if (cut.empty()) {
             // the partner does not reach these rows: nothing to fill against
         } else if (rows >= 2) {
-            ColourFillByRows(pDC, line1, a, rows, cut.data(), static_cast<int>(cut.size()), map, width, crossover);
+            ColourFillByRows(pDC, line1, a, rows, cut.data(), static_cast<int>(cut.size()), map, width,
+                             crossover);
         } else {
             // one row has no area: its band is the line between the two at
             // its height, drawn from the partner to the curve

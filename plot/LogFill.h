@@ -49,8 +49,8 @@ using LinePoints = std::function<void(int from, int count, POINT* out)>;
 /// edge or a baseline) takes line1 a piece at a time, so that a long curve
 /// needs no list of all its points; any other fill takes it whole. Draws
 /// exactly what the overload above draws for the same points.
-void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2, int count2,
-                       int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2,
+                       int count2, int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
                        const std::vector<bool>* missing2, const COLORREF* crossover = nullptr);
 
 /// GetInterpolateX for many heights on one line, with identical answers:

@@ -478,10 +478,16 @@ TEST_F(Fill, ACurveGivenByItsRowsFillsAsTheWholeList)
         const int bottom = n > 0 ? curve.back().y : 0;
         std::vector<POINT> partner;
         switch (trial % 4) {
-        case 0: partner = {{0, curve.empty() ? 0 : curve.front().y}, {0, bottom}}; break; // an edge
-        case 1: partner = {{35, -10}, {65, bottom + 10}}; break;                          // a slanted baseline
-        case 2: partner = {{50, bottom / 3}, {10, bottom / 2}, {70, bottom}}; break;      // reaches part way
-        default:                                                                          // row for row
+        case 0:
+            partner = {{0, curve.empty() ? 0 : curve.front().y}, {0, bottom}};
+            break; // an edge
+        case 1:
+            partner = {{35, -10}, {65, bottom + 10}};
+            break; // a slanted baseline
+        case 2:
+            partner = {{50, bottom / 3}, {10, bottom / 2}, {70, bottom}};
+            break; // reaches part way
+        default:   // row for row
             for (const POINT& p : curve)
                 partner.push_back({uniform(-20, 120), p.y});
         }
@@ -496,8 +502,8 @@ TEST_F(Fill, ACurveGivenByItsRowsFillsAsTheWholeList)
             const COLORREF* crossover = trial % 2 ? &cross : nullptr;
             rec->Clear();
             std::vector<POINT> whole = curve;
-            Fill2Curves(&dc, &brush, whole.data(), n, partner.data(), static_cast<int>(partner.size()), pattern,
-                        map, CRect(0, 0, 100, 500), &missing1, &missing2, crossover);
+            Fill2Curves(&dc, &brush, whole.data(), n, partner.data(), static_cast<int>(partner.size()),
+                        pattern, map, CRect(0, 0, 100, 500), &missing1, &missing2, crossover);
             const std::string expected = rec->Listing();
             rec->Clear();
             int asked = 0;
