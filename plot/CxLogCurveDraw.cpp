@@ -127,7 +127,7 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     // comes from the DC's own mapping. A missing sample breaks the line
     // rather than pulling it to the left edge.
     const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
-    constexpr int kPiece = 1024;
+    constexpr int kPiece = 4096;
     POINT mapped[kPiece];
     POINT device[kPiece];
     std::vector<POINT> kept;
