@@ -96,7 +96,7 @@ void BM_LoadData200k(benchmark::State& state)
         CWellLog log;
         log.SetSourcePath(path.c_str());
         if (!log.LoadData(options)) state.SkipWithError(log.GetLastError().Format().c_str());
-        benchmark::DoNotOptimize(log.GetRows());
+        benchmark::DoNotOptimize(log.GetRowCount() > 0 ? log.GetRow(0) : nullptr);
     }
 }
 BENCHMARK(BM_LoadData200k)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -106,6 +106,22 @@ void BM_Read2M(benchmark::State& state)
     ReadFile(state, 2000000, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Read2M)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same log read a window of 32 MB at a time, as a file of more than
+// 256 MB is with the default window.
+void BM_Read2MInWindows(benchmark::State& state)
+{
+    const std::string& path = LogFile(2000000);
+    LasReadOptions options;
+    options.threads = static_cast<int>(state.range(0));
+    options.windowBytes = 32u << 20;
+    for (auto _ : state) {
+        LasResult r = LasReader::ReadFile(path, options);
+        if (!r.ok || r.data.rowCount != 2000000) state.SkipWithError(r.error.Format().c_str());
+        benchmark::DoNotOptimize(r.data.table.data());
+    }
+}
+BENCHMARK(BM_Read2MInWindows)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// A line of /proc/self/status in KiB: VmRSS now, VmHWM its peak so far.
 /// (ru_maxrss would not do: it carries the parent's peak across exec.)
@@ -140,10 +156,14 @@ int Peak(const char* path, bool viaWellLog)
     const double file = static_cast<double>(std::filesystem::file_size(path)) / mib;
     const double rise = static_cast<double>(after - before) * 1024.0 / mib;
     const double tableMiB = static_cast<double>(table) / mib;
-    std::printf(
-        "%s ok=%d file=%.1f MiB table=%.1f MiB peak rise=%.1f MiB bound (file + 1.2 x table)=%.1f MiB\n",
-        viaWellLog ? "CWellLog::LoadData " : "LasReader::ReadFile", ok ? 1 : 0, file, tableMiB, rise,
-        file + 1.2 * tableMiB);
+    // A file larger than four windows is read a window at a time: the load
+    // holds the table, the header's first megabyte and two windows (one
+    // parsed, the next read meanwhile); a smaller one is held whole.
+    constexpr double kWindowMiB = 64;
+    const double bound = file > 4 * kWindowMiB ? 1.2 * tableMiB + 2 * kWindowMiB + 1 : file + 1.2 * tableMiB;
+    std::printf("%s ok=%d file=%.1f MiB table=%.1f MiB peak rise=%.1f MiB bound=%.1f MiB\n",
+                viaWellLog ? "CWellLog::LoadData " : "LasReader::ReadFile", ok ? 1 : 0, file, tableMiB, rise,
+                bound);
     return ok ? 0 : 1;
 }
 

@@ -39,34 +39,48 @@ std::vector<SampleRun> RunsOf(const std::vector<bool>& missing)
 
 void ReduceToDeviceRows(const POINT* pts, const int* rows, int n, std::vector<POINT>& out, int maxPasses)
 {
-    int i = 0;
-    while (i < n) {
-        // the stretch [i, j) lies on one device row
-        int j = i + 1;
-        int lo = i;
-        int hi = i;
-        long long travel = 0;
-        while (j < n && rows[j] == rows[i]) {
-            if (pts[j].x < pts[lo].x) lo = j;
-            if (pts[j].x > pts[hi].x) hi = j;
-            travel += std::abs(static_cast<long long>(pts[j].x) - pts[j - 1].x);
-            ++j;
-        }
-        // i <= the extremes <= j - 1: each kept once, in row order
-        const int a = std::min(lo, hi);
-        const int b = std::max(lo, hi);
-        out.push_back(pts[i]);
-        if (a > i) out.push_back(pts[a]);
-        if (b > a) out.push_back(pts[b]);
-        const long long span = static_cast<long long>(pts[hi].x) - pts[lo].x;
-        if (maxPasses > 1 && b > a && span > 0) {
-            // the first pass from a to b is made; each further one turns back
-            const long long passes = std::min<long long>(maxPasses, travel / span);
-            for (long long k = 1; k < passes; ++k)
-                out.push_back(pts[k % 2 == 1 ? a : b]);
-            if (passes > 1 && passes % 2 == 0 && j - 1 == b) out.push_back(pts[b]);
-        }
-        if (j - 1 > b) out.push_back(pts[j - 1]);
-        i = j;
+    DeviceRowReducer reducer(out, maxPasses);
+    for (int i = 0; i < n; ++i)
+        reducer.Add(pts[i], rows[i]);
+    reducer.Finish();
+}
+
+// A point on another device row closes the stretch before it and opens one.
+void DeviceRowReducer::Start(const POINT& p, int row)
+{
+    Flush();
+    m_open = true;
+    m_row = row;
+    m_first = m_lo = m_hi = m_last = p;
+    m_loAt = m_hiAt = 0;
+    m_count = 1;
+    m_travel = 0;
+}
+
+void DeviceRowReducer::Finish()
+{
+    Flush();
+}
+
+void DeviceRowReducer::Flush()
+{
+    if (!m_open) return;
+    m_open = false;
+    // the first point <= the extremes <= the last: each kept once, in row order
+    const long long a = std::min(m_loAt, m_hiAt);
+    const long long b = std::max(m_loAt, m_hiAt);
+    const POINT& pa = a == m_loAt ? m_lo : m_hi;
+    const POINT& pb = b == m_hiAt ? m_hi : m_lo;
+    m_out.push_back(m_first);
+    if (a > 0) m_out.push_back(pa);
+    if (b > a) m_out.push_back(pb);
+    const long long span = static_cast<long long>(m_hi.x) - m_lo.x;
+    if (m_maxPasses > 1 && b > a && span > 0) {
+        // the first pass from a to b is made; each further one turns back
+        const long long passes = std::min<long long>(m_maxPasses, m_travel / span);
+        for (long long k = 1; k < passes; ++k)
+            m_out.push_back(k % 2 == 1 ? pa : pb);
+        if (passes > 1 && passes % 2 == 0 && m_count - 1 == b) m_out.push_back(pb);
     }
+    if (m_count - 1 > b) m_out.push_back(m_last);
 }

@@ -20,6 +20,9 @@ namespace {
 // dashes to cover the row about as densely as every sample's line does.
 constexpr int kStyledPasses = 2;
 
+// The rows of a curve whose points are held while it is drawn: 8 MB of them.
+constexpr int kHeldRows = 1 << 20;
+
 } // namespace
 
 void CxLogCurve::DrawHead(CDC* pDC)
@@ -78,52 +81,79 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     CLine line(pDC, m_pen);
     const int n = last - first + 1;
     if (n < 2) return;
-    std::vector<POINT> pts(static_cast<size_t>(n));
-    GetCurve(col, pts.data(), n, first, last);
 
     // one pass over the column serves the fill's gaps and the line's runs
     const std::vector<bool> missing = MissingRows(*log, col, first, last);
 
     std::vector<POINT> partner;
     int partnerCol = -1;
-    if (fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol)) {
+    const bool filled = fill && m_bFill && GetFillPartner(first, last, yFirst, yLast, partner, &partnerCol);
+    // A long log drawn small needs no list of all its points: they are
+    // mapped a piece at a time as the fill and the line need them. A log of
+    // up to kHeldRows rows that is both filled and drawn keeps them, to be
+    // mapped once for both.
+    std::vector<POINT> pts;
+    if (filled && drawLine && n <= kHeldRows) {
+        pts.resize(static_cast<size_t>(n));
+        GetCurve(col, pts.data(), n, first, last);
+    }
+    const auto points = [&](int from, int count, POINT* out) {
+        if (pts.empty())
+            GetCurve(col, out, count, first + from, first + from + count - 1);
+        else
+            std::copy_n(pts.data() + from, count, out);
+    };
+    if (filled) {
         // Like the line, the fill leaves a gap where either line has a
         // missing sample, instead of a band out to the plot's edge.
         std::vector<bool> partnerMissing;
         if (partnerCol >= 0) partnerMissing = MissingRows(*log, partnerCol, first, last);
-        Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), static_cast<int>(partner.size()),
-                    m_bPattern, m_colorMap, m_rcClient, &missing,
-                    partnerCol >= 0 ? &partnerMissing : nullptr, m_bFillCross ? &m_clrFillCross : nullptr);
+        const std::vector<bool>* missing2 = partnerCol >= 0 ? &partnerMissing : nullptr;
+        const COLORREF* crossover = m_bFillCross ? &m_clrFillCross : nullptr;
+        const int count2 = static_cast<int>(partner.size());
+        if (pts.empty())
+            Fill2CurvesByRows(pDC, &m_brush, points, n, partner.data(), count2, m_bPattern, m_colorMap,
+                              m_rcClient, &missing, missing2, crossover);
+        else
+            Fill2Curves(pDC, &m_brush, pts.data(), n, partner.data(), count2, m_bPattern, m_colorMap,
+                        m_rcClient, &missing, missing2, crossover);
     }
+    partner = {};
 
     if (!drawLine) return;
 
     // Rows that share a device row add nothing but their extremes, so a
     // long log drawn small keeps only those; the device row of each point
-    // comes from the DC's own mapping.
-    std::vector<int> rows(static_cast<size_t>(n));
-    {
-        // mapped a piece at a time, so a long curve needs no mapped copy
-        constexpr int kPiece = 1024;
-        POINT device[kPiece];
-        for (int at = 0; at < n; at += kPiece) {
-            const int count = std::min(kPiece, n - at);
-            std::copy_n(pts.data() + at, count, device);
+    // comes from the DC's own mapping. A missing sample breaks the line
+    // rather than pulling it to the left edge.
+    const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
+    constexpr int kPiece = 4096;
+    POINT mapped[kPiece];
+    POINT device[kPiece];
+    std::vector<POINT> kept;
+    for (int begin = 0; begin < n;) {
+        if (missing[static_cast<size_t>(begin)]) {
+            ++begin;
+            continue;
+        }
+        int end = begin + 1;
+        while (end < n && !missing[static_cast<size_t>(end)])
+            ++end;
+        kept.clear();
+        DeviceRowReducer reducer(kept, passes);
+        for (int at = begin; at < end; at += kPiece) {
+            const int count = std::min(kPiece, end - at);
+            points(at, count, mapped);
+            std::copy_n(mapped, count, device);
             pDC->LPtoDP(device, count);
             for (int i = 0; i < count; ++i)
-                rows[static_cast<size_t>(at + i)] = device[i].y;
+                reducer.Add(mapped[i], device[i].y);
         }
-    }
-
-    // a missing sample breaks the line rather than pulling it to the left edge
-    const int passes = m_pen.style == PS_SOLID ? 1 : kStyledPasses;
-    std::vector<POINT> kept;
-    for (const SampleRun& run : RunsOf(missing)) {
-        kept.clear();
-        ReduceToDeviceRows(pts.data() + run.begin, rows.data() + run.begin, run.end - run.begin, kept, passes);
+        reducer.Finish();
         line.MoveTo(kept.front());
         for (size_t i = 1; i < kept.size(); ++i)
             line.LineTo(kept[i]);
+        begin = end;
     }
 }
 

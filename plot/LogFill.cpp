@@ -140,7 +140,8 @@ private:
     COLORREF m_brushColour = 0;
 };
 
-/// The bands of one driving line against the line it searches.
+/// The bands of one driving line against the line it searches, fed a point
+/// at a time in the line's order.
 ///
 /// Points that fall on one pixel row are drawn as lines of the same pen
 /// width at the same y, each over the ones before it. On a long log many
@@ -148,9 +149,34 @@ private:
 /// rest of the row: a line whose span lies within the spans drawn after it
 /// on that row changes no pixel, so it is left out. The others are drawn in
 /// their order, so the picture is the one every line would give.
-void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched,
-                const BandColours& colours)
-{
+class BandDriver {
+public:
+    BandDriver(BandTools& tools, LineInterpolator& searched, const BandColours& colours)
+        : m_tools(tools), m_searched(searched), m_colours(colours)
+    {
+    }
+    BandDriver(const BandDriver&) = delete;
+    BandDriver& operator=(const BandDriver&) = delete;
+
+    void Add(const POINT& p)
+    {
+        // the points of one pixel row are drawn once the row is complete
+        if (!m_row.empty() && p.y != m_row.front().p.y) Flush();
+        const int X = m_searched.XAt(p.y);
+        // A point below the one before is a band that joins the two, and
+        // only points on the same row are lines. Bands of neighbouring
+        // rows share their edges, so the fill is one surface at any
+        // mapping; 2-wide lines for rows 1 or 2 apart, between bands,
+        // left a pixel row white wherever a band's open bottom edge met
+        // a line drawn a row further down.
+        const bool band = m_points > 0 && p.y != m_prev.y;
+        m_row.push_back({p, X, band, true});
+        m_prev = p;
+        ++m_points;
+    }
+    void Finish() { Flush(); }
+
+private:
     struct Row {
         POINT p;
         int X;
@@ -159,32 +185,16 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
         // the colour of the lines' distance, worked out only for what is drawn
         COLORREF Colour(const BandColours& c) const { return c.At(X, p.x); }
     };
-    std::vector<Row> row;
-    POINT prev{0, 0};
-    int prevX = 0; // where the searched line is at the last point of the row before
-    for (int i = 0; i < nDrive;) {
-        // the points of one pixel row, in order
-        row.clear();
-        int j = i;
-        for (; j < nDrive && drive[j].y == drive[i].y; ++j) {
-            const POINT p = drive[j];
-            const int X = searched.XAt(p.y);
-            // A point below the one before is a band that joins the two, and
-            // only points on the same row are lines. Bands of neighbouring
-            // rows share their edges, so the fill is one surface at any
-            // mapping; 2-wide lines for rows 1 or 2 apart, between bands,
-            // left a pixel row white wherever a band's open bottom edge met
-            // a line drawn a row further down.
-            const bool band = j > 0 && p.y != prev.y;
-            row.push_back({p, X, band, true});
-            prev = p;
-        }
+
+    void Flush()
+    {
+        if (m_row.empty()) return;
         // from the last line back: the span the later lines cover, as long as
         // they overlap one another
         long long lo = 0;
         long long hi = -1;
-        for (size_t k = row.size(); k-- > 0;) {
-            Row& r = row[k];
+        for (size_t k = m_row.size(); k-- > 0;) {
+            Row& r = m_row[k];
             if (r.band) continue;
             const long long a = std::min(r.X, r.p.x);
             const long long b = std::max(r.X, r.p.x);
@@ -198,20 +208,40 @@ void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolat
                 hi = std::max(hi, b);
             }
         }
-        for (const Row& r : row) {
+        for (const Row& r : m_row) {
             if (r.band) {
                 // only a row's first point can be a band: it joins the last
                 // point of the row before
-                const POINT before = drive[i - 1];
-                const POINT quad[4] = {{r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {prevX, before.y}};
-                tools.Band(quad, r.Colour(colours));
+                const POINT before = m_before;
+                const POINT quad[4] = {
+                    {r.X, r.p.y}, {r.p.x, r.p.y}, {before.x, before.y}, {m_prevX, before.y}};
+                m_tools.Band(quad, r.Colour(m_colours));
             } else if (r.shown) {
-                tools.Line({r.X, r.p.y}, r.p, r.Colour(colours));
+                m_tools.Line({r.X, r.p.y}, r.p, r.Colour(m_colours));
             }
         }
-        prevX = row.back().X;
-        i = j;
+        m_prevX = m_row.back().X;
+        m_before = m_row.back().p;
+        m_row.clear();
     }
+
+    BandTools& m_tools;
+    LineInterpolator& m_searched;
+    const BandColours& m_colours;
+    std::vector<Row> m_row; ///< the points of the pixel row being gathered
+    POINT m_prev{0, 0};
+    POINT m_before{0, 0}; ///< the last point of the row before
+    int m_prevX = 0;      ///< where the searched line is at that point
+    long long m_points = 0;
+};
+
+void DriveBands(BandTools& tools, const POINT* drive, int nDrive, LineInterpolator& searched,
+                const BandColours& colours)
+{
+    BandDriver driver(tools, searched, colours);
+    for (int i = 0; i < nDrive; ++i)
+        driver.Add(drive[i]);
+    driver.Finish();
 }
 
 void ColourFill(CDC* pDC, const POINT* line1, int count1, const POINT* line2, int count2, CColorMap& map,
@@ -390,6 +420,94 @@ void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line
             BandTools tools(pDC);
             const BandColours colours{map, width, crossover, !aligned};
             tools.Line({X, drive.y}, drive, colours.At(X, drive.x));
+        }
+        a = b + 1;
+    }
+}
+
+namespace {
+
+/// ColourFill of points from to from + rows of line1 against line2, line1
+/// taken a piece at a time when it drives, as it does when it has more
+/// points than line2.
+void ColourFillByRows(CDC* pDC, const LinePoints& line1, int from, int rows, const POINT* line2, int count2,
+                      CColorMap& map, int width, const COLORREF* crossover)
+{
+    if (rows <= count2) {
+        std::vector<POINT> pts(static_cast<size_t>(rows));
+        line1(from, rows, pts.data());
+        ColourFill(pDC, pts.data(), rows, line2, count2, map, width, crossover);
+        return;
+    }
+    LineInterpolator searched(line2, count2);
+    BandTools tools(pDC);
+    const BandColours colours{map, width, crossover, true};
+    BandDriver driver(tools, searched, colours);
+    constexpr int kPiece = 1024;
+    POINT piece[kPiece];
+    for (int at = 0; at < rows; at += kPiece) {
+        const int count = std::min(kPiece, rows - at);
+        line1(from + at, count, piece);
+        for (int i = 0; i < count; ++i)
+            driver.Add(piece[i]);
+    }
+    driver.Finish();
+}
+
+} // namespace
+
+void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2,
+                       int count2, int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+                       const std::vector<bool>* missing2, const COLORREF* crossover)
+{
+    if (!pDC) return;
+    count1 = line1 ? std::max(count1, 0) : 0;
+    count2 = line2 ? std::max(count2, 0) : 0;
+    if (pattern || count2 == count1) {
+        // a pattern's outline and a partner row for row take the line whole
+        std::vector<POINT> whole(static_cast<size_t>(count1));
+        if (count1 > 0) line1(0, count1, whole.data());
+        Fill2Curves(pDC, brush, whole.data(), count1, line2, count2, pattern, map, rc, missing1, missing2,
+                    crossover);
+        return;
+    }
+    // as Fill2Curves does it for a partner of another count, which is searched
+    const int width = BandWidth(rc);
+    bool any = false;
+    for (int i = 0; i < count1 && !any; ++i)
+        any = Missing(missing1, i);
+    if (!any) {
+        if (count1 + count2 > 0)
+            ColourFillByRows(pDC, line1, 0, count1, line2, count2, map, width, crossover);
+        return;
+    }
+    LineInterpolator partner(line2, count2);
+    for (int a = 0; a < count1;) {
+        if (Missing(missing1, a)) {
+            ++a;
+            continue;
+        }
+        int b = a;
+        while (b + 1 < count1 && !Missing(missing1, b + 1))
+            ++b;
+        const int rows = b - a + 1;
+        POINT top{};
+        POINT bottom{};
+        line1(a, 1, &top);
+        line1(b, 1, &bottom);
+        const std::vector<POINT> cut = CutToHeights(partner, line2, count2, top.y, bottom.y);
+        if (cut.empty()) {
+            // the partner does not reach these rows: nothing to fill against
+        } else if (rows >= 2) {
+            ColourFillByRows(pDC, line1, a, rows, cut.data(), static_cast<int>(cut.size()), map, width,
+                             crossover);
+        } else {
+            // one row has no area: its band is the line between the two at
+            // its height, drawn from the partner to the curve
+            const int X = partner.XAt(top.y);
+            BandTools tools(pDC);
+            const BandColours colours{map, width, crossover, true};
+            tools.Line({X, top.y}, top, colours.At(X, top.x));
         }
         a = b + 1;
     }

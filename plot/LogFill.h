@@ -7,6 +7,7 @@
 #include "platform/CRect.h"
 #include "platform/WinTypes.h"
 
+#include <functional>
 #include <vector>
 
 class CWBrush;
@@ -40,6 +41,17 @@ unsigned long GetLineColor(int lo, int hi, int v, CColorMap& map);
 void Fill2Curves(CDC* pDC, CWBrush* brush, POINT* line1, int count1, POINT* line2, int count2, int pattern,
                  CColorMap& map, CRect rc, const std::vector<bool>* missing1,
                  const std::vector<bool>* missing2, const COLORREF* crossover = nullptr);
+
+/// The count points of a line from its point `from` on, into out.
+using LinePoints = std::function<void(int from, int count, POINT* out)>;
+/// As the overload above, with line1 given by a function of its points
+/// rather than held: a colour fill against a partner of another count (an
+/// edge or a baseline) takes line1 a piece at a time, so that a long curve
+/// needs no list of all its points; any other fill takes it whole. Draws
+/// exactly what the overload above draws for the same points.
+void Fill2CurvesByRows(CDC* pDC, CWBrush* brush, const LinePoints& line1, int count1, POINT* line2,
+                       int count2, int pattern, CColorMap& map, CRect rc, const std::vector<bool>* missing1,
+                       const std::vector<bool>* missing2, const COLORREF* crossover = nullptr);
 
 /// GetInterpolateX for many heights on one line, with identical answers:
 /// when the line's y never decreases, from a cursor that gallops forward

@@ -64,9 +64,9 @@ void CWellLog::Rebuild()
     const size_t whole = m_data.table.size() / stride;
     m_data.rowCount = static_cast<int>(std::min(whole, static_cast<size_t>(std::max(m_data.rowCount, 0))));
 
-    m_rows.resize(static_cast<size_t>(m_data.rowCount));
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        m_rows[r] = m_data.table.data() + r * stride;
+    // rows are found from the stride rather than a list of them, which on a
+    // 20,000,000 row log would take 160 MB beside the table
+    m_stride = stride;
 
     m_columns.assign(m_data.columns.size(), LOG_COLUMN{});
     for (size_t c = 0; c < m_columns.size(); ++c) {
@@ -83,17 +83,17 @@ void CWellLog::Rebuild()
 
 bool CWellLog::GetDepthRange(float& start, float& end) const
 {
-    if (m_rows.empty()) return false;
-    start = m_rows.front()[1];
-    end = m_rows.back()[1];
+    if (GetRowCount() == 0) return false;
+    start = GetRow(0)[1];
+    end = GetRow(GetRowCount() - 1)[1];
     return true;
 }
 
 bool CWellLog::GetTimeRange(float& start, float& end) const
 {
-    if (m_rows.empty()) return false;
-    start = m_rows.front()[0];
-    end = m_rows.back()[0];
+    if (GetRowCount() == 0) return false;
+    start = GetRow(0)[0];
+    end = GetRow(GetRowCount() - 1)[0];
     return true;
 }
 
@@ -110,19 +110,29 @@ int CWellLog::GetIndexOfTime(float time) const
 int CWellLog::IndexOf(int element, float v) const
 {
     const size_t e = static_cast<size_t>(element);
-    if (m_rows.empty() || std::isnan(v)) return -3;
-    const float first = m_rows.front()[e];
-    const float last = m_rows.back()[e];
+    const int rows = GetRowCount();
+    if (rows == 0 || std::isnan(v)) return -3;
+    auto at = [&](int r) { return GetRow(r)[e]; };
+    const float first = at(0);
+    const float last = at(rows - 1);
     if (IsLogNull(first) || IsLogNull(last)) return -3;
     if (v < first) return -1;
     if (v > last) return -2;
 
-    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), v,
-                                     [e](const float* row, float value) { return row[e] < value; });
-    const int i = static_cast<int>(it - m_rows.begin());
-    if (m_rows[static_cast<size_t>(i)][e] == v || i == 0) return i;
-    const double above = static_cast<double>(v) - m_rows[static_cast<size_t>(i) - 1][e];
-    const double below = static_cast<double>(m_rows[static_cast<size_t>(i)][e]) - v;
+    // the first row whose value is not below v
+    int lo = 0;
+    int hi = rows;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (at(mid) < v)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int i = lo;
+    if (at(i) == v || i == 0) return i;
+    const double above = static_cast<double>(v) - at(i - 1);
+    const double below = static_cast<double>(at(i)) - v;
     return below < above ? i : i - 1;
 }
 
@@ -148,7 +158,8 @@ void CWellLog::ComputeMMX(std::vector<float>& min, std::vector<float>& max) cons
     const size_t columns = m_data.columns.size();
     min.assign(columns, std::numeric_limits<float>::infinity());
     max.assign(columns, -std::numeric_limits<float>::infinity());
-    for (const float* row : m_rows) {
+    for (int r = 0; r < GetRowCount(); ++r) {
+        const float* row = GetRow(r);
         for (size_t c = 0; c < columns; ++c) {
             const float v = row[c + 3];
             if (IsLogNull(v) || std::isnan(v)) continue;

@@ -50,8 +50,9 @@ public:
 
     // Row table.
     int GetRowCount() const { return m_data.rowCount; }
-    float** GetRows() { return m_rows.data(); }
-    const float* GetRow(int i) const { return m_rows[static_cast<size_t>(i)]; }
+    /// Row i of the table, 0 <= i < GetRowCount(): its floats are the
+    /// table's own, so a row's address is worked out, not looked up.
+    const float* GetRow(int i) const { return m_data.table.data() + static_cast<size_t>(i) * m_stride; }
     int GetColumnCount() const { return static_cast<int>(m_data.columns.size()); }
     const LOG_COLUMN* GetColumns() const { return m_columns.data(); }
     const char* GetColumnName(int column) const { return m_data.columns[static_cast<size_t>(column)].mnemonic.c_str(); }
@@ -86,7 +87,7 @@ private:
     CString m_strPath;
     bool m_bLoaded = false;
     WellLogData m_data;
-    std::vector<float*> m_rows;
+    size_t m_stride = 0; ///< floats a row
     std::vector<LOG_COLUMN> m_columns;
     bool m_bHasMMX = false;
     std::vector<float> m_min;

@@ -455,3 +455,73 @@ TEST_F(Fill, OnlyMissingRowsOrAPatternOfOneRowDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+// ---- a curve given by its rows ----
+
+// A fill that takes its curve a piece at a time must draw what the fill of
+// the whole list draws: for every partner, with and without missing samples,
+// on lines long enough that pixel rows run across the pieces it is taken in.
+TEST_F(Fill, ACurveGivenByItsRowsFillsAsTheWholeList)
+{
+    std::mt19937 rng(20261231);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = trial < 4 ? trial : uniform(2, 3000);
+        std::vector<POINT> curve;
+        int y = uniform(-5, 5);
+        for (int i = 0; i < n; ++i) {
+            y += uniform(0, 2); // several rows on one pixel row
+            curve.push_back({uniform(-20, 120), y});
+        }
+        const int bottom = n > 0 ? curve.back().y : 0;
+        std::vector<POINT> partner;
+        switch (trial % 4) {
+        case 0:
+            partner = {{0, curve.empty() ? 0 : curve.front().y}, {0, bottom}};
+            break; // an edge
+        case 1:
+            partner = {{35, -10}, {65, bottom + 10}};
+            break; // a slanted baseline
+        case 2:
+            partner = {{50, bottom / 3}, {10, bottom / 2}, {70, bottom}};
+            break; // reaches part way
+        default:   // row for row
+            for (const POINT& p : curve)
+                partner.push_back({uniform(-20, 120), p.y});
+        }
+        std::vector<bool> missing1(static_cast<size_t>(n)), missing2(static_cast<size_t>(n));
+        const int gaps = trial % 3; // none, a few, many
+        for (int i = 0; i < n; ++i) {
+            missing1[static_cast<size_t>(i)] = gaps > 0 && uniform(0, gaps == 1 ? 400 : 3) == 0;
+            missing2[static_cast<size_t>(i)] = gaps > 0 && uniform(0, 5) == 0;
+        }
+        const COLORREF cross = RGB(1, 2, 3);
+        for (int pattern : {0, 1}) {
+            const COLORREF* crossover = trial % 2 ? &cross : nullptr;
+            rec->Clear();
+            std::vector<POINT> whole = curve;
+            Fill2Curves(&dc, &brush, whole.data(), n, partner.data(), static_cast<int>(partner.size()),
+                        pattern, map, CRect(0, 0, 100, 500), &missing1, &missing2, crossover);
+            const std::string expected = rec->Listing();
+            rec->Clear();
+            int asked = 0;
+            const LinePoints rows = [&](int from, int count, POINT* out) {
+                ASSERT_GE(from, 0);
+                ASSERT_LE(from + count, n);
+                std::copy_n(curve.begin() + from, count, out);
+                asked = std::max(asked, count);
+            };
+            Fill2CurvesByRows(&dc, &brush, rows, n, partner.data(), static_cast<int>(partner.size()), pattern,
+                              map, CRect(0, 0, 100, 500), &missing1, &missing2, crossover);
+            ASSERT_EQ(rec->Listing(), expected) << "trial " << trial << " pattern " << pattern;
+            // a colour fill against a partner of another count takes its curve in pieces
+            if (pattern == 0 && partner.size() != curve.size() && n > 2048) {
+                EXPECT_LE(asked, 1024);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -169,6 +169,7 @@ struct LasDataParser::Chunk {
     int lines = 0;
     size_t padded = 0;
     size_t padLimit = 0;
+    bool open = false; ///< the text ends without a line end
     LasTally wrongCount, texts, noIndex, runOn, clock;
     std::vector<std::pair<size_t, int>> breaks;
     IndexStats index;
@@ -441,15 +442,18 @@ private:
     size_t m_extra = 0;
 };
 
-/// How many lines of text hold data (are neither blank nor comments).
-size_t CountDataLines(std::string_view text)
+/// How many lines of text hold data (are neither blank nor comments), and
+/// with lines set, how many lines it has (a last one without its line end
+/// counted), in the same pass.
+size_t CountDataLines(std::string_view text, int* lines = nullptr)
 {
     if (text.empty()) return 0;
-    size_t n = 0;
+    size_t n = 0, all = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool lfOnly = !std::memchr(p, '\r', text.size());
     while (p < end) {
+        ++all;
         while (p < end && IsBlank(*p))
             ++p;
         if (p == end) break;
@@ -462,6 +466,7 @@ size_t CountDataLines(std::string_view text)
             p = SkipLineEnd(ToLineEnd(p, end), end, unused);
         }
     }
+    if (lines) *lines = static_cast<int>(all);
     return n;
 }
 
@@ -488,14 +493,13 @@ std::vector<std::string_view> SplitAtLines(std::string_view text, size_t n)
 
 bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& data)
 {
-    const size_t width = m_setup.width;
-    const size_t stride = width + 2;
     // Wrapped records may span lines, so a cut between lines could split one.
     std::vector<Chunk> chunks(LasParts(block.size(), kMinChunkBytes, m_setup.wrapped ? 1 : m_setup.threads));
     const std::vector<std::string_view> parts = SplitAtLines(block, chunks.size());
     chunks.resize(std::max<size_t>(1, parts.size()));
     for (size_t i = 0; i < chunks.size(); ++i) {
         chunks[i].text = i < parts.size() ? parts[i] : std::string_view();
+        chunks[i].open = !chunks[i].text.empty() && !IsLineEnd(chunks[i].text.back());
         chunks[i].padLimit = block.size();
     }
 
@@ -519,30 +523,13 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
         size_t lines = 0;
         for (const Chunk& c : chunks)
             lines += c.dataLines;
-        // Rows this short could only pass if most were padding, which the
-        // padding limit refuses: read them one by one to find where.
-        if (lines * width > block.size() + block.size() / 2 + width) exact = false;
-        if (exact) {
-            data.table.reserve(lines * stride);
-            AdviseHugePages(data.table.data(), lines * stride * sizeof(float));
-            size_t row = 0;
-            for (Chunk& c : chunks) {
-                c.out = data.table.data() + row * stride;
-                c.capacity = c.dataLines;
-                row += c.dataLines;
-            }
-            // Each thread takes the first touch of its own rows, where the
-            // system clears the pages; the table's own zeroing then runs
-            // over memory that is already there.
-            if (chunks.size() > 1)
-                runAll([stride](Chunk& c) { std::memset(c.out, 0, c.capacity * stride * sizeof(float)); });
-            data.table.resize(lines * stride);
-        }
+        exact = Prepare(chunks, block.size(), lines, data);
     }
     if (!exact) {
         if (m_setup.wrapped) m_decimalComma = findComma && UsesDecimalComma(block);
         Chunk one;
         one.text = block;
+        one.open = !block.empty() && !IsLineEnd(block.back());
         one.padLimit = block.size();
         one.grow = &data.table;
         chunks.clear();
@@ -551,6 +538,117 @@ bool LasDataParser::Parse(std::string_view block, int firstLine, WellLogData& da
     runAll([this](Chunk& c) { ChunkReader(m_setup, m_decimalComma, c).Run(); });
     Merge(chunks, firstLine, data);
     return !m_messages.Failed();
+}
+
+bool LasDataParser::Parse(LasDataWindows& source, int firstLine, WellLogData& data)
+{
+    const std::vector<LasDataWindows::Window>& windows = source.Windows();
+    size_t lines = 0, count = 0;
+    bool comma = false;
+    for (const LasDataWindows::Window& w : windows)
+        for (const LasDataWindows::Part& p : w.parts) {
+            lines += p.dataLines;
+            comma = comma || p.decimalComma;
+            ++count;
+        }
+    data.table.clear();
+    std::vector<Chunk> chunks(count);
+    for (size_t k = 0; k < count; ++k)
+        chunks[k].padLimit = source.Bytes();
+    for (size_t k = 0; const LasDataWindows::Window& w : windows)
+        for (const LasDataWindows::Part& p : w.parts)
+            chunks[k++].dataLines = p.dataLines;
+    if (count == 0 || m_setup.wrapped || !Prepare(chunks, source.Bytes(), lines, data)) {
+        // Wrapped records may run on across windows, and rows too short to
+        // count on are read one by one: both take the section whole.
+        std::string whole;
+        if (!source.ReadAll(whole)) return false;
+        return Parse(whole, firstLine, data);
+    }
+    m_decimalComma = m_setup.findDecimalComma && comma;
+    size_t first = 0;
+    for (size_t w = 0; w < windows.size(); ++w) {
+        std::string_view text;
+        if (!source.Read(w, text)) return false;
+        const std::vector<LasDataWindows::Part>& parts = windows[w].parts;
+        for (size_t i = 0, at = 0; i < parts.size(); at += parts[i].bytes, ++i) {
+            Chunk& c = chunks[first + i];
+            c.text = text.substr(std::min(at, text.size()), parts[i].bytes);
+            c.open = !c.text.empty() && !IsLineEnd(c.text.back());
+        }
+        ParallelFor(parts.size(), m_setup.threads,
+                    [&](size_t i) { ChunkReader(m_setup, m_decimalComma, chunks[first + i]).Run(); });
+        bool failed = false;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            chunks[first + i].text = {}; // the window's memory is read into next
+            failed = failed || chunks[first + i].failed;
+        }
+        first += parts.size();
+        if (failed) break;
+    }
+    Merge(chunks, firstLine, data);
+    return !m_messages.Failed();
+}
+
+// Makes the table for `lines` rows and points each chunk at its own; false
+// when rows this short could only pass if most were padding, which the
+// padding limit refuses: they are then read one by one to find where.
+bool LasDataParser::Prepare(std::vector<Chunk>& chunks, size_t bytes, size_t lines, WellLogData& data)
+{
+    const size_t width = m_setup.width;
+    const size_t stride = width + 2;
+    if (lines * width > bytes + bytes / 2 + width) return false;
+    data.table.reserve(lines * stride);
+    AdviseHugePages(data.table.data(), lines * stride * sizeof(float));
+    size_t row = 0;
+    for (Chunk& c : chunks) {
+        c.out = data.table.data() + row * stride;
+        c.capacity = c.dataLines;
+        row += c.dataLines;
+    }
+    // Each thread takes the first touch of its own rows, where the system
+    // clears the pages; the table's own zeroing then runs over memory that
+    // is already there.
+    if (chunks.size() > 1)
+        ParallelFor(chunks.size(), m_setup.threads, [&](size_t i) {
+            std::memset(chunks[i].out, 0, chunks[i].capacity * stride * sizeof(float));
+        });
+    data.table.resize(lines * stride);
+    return true;
+}
+
+std::vector<LasDataWindows::Part> LasDataParser::Survey(std::string_view window, int threads)
+{
+    // A few parts a thread, taken in turn: a thread held up on a busy
+    // machine then delays only its part, not the whole window, as it would
+    // with one part each.
+    constexpr int kPartsPerThread = 4;
+    const std::vector<std::string_view> texts =
+        SplitAtLines(window, LasParts(window.size(), kMinChunkBytes, kPartsPerThread * std::max(threads, 1)));
+    std::vector<LasDataWindows::Part> parts(texts.size());
+    ParallelFor(texts.size(), threads, [&](size_t i) {
+        parts[i].bytes = texts[i].size();
+        parts[i].dataLines = CountDataLines(texts[i], &parts[i].lines);
+        parts[i].decimalComma = UsesDecimalComma(texts[i]);
+    });
+    return parts;
+}
+
+size_t LasDataParser::SectionStart(std::string_view text, size_t start, size_t from, size_t to)
+{
+    size_t pos = from;
+    while (pos < to) {
+        const void* hit = std::memchr(text.data() + pos, '~', to - pos);
+        if (!hit) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t lineStart = at;
+        while (lineStart > start && IsBlank(text[lineStart - 1]))
+            --lineStart;
+        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r')
+            return lineStart;
+        pos = at + 1;
+    }
+    return std::string_view::npos;
 }
 
 void LasDataParser::Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData& data)
@@ -592,8 +690,7 @@ void LasDataParser::Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData
     // A short last row on a line without its line end is where the file
     // was cut off.
     const Chunk& last = chunks.back();
-    const bool open = !last.text.empty() && !IsLineEnd(last.text.back());
-    if (m_setup.atEndOfFile && open && last.lastRowShort) {
+    if (m_setup.atEndOfFile && last.open && last.lastRowShort) {
         m_messages.Fail(lastBase + last.lastRowLine,
                         "truncated data row: " + std::to_string(last.lastRowGot) + " of " +
                             std::to_string(m_setup.width) + " values");

@@ -6,8 +6,37 @@
 #include "host/welllog/WellLogData.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
+
+/// A data section read from a file a window at a time: each window whole
+/// lines, each cut into parts that one thread reads, surveyed before the
+/// section is parsed so that the table is made once, at its size.
+class LasDataWindows {
+public:
+    struct Part {
+        size_t bytes = 0;
+        size_t dataLines = 0;      ///< lines neither blank nor comments
+        bool decimalComma = false; ///< holds "123,42"
+        int lines = 0;             ///< lines, the last one counted without its line end
+    };
+    struct Window {
+        size_t offset = 0; ///< from the start of the section
+        size_t bytes = 0;
+        std::vector<Part> parts; ///< in order; their bytes add up to the window's
+    };
+
+    virtual ~LasDataWindows() = default;
+    virtual const std::vector<Window>& Windows() const = 0;
+    /// The section's bytes.
+    virtual size_t Bytes() const = 0;
+    /// Window i's text, valid until the next call; false (the error set)
+    /// when it cannot be read as it was surveyed.
+    virtual bool Read(size_t i, std::string_view& text) = 0;
+    /// The whole section in one string, for the rules that need it at once.
+    virtual bool ReadAll(std::string& text) = 0;
+};
 
 /// Reads a data section into the row table: time, depth, an unused 0, then
 /// the values after the index, missing samples as LOG_NULL_VALUE. Large
@@ -34,6 +63,9 @@ public:
     /// (table and rowCount). False, with the error set, when the rows cannot
     /// be kept.
     bool Parse(std::string_view block, int firstLine, WellLogData& data);
+    /// Parses a section read a window at a time; each window's rows are in
+    /// the table before the next window is read.
+    bool Parse(LasDataWindows& windows, int firstLine, WellLogData& data);
 
     /// The source line of a row of the table as Parse left it.
     int LineOfRow(size_t row) const;
@@ -56,10 +88,17 @@ public:
     static bool UsesDecimalComma(std::string_view block);
     /// The values of the first data line, split the way Parse splits them.
     static std::vector<std::string_view> FirstLineTokens(std::string_view block, LasDelimiter delimiter);
+    /// Where the section that follows start begins: the first line, starting
+    /// in [from, to), whose first non-blank is "~"; npos when there is none.
+    static size_t SectionStart(std::string_view text, size_t start, size_t from, size_t to);
+    /// Cuts a window of whole lines into parts for up to `threads` threads
+    /// and surveys each.
+    static std::vector<LasDataWindows::Part> Survey(std::string_view window, int threads);
 
     struct Chunk; ///< one thread's stretch of lines and what it read there
 
 private:
+    bool Prepare(std::vector<Chunk>& chunks, size_t bytes, size_t lines, WellLogData& data);
     void Merge(std::vector<Chunk>& chunks, int firstLine, WellLogData& data);
 
     Setup m_setup;

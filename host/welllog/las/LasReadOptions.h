@@ -10,6 +10,9 @@ struct LasReadOptions {
     /// The largest file read, in bytes; 0 is the machine's memory, which
     /// the text and the table it becomes have to fit in.
     unsigned long long maxFileBytes = 0;
+    /// A file larger than four times this many bytes is read this many at a
+    /// time, so that the load never holds its whole text; 0 is 64 MB.
+    unsigned long long windowBytes = 0;
 };
 
 /// The threads a read uses: the count asked for, or one per core when none

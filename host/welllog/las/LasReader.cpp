@@ -2,6 +2,7 @@
 
 #include "LasAscii.h"
 #include "LasDataParser.h"
+#include "LasFileText.h"
 #include "LasHeader.h"
 #include "LasLineReader.h"
 #include "LasMessages.h"
@@ -80,25 +81,6 @@ struct DataSection {
     int firstLine = 0;
 };
 
-/// Where the section that follows start begins: the first line, starting
-/// in [from, to), whose first non-blank is "~"; npos when there is none.
-size_t SectionStart(std::string_view text, size_t start, size_t from, size_t to)
-{
-    size_t pos = from;
-    while (pos < to) {
-        const void* hit = std::memchr(text.data() + pos, '~', to - pos);
-        if (!hit) break;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
-        size_t lineStart = at;
-        while (lineStart > start && IsBlank(text[lineStart - 1]))
-            --lineStart;
-        if (lineStart == start || text[lineStart - 1] == '\n' || text[lineStart - 1] == '\r')
-            return lineStart;
-        pos = at + 1;
-    }
-    return std::string_view::npos;
-}
-
 /// The end of the section whose lines begin at start: the next "~" line or
 /// the end of the text. A long data section is searched by several threads.
 size_t SectionEnd(std::string_view text, size_t start, int threads)
@@ -108,7 +90,8 @@ size_t SectionEnd(std::string_view text, size_t start, int threads)
     const size_t parts = LasParts(length, kPerThread, threads);
     std::vector<size_t> found(parts, std::string_view::npos);
     ParallelFor(parts, static_cast<int>(parts), [&](size_t i) {
-        found[i] = SectionStart(text, start, start + length * i / parts, start + length * (i + 1) / parts);
+        found[i] = LasDataParser::SectionStart(text, start, start + length * i / parts,
+                                               start + length * (i + 1) / parts);
     });
     for (size_t f : found)
         if (f != std::string_view::npos) return f;
@@ -150,12 +133,30 @@ std::string SectionPlace(std::string_view title, int line)
     return "the " + SectionLabel(title) + " section (line " + std::to_string(line) + ")";
 }
 
+/// A file to be read a window at a time.
+struct FileWindows {
+    int fd = -1;
+    size_t size = 0;
+    size_t window = 0;
+    size_t head = 0; ///< the bytes first read for the header
+};
+
 class Reader {
 public:
     Reader(std::string_view raw, const std::string& name, int threads)
         : m_raw(raw), m_messages(name), m_threads(threads)
     {
     }
+    Reader(const FileWindows& file, const std::string& name, int threads)
+        : Reader(std::string_view(), name, threads)
+    {
+        m_file.emplace(file.fd, file.size, file.window, threads, m_messages);
+        m_headBytes = file.head;
+    }
+
+    /// True when a file read a window at a time has a header longer than
+    /// its first window: it is to be read whole.
+    bool NeedsWhole() const { return m_needsWhole; }
 
     LasResult Run()
     {
@@ -173,6 +174,10 @@ public:
 private:
     bool Read()
     {
+        if (m_file) {
+            if (!m_file->ReadHead(m_headBytes)) return false;
+            m_raw = m_file->Head();
+        }
         if (!LasText::Decode(m_raw, m_converted, m_text, m_messages)) return false;
         if (!Scan()) return false;
         ChooseEncoding();
@@ -218,12 +223,29 @@ private:
             d.title = line;
             d.titleLine = number;
             d.start = lines.Pos();
-            d.end = SectionEnd(m_text, d.start, m_threads);
             d.firstLine = number + 1;
+            if (m_file) {
+                // The data is read from the file in windows; the sections
+                // after it are read whole and numbered on from its lines.
+                const size_t bom = static_cast<size_t>(m_text.data() - m_raw.data());
+                if (!m_file->Survey(bom + d.start)) return false;
+                d.end = d.start + m_file->Bytes();
+                m_data = d;
+                if (m_file->RunsToEnd()) break;
+                if (!m_file->ReadTail(m_tail)) return false;
+                lines = LasLineReader(m_tail);
+                lines.Seek(0, d.firstLine + m_file->Lines());
+                continue;
+            }
+            d.end = SectionEnd(m_text, d.start, m_threads);
             m_data = d;
             if (d.end >= m_text.size()) break;
             lines.Seek(d.end,
                        d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
+        }
+        if (m_file && !m_data && !m_file->HeadIsWhole()) {
+            m_needsWhole = true;
+            return m_messages.Fail(0, "the header is longer than a window");
         }
         if (!current) return m_messages.Fail(0, "not a LAS file: it has no ~ sections");
         m_endsWithLineEnd = lines.EndsWithLineEnd();
@@ -284,7 +306,9 @@ private:
     bool Data(LasHeader& header)
     {
         const DataSection& ds = *m_data;
-        const std::string_view block = m_text.substr(ds.start, ds.end - ds.start);
+        const std::string_view block =
+            m_file ? std::string_view() : m_text.substr(ds.start, ds.end - ds.start);
+        const std::string_view firstData = m_file ? m_file->FirstDataLine() : block;
         WellLogData& d = m_result.data;
 
         LasDelimiter delimiter = header.Delimiter();
@@ -293,12 +317,12 @@ private:
         if (delimiter == LasDelimiter::Tab && !header.Las3()) delimiter = LasDelimiter::Space;
 
         std::vector<WellLogChannel>& channels = header.Channels();
-        const std::vector<std::string_view> first = LasDataParser::FirstLineTokens(block, delimiter);
+        const std::vector<std::string_view> first = LasDataParser::FirstLineTokens(firstData, delimiter);
         if (channels.empty()) NameChannelsFromData(ds, first.size(), channels);
         if (channels.empty()) return m_messages.Fail(ds.titleLine, NoRows(ds));
         if (!header.DelimiterGiven() && delimiter == LasDelimiter::Space && first.size() != channels.size() &&
             !std::any_of(first.begin(), first.end(), LasNumber::IsCommaDecimal)) {
-            const auto commas = LasDataParser::FirstLineTokens(block, LasDelimiter::Comma);
+            const auto commas = LasDataParser::FirstLineTokens(firstData, LasDelimiter::Comma);
             if (commas.size() == channels.size() && commas.size() > 1) {
                 delimiter = LasDelimiter::Comma;
                 m_messages.Warn(ds.firstLine, "the data is separated by commas, though no DLM item says so");
@@ -312,7 +336,7 @@ private:
         s.wrapped = header.Wrapped();
         s.nullValue = d.header.nullValue;
         s.threads = m_threads;
-        s.atEndOfFile = ds.end >= m_text.size();
+        s.atEndOfFile = m_file ? m_file->RunsToEnd() : ds.end >= m_text.size();
         std::vector<std::string> textChannels;
         for (size_t c = 1; c < channels.size(); ++c) {
             const std::string& f = channels[c].format;
@@ -330,7 +354,8 @@ private:
                 s.otherAxis = static_cast<int>(c);
 
         LasDataParser parser(std::move(s), m_messages);
-        if (!parser.Parse(block, ds.firstLine, d)) return false;
+        if (!(m_file ? parser.Parse(*m_file, ds.firstLine, d) : parser.Parse(block, ds.firstLine, d)))
+            return false;
         if (parser.DecimalComma())
             m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
         if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
@@ -467,6 +492,10 @@ private:
     std::string_view m_raw;
     LasMessages m_messages;
     int m_threads;
+    std::optional<LasFileText> m_file; ///< set when the file is read a window at a time
+    std::string m_tail;                ///< the text after the data, when it is
+    size_t m_headBytes = 0;
+    bool m_needsWhole = false;
     std::string m_converted;
     std::string_view m_text;
     LasText m_strings;
@@ -479,29 +508,11 @@ private:
     LasResult m_result;
 };
 
-/// Reads size bytes of fd into buffer, in parts by up to `threads` threads;
-/// false when a part could not be read whole.
-bool ReadParts(int fd, char* buffer, size_t size, int threads)
-{
-    constexpr size_t kPerThread = 8u << 20;
-    const size_t parts = LasParts(size, kPerThread, threads);
-    std::vector<char> whole(parts, 0);
-    ParallelFor(parts, static_cast<int>(parts), [&](size_t i) {
-        size_t at = size * i / parts;
-        const size_t end = size * (i + 1) / parts;
-        while (at < end) {
-            const ssize_t n = ::pread(fd, buffer + at, end - at, static_cast<off_t>(at));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            at += static_cast<size_t>(n);
-        }
-        whole[i] = 1;
-    });
-    return std::all_of(whole.begin(), whole.end(), [](char w) { return w != 0; });
-}
-
 // What LasText::Detect looks at, and more.
 constexpr size_t kHeadBytes = 4096;
+// The text a large file is read in at a time: enough to keep every thread
+// busy on its own part, little beside the table it becomes (see ReadFile).
+constexpr size_t kWindowBytes = 64u << 20;
 
 /// The machine's memory in bytes; 0 when it cannot be told.
 unsigned long long MachineMemory()
@@ -527,9 +538,18 @@ LasResult Fail(const std::string& name, int line, std::string text)
     return r;
 }
 
-LasResult Read(std::string_view text, const std::string& name, int threads)
+/// Reads text, or with file set the file a window at a time; whole is set
+/// when the file is to be read whole instead.
+LasResult Read(std::string_view text, const std::string& name, int threads, const FileWindows* file = nullptr,
+               bool* whole = nullptr)
 {
     try {
+        if (file) {
+            Reader reader(*file, name, threads);
+            LasResult r = reader.Run();
+            *whole = reader.NeedsWhole();
+            return r;
+        }
         return Reader(text, name, threads).Run();
     } catch (const std::bad_alloc&) {
         return Fail(name, 0, "not enough memory to read the file");
@@ -582,6 +602,7 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
                         (options.maxFileBytes > 0 ? SizeText(limit) : "this machine's memory (" + SizeText(limit) + ")"));
     // The first kilobytes tell a file that is no text at all, before a
     // buffer for the whole of it is made.
+    LasText::Kind kind = LasText::Kind::Utf8;
     {
         char head[kHeadBytes];
         size_t got = 0;
@@ -591,20 +612,35 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
             if (n <= 0) break;
             got += static_cast<size_t>(n);
         }
-        const LasText::Kind kind = LasText::Detect(std::string_view(head, got));
+        kind = LasText::Detect(std::string_view(head, got));
         if (kind == LasText::Kind::Binary || kind == LasText::Kind::LiDAR)
             return Read(std::string_view(head, got), path, 1);
+    }
+    // A file larger than four windows is read a window at a time: the load
+    // holds the table it becomes and a window or two, never the whole text.
+    // A smaller one is read whole, which is quicker on few cores and holds
+    // no more than those windows would.
+    const int threads = LasThreads(options);
+    const size_t window = options.windowBytes > 0 ? options.windowBytes : kWindowBytes;
+    // The header is looked for in its first megabyte, then in a window;
+    // one longer than that is read with the rest, whole.
+    if (kind == LasText::Kind::Utf8 && size / 4 > window) {
+        for (const size_t head : {std::min<size_t>(window, 1u << 20), window}) {
+            const FileWindows file{fd, size, window, head};
+            bool whole = false;
+            LasResult r = Read(std::string_view(), path, threads, &file, &whole);
+            if (!whole) return r;
+        }
     }
     // The text is read once into a buffer that is not zeroed first; it is
     // the only copy of the file the load holds. A large file is read by
     // several threads at once, each into its own part of the buffer.
-    const int threads = LasThreads(options);
     std::unique_ptr<char[]> text;
     size_t got = 0;
     try {
         text = std::make_unique_for_overwrite<char[]>(size + 1);
         AdviseHugePages(text.get(), size + 1);
-        if (ReadParts(fd, text.get(), size, threads)) {
+        if (LasReadParts(fd, text.get(), 0, size, threads)) {
             got = size;
             // One byte more would mean the file grew since fstat.
             char extra = 0;

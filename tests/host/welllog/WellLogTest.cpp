@@ -133,9 +133,9 @@ TEST(WellLog, RowAndColumnTables)
     log.SetTable(Table({"GR", "A_VERY_LONG_MNEMONIC_OF_40_CHARACTERS_XX"}, {{1, 100, 5, 6}, {2, 101, 7, 8}}));
     ASSERT_EQ(log.GetRowCount(), 2);
     ASSERT_EQ(log.GetColumnCount(), 2);
-    EXPECT_EQ(log.GetRows()[1][0], 2.0f);
-    EXPECT_EQ(log.GetRows()[1][1], 101.0f);
-    EXPECT_EQ(log.GetRows()[1][3 + 1], 8.0f);
+    EXPECT_EQ(log.GetRow(1)[0], 2.0f);
+    EXPECT_EQ(log.GetRow(1)[1], 101.0f);
+    EXPECT_EQ(log.GetRow(1)[3 + 1], 8.0f);
     EXPECT_EQ(log.GetRow(0)[3], 5.0f);
     EXPECT_STREQ(log.GetColumns()[0].szName, "GR");
     EXPECT_EQ(std::strlen(log.GetColumns()[1].szName), 31u);

@@ -2,11 +2,13 @@
 
 #include "host/welllog/CWellLog.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasFileText.h"
 #include "host/welllog/las/LasReader.h"
 #include "host/welllog/las/LasText.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -360,6 +362,85 @@ TEST(LasReader, ABinaryFileIsRefusedBeforeItIsRead)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error.Format(), std::string(name) + ": not a LAS file: it holds binary data");
     EXPECT_LT(grown, 64L << 20) << "the read took " << grown / (1 << 20) << " MB more";
+}
+
+/// The process's peak resident memory in bytes since ResetPeak, or -1
+/// when the system cannot reset it.
+long ResetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return clear ? 0 : -1;
+}
+long PeakSinceReset()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) * 1024L;
+    return -1;
+}
+
+// A large file is read a window at a time and each window parsed into the
+// table before the next is read: the load holds the table and a window or
+// two, never the whole text beside the table.
+TEST(LasReader, ALargeFileIsReadInWindowsBesideItsTable)
+{
+    char name[] = "/tmp/telvan-windows-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        std::ofstream out(name, std::ios::binary);
+        out << kV << kW << kC << "~A\n";
+        std::string rows;
+        for (int r = 0; r < 600000; ++r)
+            rows += std::to_string(100000 + r) + ".2500      1234.5678      -12.3456789   \n";
+        out << rows;
+    }
+    const size_t file = std::filesystem::file_size(name);
+    constexpr long kWindow = 2L << 20;
+    LasReadOptions options;
+    options.windowBytes = kWindow;
+    if (ResetPeak() != 0) GTEST_SKIP() << "this system cannot reset the peak of a process's memory";
+    const long before = PeakSinceReset();
+    LasResult r = LasReader::ReadFile(name, options);
+    const long peak = PeakSinceReset() - before;
+    unlink(name);
+    ASSERT_TRUE(r.ok) << Messages(r);
+    ASSERT_EQ(r.data.rowCount, 600000);
+    const long table = static_cast<long>(r.data.table.capacity() * sizeof(float));
+    EXPECT_LT(peak, table + 4 * kWindow + (4L << 20))
+        << "a file of " << file / (1 << 20) << " MB and its table of " << table / (1 << 20) << " MB took "
+        << peak / (1 << 20) << " MB";
+}
+
+// A file cut short between the look at its data and the reading of it is
+// refused with what happened, not read as the rows that were left.
+TEST(LasReader, AFileCutShortWhileItIsReadSaysSo)
+{
+    char name[] = "/tmp/telvan-cut-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string text = kV + kW + kC + "~A\n";
+    for (int r = 0; r < 20000; ++r)
+        text += std::to_string(100 + r) + " 1.5 2.5\n";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    LasMessages messages("cut.las");
+    LasFileText file(fd, text.size(), 4096, 2, messages);
+    const bool head = file.ReadHead(4096);
+    const bool surveyed = file.Survey(text.find("~A\n") + 3);
+    const bool cut = ftruncate(fd, static_cast<off_t>(text.size() / 2)) == 0;
+    std::string_view window;
+    const bool read = file.Read(file.Windows().size() - 1, window);
+    close(fd);
+    unlink(name);
+    ASSERT_TRUE(written && head && surveyed && cut);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(messages.Error().Format(), "cut.las: the file was cut short while it was read: it is " +
+                                             std::to_string(text.size() / 2) + " bytes now, " +
+                                             std::to_string(text.size()) + " when it was opened");
 }
 
 TEST(LasReader, AFileLargerThanAllowedIsRefusedWithItsSize)

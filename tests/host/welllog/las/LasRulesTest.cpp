@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -383,6 +388,116 @@ TEST(LasRules, ThreadsReadExactlyWhatOneThreadReads)
         << Listing(one);
     EXPECT_NE(Listing(one).find("w.las:21: 40 non-numeric sample(s) read as missing"), std::string::npos)
         << Listing(one);
+}
+
+/// Everything a read yields, as text: the messages, the header as info
+/// would need it, the sections kept as text.
+std::string Everything(const LasResult& r)
+{
+    std::string s = Listing(r);
+    const WellLogHeader& h = r.data.header;
+    s += h.version + "|" + h.well + "|" + h.indexMnemonic + "|" + std::to_string(h.start) + "|" +
+         std::to_string(h.stop) + "|" + std::to_string(h.step) + "|" + h.otherText + "|";
+    for (const WellLogChannel& c : r.data.columns)
+        s += c.mnemonic + "." + c.unit + " ";
+    return s + std::to_string(r.data.rowCount);
+}
+
+// A large file is read a window at a time, the windows cut between lines;
+// what comes of it is what the same text read whole gives, for every kind
+// of line end, with the sections after the data, a header longer than a
+// window, wrapped data, a file cut off in a row, and windows from a few
+// bytes to more than the file.
+TEST(LasRules, AFileReadInWindowsGivesWhatItsTextGives)
+{
+    const std::string log = LongLog(30000);
+    auto lineEnds = [](std::string text, const char* end) {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string(end) : std::string(1, c);
+        return out;
+    };
+    std::string longHeader = kV + kW + "~Other\n";
+    for (int i = 0; i < 3000; ++i)
+        longHeader += " a remark of the logging engineer, number " + std::to_string(i) + "\n";
+    longHeader += kC + "~A\n100 1 2\n101 3 4\n";
+    std::string wrapped = "~V\n VERS. 2.0 :\n WRAP. YES :\n~W\n NULL. -999.25 :\n" + kC + "~A\n";
+    for (int r = 0; r < 3000; ++r)
+        wrapped += std::to_string(100 + r) + "\n 1.5\n 2.5\n";
+    std::string comma = kV + kW + kC + "~A\n";
+    for (int r = 0; r < 3000; ++r)
+        comma += std::to_string(100 + r) + " 1,5 2,25\n";
+    const std::string texts[] = {
+        log,
+        lineEnds(log, "\r\n"),
+        lineEnds(log, "\r"),
+        "\xEF\xBB\xBF" + log + "~Other\n after the data\n",
+        log + "~A\n100 1 2\n",
+        log + "\x1A\x1A",
+        log + "1000 1",
+        longHeader,
+        wrapped,
+        comma,
+        std::string(kV + kW + kC + "~A\n") + std::string(20000, '#') + "\n" +
+            log.substr(log.find("~A\n") + 3),
+    };
+    char name[] = "/tmp/telvan-windows-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (size_t t = 0; t < std::size(texts); ++t) {
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << texts[t];
+        const LasResult whole = LasReader::ReadText(texts[t], name);
+        for (unsigned long long window : {64ull, 1000ull, 65536ull, 1ull << 18, 1ull << 30})
+            for (int threads : {1, 3}) {
+                LasReadOptions options;
+                options.windowBytes = window;
+                options.threads = threads;
+                const LasResult read = LasReader::ReadFile(name, options);
+                ASSERT_EQ(Everything(read), Everything(whole)) << "text " << t << ", window " << window;
+                EXPECT_TRUE(read.data.table == whole.data.table) << "text " << t << ", window " << window;
+            }
+    }
+    // Damaged copies of a log: cut, repeated and overwritten bytes, "~" and
+    // line ends among them, read whole and in windows alike.
+    std::uint64_t state = 4321;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    const std::string good = LongLog(4000);
+    const char junk[] = "~.: \n\r\t#-9eE+0AVWCP,\x1A";
+    for (int i = 0; i < 150; ++i) {
+        std::string text = good;
+        for (int e = 0; e < 1 + static_cast<int>(next() % 8) && !text.empty(); ++e) {
+            const size_t at = next() % text.size();
+            switch (next() % 4) {
+            case 0:
+                text.erase(at, next() % 400);
+                break;
+            case 1:
+                text.insert(at, text.substr(next() % text.size(), next() % 400));
+                break;
+            case 2:
+                text[at] = junk[next() % (sizeof junk - 1)];
+                break;
+            default:
+                text.resize(std::max(at, text.size() - 300));
+                break;
+            }
+        }
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
+        const LasResult whole = LasReader::ReadText(text, name);
+        LasReadOptions options;
+        options.windowBytes = 2048 + next() % 4096;
+        const LasResult read = LasReader::ReadFile(name, options);
+        ASSERT_EQ(Everything(read), Everything(whole))
+            << "mutant " << i << ", window " << options.windowBytes;
+        ASSERT_TRUE(read.data.table == whole.data.table) << "mutant " << i;
+    }
+    unlink(name);
 }
 
 TEST(LasRules, ADosEndOfFileMarkEndsTheText)
