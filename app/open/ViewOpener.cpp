@@ -12,6 +12,8 @@
 #include "view/HostCommands.h"
 #include "view/PlotAccess.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -39,6 +41,13 @@ QString InFile(const QString& path, const char* what)
     const QString cause = QString::fromUtf8(what);
     if (path.isEmpty() || cause.startsWith(path)) return cause;
     return path + QStringLiteral(": ") + cause;
+}
+
+// A text of the window's own, in the user's language; the texts are marked
+// where they are written, so that the translation tools find them.
+QString WindowText(const char* text)
+{
+    return QCoreApplication::translate("ViewOpener", text);
 }
 
 } // namespace
@@ -245,12 +254,21 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
 
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
-        error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
+        error = notes.wording == Wording::Window
+                    ? WindowText(QT_TRANSLATE_NOOP("ViewOpener",
+                                                   "%1: the plot has no depth axis to hold a depth window"))
+                          .arg(applied.input)
+                    : QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
     }
     if (applied.hasDepthWindow) {
         const QString outside = WindowOutsideLog(view, applied.start, applied.end);
-        if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
+        if (!outside.isEmpty() && notes.wording == Wording::Window)
+            notes.remarks << applied.input + QStringLiteral(": ") + outside +
+                                 WindowText(QT_TRANSLATE_NOOP("ViewOpener",
+                                                              "; View › Whole Log shows the whole log"));
+        else if (!outside.isEmpty())
+            notes.remarks << applied.input + QStringLiteral(": ") + outside;
     }
     const QString shortLog = FitShortWindow(view, applied);
     if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
@@ -271,7 +289,12 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
-    if (suggestAuto)
+    if (suggestAuto && notes.wording == Wording::Window)
+        notes.remarks << plotFile + WindowText(QT_TRANSLATE_NOOP(
+                                        "ViewOpener",
+                                        ": names none of the log's curves; View › Automatic Layout lays "
+                                        "the plot out from them"));
+    else if (suggestAuto)
         notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
                                                    "the plot out from them");
     return true;

@@ -20,11 +20,18 @@ class WellDocument;
 /// The registered name of the plot view class.
 inline constexpr const char* kPlotViewClass = "CTelvanView";
 
+/// Whose words a note or an error is in: the command line names its
+/// options, the window the menu items that do the same.
+enum class Wording { CommandLine, Window };
+
 /// What opening a view noted without failing, each line naming the file
 /// and the cause, without the program's prefix.
 struct OpenNotes {
     QStringList warnings; ///< something damaged was skipped
     QStringList remarks;  ///< a choice the program made in the user's stead
+    /// Set by whoever shows the notes, before the opening; the window's
+    /// wording is translated, the command line's stays as it is.
+    Wording wording = Wording::CommandLine;
 };
 
 /// A new plot view opened on the document's well log; null with the cause

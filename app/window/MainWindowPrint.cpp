@@ -71,7 +71,7 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
         m_view->PlotChanged();
     }
     m_printChoices.ratio = n;
-    if (!notes.remarks.isEmpty()) statusBar()->showMessage(notes.remarks.join(QStringLiteral("; ")), 8000);
+    Tell(MessageKind::Note, notes.remarks);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -397,5 +398,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "telvan: cannot open a window: no display (set DISPLAY or use 'telvan render')\n"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A log that cannot be read still opens the window, which says why and
+// offers File › Open; the terminal gets the line a render gives.
+TEST(Program, ViewOfAFileThatCannotBeReadOpensTheWindowAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.las"));
+    ASSERT_TRUE(WriteFile(bad, "not a log\n"));
+    const RunResult render = RunTelvan(
+        {QStringLiteral("render"), bad, QStringLiteral("-o"), dir.filePath(QStringLiteral("x.png"))});
+    ASSERT_EQ(render.ErrLines().size(), 1) << render;
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(ProgramPath(), {QStringLiteral("view"), bad});
+    ASSERT_TRUE(process.waitForStarted());
+    const bool ended = process.waitForFinished(5000);
+    const QByteArray err = process.readAllStandardError();
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    EXPECT_FALSE(ended) << "no window stayed open; exit " << process.exitCode() << ": " << err.toStdString();
+    // Qt may add its own remarks on the platform; the program's line is the same
+    EXPECT_TRUE(err.contains(render.err)) << err.toStdString();
+}
 
 } // namespace
