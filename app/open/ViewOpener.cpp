@@ -52,6 +52,20 @@ QString WindowText(const char* text)
 
 } // namespace
 
+void OpenNotes::Remark(const QString& commandLine, const QString& window)
+{
+    windowWords[remarks.size()] = window;
+    remarks << commandLine;
+}
+
+QStringList OpenNotes::WindowRemarks() const
+{
+    QStringList said = remarks;
+    for (const auto& [at, words] : windowWords)
+        if (at < said.size()) said[at] = words;
+    return said;
+}
+
 std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
                                         QString& error)
 {
@@ -254,21 +268,15 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
 
     if (applied.hasDepthWindow && !view.SetDepthWindow(applied.start, applied.end)) {
-        error = notes.wording == Wording::Window
-                    ? WindowText(QT_TRANSLATE_NOOP("ViewOpener",
-                                                   "%1: the plot has no depth axis to hold a depth window"))
-                          .arg(applied.input)
-                    : QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
+        error = QString("%1: the plot has no depth axis for --start and --end").arg(applied.input);
         return false;
     }
     if (applied.hasDepthWindow) {
         const QString outside = WindowOutsideLog(view, applied.start, applied.end);
-        if (!outside.isEmpty() && notes.wording == Wording::Window)
-            notes.remarks << applied.input + QStringLiteral(": ") + outside +
-                                 WindowText(QT_TRANSLATE_NOOP("ViewOpener",
-                                                              "; View › Whole Log shows the whole log"));
-        else if (!outside.isEmpty())
-            notes.remarks << applied.input + QStringLiteral(": ") + outside;
+        const QString said = applied.input + QStringLiteral(": ") + outside;
+        if (!outside.isEmpty())
+            notes.Remark(said, said + WindowText(QT_TRANSLATE_NOOP(
+                                          "ViewOpener", "; View › Whole Log shows the whole log")));
     }
     const QString shortLog = FitShortWindow(view, applied);
     if (!shortLog.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + shortLog;
@@ -289,14 +297,12 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
-    if (suggestAuto && notes.wording == Wording::Window)
-        notes.remarks << plotFile + WindowText(QT_TRANSLATE_NOOP(
-                                        "ViewOpener",
-                                        ": names none of the log's curves; View › Automatic Layout lays "
-                                        "the plot out from them"));
-    else if (suggestAuto)
-        notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
-                                                   "the plot out from them");
+    if (suggestAuto)
+        notes.Remark(plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
+                                               "the plot out from them"),
+                     plotFile + WindowText(QT_TRANSLATE_NOOP(
+                                    "ViewOpener", ": names none of the log's curves; View › Automatic "
+                                                  "Layout lays the plot out from them")));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,18 +21,20 @@ class WellDocument;
 /// The registered name of the plot view class.
 inline constexpr const char* kPlotViewClass = "CTelvanView";
 
-/// Whose words a note or an error is in: the command line names its
-/// options, the window the menu items that do the same.
-enum class Wording { CommandLine, Window };
-
 /// What opening a view noted without failing, each line naming the file
 /// and the cause, without the program's prefix.
 struct OpenNotes {
     QStringList warnings; ///< something damaged was skipped
     QStringList remarks;  ///< a choice the program made in the user's stead
-    /// Set by whoever shows the notes, before the opening; the window's
-    /// wording is translated, the command line's stays as it is.
-    Wording wording = Wording::CommandLine;
+    /// A remark that advises an option of the command line, in the window's
+    /// words (the menu item that does the same, translated), by its place
+    /// in remarks.
+    std::map<qsizetype, QString> windowWords;
+
+    /// Adds a remark that the window says in words of its own.
+    void Remark(const QString& commandLine, const QString& window);
+    /// The remarks as the window says them.
+    QStringList WindowRemarks() const;
 };
 
 /// A new plot view opened on the document's well log; null with the cause

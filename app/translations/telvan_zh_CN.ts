@@ -463,10 +463,6 @@
 <context>
     <name>ViewOpener</name>
     <message>
-        <source>%1: the plot has no depth axis to hold a depth window</source>
-        <translation>%1：绘图没有可设置深度范围的深度轴</translation>
-    </message>
-    <message>
         <source>; View › Whole Log shows the whole log</source>
         <translation>；视图 › 全井段 可显示整条测井曲线</translation>
     </message>

@@ -102,7 +102,6 @@ bool MainWindow::OpenFile(const QString& path, const Options& options, QString& 
 bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error)
 {
     OpenNotes notes;
-    notes.wording = Wording::Window;
     std::unique_ptr<CVornView> view = OpenPlotView(*document, m_files, notes, error);
     if (!view || !ApplyViewOptions(*view, options, m_files, notes, error)) return false;
 
@@ -123,7 +122,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     for (const LoadMessage& w : m_document->Warnings())
         tolerated << QString::fromStdString(w.Format());
     Tell(MessageKind::Warning, tolerated + m_notes.warnings);
-    Tell(MessageKind::Note, m_notes.remarks);
+    Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
     ConnectView();
     UpdateCommandStates();

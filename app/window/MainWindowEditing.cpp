@@ -197,11 +197,10 @@ bool MainWindow::ApplyTemplateFile(const QString& path, QString& error)
     options.height = 0;
     options.zoom = 100;
     OpenNotes notes;
-    notes.wording = Wording::Window;
     const bool applied = m_view->EditPlot(
         "Apply Template", [&] { return ApplyViewOptions(*m_view, options, m_files, notes, error); });
     if (!applied) return false;
-    Tell(MessageKind::Note, notes.remarks);
+    Tell(MessageKind::Note, notes.WindowRemarks());
     return true;
 }
 

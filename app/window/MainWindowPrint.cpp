@@ -71,7 +71,7 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
         m_view->PlotChanged();
     }
     m_printChoices.ratio = n;
-    Tell(MessageKind::Note, notes.remarks);
+    Tell(MessageKind::Note, notes.WindowRemarks());
     return true;
 }
 

@@ -44,15 +44,14 @@ protected:
     bool PanelShown() { return Panel() && !Panel()->isHidden(); }
     QToolButton* Line() { return window.findChild<QToolButton*>(QStringLiteral("messageLine")); }
 
-    // the remarks opening heron gives, in the wording asked for
-    QStringList RemarksOf(const Options& options, Wording wording)
+    // the remarks opening heron headless gives, as a render does
+    QStringList RemarksOf(const Options& options)
     {
         QString error;
         auto document = WellDocument::Load(heron, error);
         EXPECT_TRUE(document) << error.toStdString();
         if (!document) return {};
         OpenNotes notes;
-        notes.wording = wording;
         auto view = OpenPlotView(*document, LoadedPlotFiles(), notes, error);
         EXPECT_TRUE(view && ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error))
             << error.toStdString();
@@ -99,15 +98,18 @@ TEST_F(MainWindowMessagesTest, AdviceNamesTheMenuItemInTheWindowAndTheOptionOnTh
         }
         QString error;
         ASSERT_TRUE(window.OpenFile(heron, options, error)) << c.name << ": " << error.toStdString();
-        const QString shown = window.Notes().remarks.join(QStringLiteral(" | "));
+        const QString shown = window.Notes().WindowRemarks().join(QStringLiteral(" | "));
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.windowWords)))
             << c.name << ": " << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("--"))) << c.name << ": " << shown.toStdString();
         EXPECT_TRUE(PanelText().contains(QString::fromUtf8(c.windowWords))) << c.name;
 
-        const QString said = RemarksOf(options, Wording::CommandLine).join(QStringLiteral(" | "));
+        // what the command line prints of the same opening, as a render would
+        const QString said = window.Notes().remarks.join(QStringLiteral(" | "));
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.commandWords))) << c.name << ": " << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("View ›"))) << c.name << ": " << said.toStdString();
+        EXPECT_EQ(window.Notes().remarks, RemarksOf(options)) << c.name;
+        EXPECT_EQ(window.Notes().WindowRemarks().size(), window.Notes().remarks.size()) << c.name;
     }
 }
 
@@ -125,10 +127,10 @@ TEST_F(MainWindowMessagesTest, EveryMessageIsKeptInFullWithItsTimeAndTheStatusBa
     ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("XYZ")));
     QString error;
     ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
-    const QStringList first = window.Notes().remarks;
+    const QStringList first = window.Notes().WindowRemarks();
     ASSERT_GE(first.size(), 2);
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
-    const QStringList second = window.Notes().remarks;
+    const QStringList second = window.Notes().WindowRemarks();
     ASSERT_FALSE(second.isEmpty());
 
     ASSERT_NE(Panel(), nullptr) << "no messages panel";

@@ -184,14 +184,14 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     const auto shortForm = [](const QStringList& remarks) {
         return MainWindow::ShortForm(remarks.front()) + QStringLiteral(" (%1 more)").arg(remarks.size() - 1);
     };
-    EXPECT_EQ(window.MessageLine(), shortForm(window.Notes().remarks));
+    EXPECT_EQ(window.MessageLine(), shortForm(window.Notes().WindowRemarks()));
 
     // the next log's own remarks replace the first's: the default template
     // finds only the gamma ray of this one and says which curves it missed
     const QString first = window.MessageLine();
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
     EXPECT_NE(window.MessageLine(), first);
-    const QStringList remarks = window.Notes().remarks;
+    const QStringList remarks = window.Notes().WindowRemarks();
     ASSERT_FALSE(remarks.isEmpty());
     EXPECT_EQ(window.MessageLine(),
               remarks.size() == 1 ? MainWindow::ShortForm(remarks.front()) : shortForm(remarks));
