@@ -194,15 +194,30 @@ int View(const Options& options)
     PluginLoader plugin;
     QString error;
     auto document = LoadDocument(options, plugin, error);
-    if (!document) return Fail(error);
+    if (!document) {
+        Say(error);
+        // the window says why too, and File › Open can take another file;
+        // without the plug-in there is no window to speak of
+        QString pluginError;
+        if (!LoadPlugin(plugin, pluginError)) return kExitFailure;
+    }
     MainWindow window(plugin.Files());
-    if (!window.ShowDocument(std::move(document), options, error)) return Fail(error);
-    PrintNotes(window.Notes());
+    bool shown = false;
+    if (document) {
+        shown = window.ShowDocument(std::move(document), options, error);
+        if (shown)
+            PrintNotes(window.Notes());
+        else
+            Say(error);
+    }
+    if (!shown) window.ReportOpenFailure(error);
     window.resize(window.FittingSize());
     window.show();
     // once the window is up, so that the box has it to sit on
     QTimer::singleShot(0, &window, &MainWindow::ShowWarnings);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // the file asked for was never shown, whatever was opened after
+    return shown ? code : kExitFailure;
 }
 
 int Info(const Options& options)

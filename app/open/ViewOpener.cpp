@@ -12,6 +12,8 @@
 #include "view/HostCommands.h"
 #include "view/PlotAccess.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -42,7 +44,28 @@ QString InFile(const QString& path, const char* what)
     return path + QStringLiteral(": ") + cause;
 }
 
+// A text of the window's own, in the user's language; the texts are marked
+// where they are written, so that the translation tools find them.
+QString WindowText(const char* text)
+{
+    return QCoreApplication::translate("ViewOpener", text);
+}
+
 } // namespace
+
+void OpenNotes::Remark(const QString& commandLine, const QString& window)
+{
+    windowWords[remarks.size()] = window;
+    remarks << commandLine;
+}
+
+QStringList OpenNotes::WindowRemarks() const
+{
+    QStringList said = remarks;
+    for (const auto& [at, words] : windowWords)
+        if (at < said.size()) said[at] = words;
+    return said;
+}
 
 std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
                                         QString& error)
@@ -311,7 +334,10 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     }
     if (applied.hasDepthWindow) {
         const QString outside = WindowOutsideLog(view, applied.start, applied.end);
-        if (!outside.isEmpty()) notes.remarks << applied.input + QStringLiteral(": ") + outside;
+        const QString said = applied.input + QStringLiteral(": ") + outside;
+        if (!outside.isEmpty())
+            notes.Remark(said, said + WindowText(QT_TRANSLATE_NOOP(
+                                          "ViewOpener", "; View › Whole Log shows the whole log")));
     }
     QString shortLog;
     if (!FitShortWindow(view, applied, shortLog, error)) {
@@ -338,8 +364,11 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         return false;
     }
     if (suggestAuto)
-        notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
-                                                   "the plot out from them");
+        notes.Remark(plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
+                                               "the plot out from them"),
+                     plotFile + WindowText(QT_TRANSLATE_NOOP(
+                                    "ViewOpener", ": names none of the log's curves; View › Automatic "
+                                                  "Layout lays the plot out from them")));
     return true;
 }
 

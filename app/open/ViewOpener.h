@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,15 @@ inline constexpr const char* kPlotViewClass = "CTelvanView";
 struct OpenNotes {
     QStringList warnings; ///< something damaged was skipped, or guessed at
     QStringList remarks;  ///< a choice the program made in the user's stead
+    /// A remark that advises an option of the command line, in the window's
+    /// words (the menu item that does the same, translated), by its place
+    /// in remarks.
+    std::map<qsizetype, QString> windowWords;
+
+    /// Adds a remark that the window says in words of its own.
+    void Remark(const QString& commandLine, const QString& window);
+    /// The remarks as the window says them.
+    QStringList WindowRemarks() const;
 };
 
 /// A new plot view opened on the document's well log; null with the cause

@@ -346,6 +346,30 @@
         <source>The plot has changes that are not saved. Save the plot?</source>
         <translation>绘图有未保存的修改。是否保存绘图？</translation>
     </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show every message in the Messages panel</source>
+        <translation>在消息面板中显示全部消息</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 more)</source>
+        <translation>%1（另有 %2 条）</translation>
+    </message>
 </context>
 <context>
     <name>PagedOutput</name>
@@ -434,6 +458,17 @@
     <message>
         <source>plot&apos;s own scale</source>
         <translation>绘图自身比例</translation>
+    </message>
+</context>
+<context>
+    <name>ViewOpener</name>
+    <message>
+        <source>; View › Whole Log shows the whole log</source>
+        <translation>；视图 › 全井段 可显示整条测井曲线</translation>
+    </message>
+    <message>
+        <source>: names none of the log&apos;s curves; View › Automatic Layout lays the plot out from them</source>
+        <translation>：未包含该测井数据的任何曲线；视图 › 自动布局 可按这些曲线排布绘图</translation>
     </message>
 </context>
 </TS>

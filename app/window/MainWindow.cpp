@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolButton>
 
 MainWindow::MainWindow(PlotFiles files) : m_files(std::move(files))
 {
@@ -78,10 +79,14 @@ void MainWindow::BuildMenus()
     view->addSeparator();
     m_autoLayout = view->addAction(tr("Automatic &Layout"), this, [this] {
         QString error;
-        if (!LayOutAutomatically(error)) QMessageBox::warning(this, tr("Automatic Layout"), error);
+        if (LayOutAutomatically(error)) return;
+        Tell(MessageKind::Error, error);
+        QMessageBox::warning(this, tr("Automatic Layout"), error);
     });
     connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
     BuildDepthScaleMenu(view);
+    view->addSeparator();
+    BuildMessages(view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About telvan"), this, &MainWindow::ShowAbout);
@@ -107,11 +112,17 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     m_notes = std::move(notes);
     m_options = options;
     if (options.print.ratio > 0) m_printChoices.ratio = options.print.ratio;
-    // the remarks are choices made for the user, worth a glance, not a box
-    if (m_notes.remarks.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(m_notes.remarks.join(QStringLiteral("; ")));
+    m_openFailure.clear();
+    // what the reader tolerated and what was skipped open the panel; the
+    // remarks are choices made for the user, worth a glance in the status
+    // bar, and kept in full in the panel
+    statusBar()->clearMessage();
+    m_messageLine->hide();
+    QStringList tolerated;
+    for (const LoadMessage& w : m_document->Warnings())
+        tolerated << QString::fromStdString(w.Format());
+    Tell(MessageKind::Warning, tolerated + m_notes.warnings);
+    Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
     ConnectView();
     UpdateCommandStates();
@@ -135,7 +146,7 @@ bool MainWindow::LayOutAutomatically(QString& error)
     }
     m_view->PlotChanged();
     m_options.layout = Layout::Auto;
-    statusBar()->showMessage(tr("Laid out automatically from the log's curves"), 5000);
+    Tell(MessageKind::Note, tr("Laid out automatically from the log's curves"));
     return true;
 }
 
@@ -163,6 +174,7 @@ void MainWindow::AskForFile()
     if (path.isEmpty()) return;
     QString error;
     if (!OpenFile(path, OptionsForAnotherFile(path), error)) {
+        Tell(MessageKind::Error, error);
         QMessageBox::warning(this, tr("Open Well Log"), error);
         return;
     }
@@ -215,7 +227,7 @@ void MainWindow::AskForExport()
         QMessageBox::warning(this, tr("Export Plot"), error);
         return;
     }
-    statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(path)), 5000);
+    Tell(MessageKind::Note, tr("Exported %1").arg(QDir::toNativeSeparators(path)));
 }
 
 bool MainWindow::PrintOn(QPrinter& printer, const PrintSettings& settings, QString& error)
@@ -253,6 +265,10 @@ void MainWindow::AskForPrint()
 
 void MainWindow::ShowWarnings()
 {
+    if (!m_openFailure.isEmpty()) {
+        QMessageBox::warning(this, tr("Open Well Log"), m_openFailure);
+        return;
+    }
     if (m_notes.warnings.isEmpty()) return;
     QMessageBox::warning(this, tr("Open Well Log"), m_notes.warnings.join(QLatin1Char('\n')));
 }

@@ -20,6 +20,7 @@ class QCloseEvent;
 class QDockWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QToolButton;
 class WellDocument;
 
 /// The desktop window: one plot view on one document, with the File, View
@@ -44,8 +45,31 @@ public:
     CVornView* View() const { return m_view; }
     /// What the last successful opening noted.
     const OpenNotes& Notes() const { return m_notes; }
-    /// Shows the warnings of the last opening in a message box, if any.
+    /// Shows the warnings of the last opening in a message box, if any, or
+    /// why the last opening failed (ReportOpenFailure).
     void ShowWarnings();
+
+    // Messages (MainWindowMessages.cpp).
+    enum class MessageKind { Note, Warning, Error };
+    /// Keeps a message of the session in the messages panel, with its time,
+    /// and shows its short form in the status bar; a warning or an error
+    /// opens the panel.
+    void Tell(MessageKind kind, const QString& text) { Tell(kind, QStringList{text}); }
+    /// Several messages at once: the status bar shows the first and how
+    /// many follow.
+    void Tell(MessageKind kind, const QStringList& texts);
+    /// Says in the window why a file could not be shown: in the panel, and
+    /// in a message box at the next ShowWarnings.
+    void ReportOpenFailure(const QString& error);
+    /// Every message kept, each in full as the panel shows it (without the
+    /// time).
+    QStringList MessageTexts() const;
+    /// The status bar's short form of the latest messages.
+    QString MessageLine() const;
+    bool MessagesShown() const;
+    /// The status bar's form of a message: whole when short, else cut at a
+    /// word with an ellipsis.
+    static QString ShortForm(const QString& text);
     /// The options File › Open reads path with: those the shown document was
     /// opened with (template, layout, scale, zoom), without its depth window,
     /// which belongs to that log.
@@ -129,6 +153,8 @@ private:
     void ShowReadout(const QString& text);
     bool AskForSavePlot();
     void AskForTemplate();
+    void BuildMessages(QMenu* view);
+    void ShowMessages();
     QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
 
     PlotFiles m_files;
@@ -149,4 +175,14 @@ private:
     QAction* m_freeze = nullptr;
     QDockWidget* m_readoutDock = nullptr;
     QPlainTextEdit* m_readout = nullptr;
+    struct Message {
+        QString time;
+        MessageKind kind;
+        QString text;
+    };
+    std::vector<Message> m_messages;
+    QDockWidget* m_messagesDock = nullptr;
+    QPlainTextEdit* m_messagesText = nullptr;
+    QToolButton* m_messageLine = nullptr; ///< the status bar's short form
+    QString m_openFailure;                ///< for the box ShowWarnings gives
 };

@@ -178,7 +178,7 @@ bool MainWindow::AskForSavePlot()
         QMessageBox::warning(this, tr("Save Plot"), error);
         return false;
     }
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 5000);
+    Tell(MessageKind::Note, tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -200,7 +200,7 @@ bool MainWindow::ApplyTemplateFile(const QString& path, QString& error)
     const bool applied = m_view->EditPlot(
         "Apply Template", [&] { return ApplyViewOptions(*m_view, options, m_files, notes, error); });
     if (!applied) return false;
-    if (!notes.remarks.isEmpty()) statusBar()->showMessage(notes.remarks.join(QStringLiteral("; ")));
+    Tell(MessageKind::Note, notes.WindowRemarks());
     return true;
 }
 

@@ -76,8 +76,8 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
         m_view->PlotChanged();
     }
     m_printChoices.ratio = n;
-    const QStringList said = notes.warnings + notes.remarks;
-    if (!said.isEmpty()) statusBar()->showMessage(said.join(QStringLiteral("; ")), 8000);
+    Tell(MessageKind::Warning, notes.warnings);
+    Tell(MessageKind::Note, notes.WindowRemarks());
     return true;
 }
 

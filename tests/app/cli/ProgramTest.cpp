@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -397,5 +398,59 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "telvan: cannot open a window: no display (set DISPLAY or use 'telvan render')\n"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The window opens on a log that cannot be read too, and says why in it,
+// offering File › Open; and what the terminal gets of an opening stays as
+// a render words it, whatever the window says in its own words.
+TEST(Program, ViewOpensTheWindowAndTellsTheTerminalWhatARenderWould)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.las"));
+    ASSERT_TRUE(WriteFile(bad, "not a log\n"));
+    const QString las = dir.filePath(QStringLiteral("heron.las"));
+    ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
+    const QString plot = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(plot, SmallPlotXml("XYZ")));
+    const struct {
+        const char* name;
+        QStringList args;
+        int renderExit;
+        const char* said; ///< in what a render says
+    } cases[] = {
+        {"unreadable_log", {bad}, 1, "not a LAS file"},
+        {"template_naming_none", {las, QStringLiteral("--template"), plot}, 0, "use --layout auto"},
+    };
+    for (const auto& c : cases) {
+        const RunResult render =
+            RunTelvan(QStringList{QStringLiteral("render")} + c.args +
+                      QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("x.png"))});
+        ASSERT_EQ(render.exitCode, c.renderExit) << c.name << ": " << render;
+        ASSERT_TRUE(render.err.contains(c.said)) << c.name << ": " << render;
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(ProgramPath(), QStringList{QStringLiteral("view")} + c.args);
+        ASSERT_TRUE(process.waitForStarted()) << c.name;
+        const bool ended = process.waitForFinished(5000);
+        const QByteArray err = process.readAllStandardError();
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        EXPECT_FALSE(ended) << c.name << ": no window stayed open; exit " << process.exitCode() << ": "
+                            << err.toStdString();
+        // Qt may add its own remarks on the platform; the program's lines are the render's
+        EXPECT_TRUE(err.contains(render.err)) << c.name << ": " << err.toStdString();
+    }
+}
 
 } // namespace

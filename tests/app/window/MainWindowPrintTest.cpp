@@ -137,12 +137,13 @@ TEST_F(WindowPaper, ADepthScaleHoldsInTheLogsUnit)
         ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
         mgr = TracksOf(window.View());
         ASSERT_NE(mgr, nullptr);
+        const qsizetype before = window.MessageTexts().size();
         ASSERT_TRUE(window.SetDepthRatio(200, error)) << error.toStdString();
         EXPECT_NEAR(mgr->m_fScale, c.scaleAt200, 1e-3);
         EXPECT_NEAR(window.DepthRatio(), 200, 1e-3);
         const QString guess = QStringLiteral("the ratio takes it as metres");
-        EXPECT_EQ(window.statusBar()->currentMessage().contains(guess), c.guessed)
-            << window.statusBar()->currentMessage().toStdString();
+        const QString said = window.MessageTexts().mid(before).join(QLatin1Char('\n'));
+        EXPECT_EQ(said.contains(guess), c.guessed) << said.toStdString();
         EXPECT_FALSE(window.SetDepthRatio(0.00001, error));
         EXPECT_TRUE(error.contains(QLatin1String("a plot can be"))) << error.toStdString();
         EXPECT_EQ(error.contains(guess), c.guessed) << error.toStdString();

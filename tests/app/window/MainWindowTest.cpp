@@ -181,15 +181,21 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     // comes once the plot is made, after the others
     ASSERT_GE(window.Notes().remarks.size(), 2);
     EXPECT_TRUE(window.Notes().remarks.back().startsWith(options.templatePath + QStringLiteral(": names none")));
-    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
+    const auto shortForm = [](const QStringList& remarks) {
+        return MainWindow::ShortForm(remarks.front()) + QStringLiteral(" (%1 more)").arg(remarks.size() - 1);
+    };
+    EXPECT_EQ(window.MessageLine(), shortForm(window.Notes().WindowRemarks()));
 
     // the next log's own remarks replace the first's: the default template
     // finds only the gamma ray of this one and says which curves it missed
-    const QString first = window.statusBar()->currentMessage();
+    const QString first = window.MessageLine();
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
-    EXPECT_NE(window.statusBar()->currentMessage(), first);
-    EXPECT_EQ(window.statusBar()->currentMessage(), window.Notes().remarks.join(QStringLiteral("; ")));
-    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("found no curve for CALI, SP")));
+    EXPECT_NE(window.MessageLine(), first);
+    const QStringList remarks = window.Notes().WindowRemarks();
+    ASSERT_FALSE(remarks.isEmpty());
+    EXPECT_EQ(window.MessageLine(),
+              remarks.size() == 1 ? MainWindow::ShortForm(remarks.front()) : shortForm(remarks));
+    EXPECT_TRUE(remarks.join(QStringLiteral("; ")).contains(QStringLiteral("found no curve for CALI, SP")));
 }
 
 TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
