@@ -116,6 +116,9 @@ void CTelvanView::OnDraw(CDC* pDC)
         plot.DrawHead(buffer.Get());
         plot.DrawClient(buffer.Get());
     });
+    // a set frames nothing of itself; the window shows its selection as a
+    // plot of tracks shows a selected curve (a printer is given none)
+    if (m_pCurveSet) m_pCurveSet->DrawSelection(buffer.Get());
 }
 
 bool CTelvanView::OnDrawLayer(CDC* pDC, const PaintLayer& layer)
@@ -182,9 +185,10 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     };
     // the view's message map
     static constexpr Entry kMap[] = {
-        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr, true},
-        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj, true},
-        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack, true},
+        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj},
+        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack},
+        {ID_TVN_PROPERTIES, &CTelvanView::OnProperties, &CTelvanView::OnUpdateProperties},
         {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack, true},
         {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
         {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
@@ -193,12 +197,12 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
         {ID_EDIT_REDO, &CTelvanView::OnEditRedo, &CTelvanView::OnUpdateEditRedo},
         {ID_TVN_NEW_CURVE, &CTelvanView::OntvnNewCurve, &CTelvanView::OnUpdatetvnNewCurve, true},
         {ID_TVN_NEW_DEPTH, &CTelvanView::OntvnNewDepth, &CTelvanView::OnUpdatetvnNewDepth, true},
-        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr, true},
+        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr},
     };
 
     const auto entry =
         std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
-    // a curve set shown in the plot's place answers its own commands: the
+    // a curve set shown in the plot's place has no tracks to add to: the
     // hidden plot of tracks must not change under it
     if (entry != std::end(kMap) && !(entry->tracksOnly && m_pCurveSet)) {
         if (nCode == CN_COMMAND && !pExtra) {
