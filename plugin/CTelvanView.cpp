@@ -12,6 +12,7 @@
 #include "plugin/res/ModuleStrings.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 namespace {
@@ -60,7 +61,7 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
         // template that cannot be opened is skipped without a word: the
         // manager refuses an empty path, a missing file and a folder alike
         if (log) m_pLog = log;
-        if (!log || !m_drawMgr.LoadTemplate(ProjectTemplatePath())) m_drawMgr.LoadTemplate(TemplatePath());
+        if (!log || !ReadOpeningTemplate(ProjectTemplatePath())) ReadOpeningTemplate(TemplatePath());
     }
     if (!param || param->GetCount() == 0) return true;
 
@@ -91,6 +92,24 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     m_strName = prefix.IsEmpty() ? label : FormatModuleString(IDS_VIEWNAME, prefix, label);
 
     if (!first) Invalidate(FALSE);
+    return true;
+}
+
+bool CTelvanView::ReadOpeningTemplate(const CString& path)
+{
+    if (path.IsEmpty()) return false;
+    // a set saved as a default template opens as a set, in the plot's place
+    std::string bytes;
+    try {
+        bytes = ReadPlotFileBytes(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) != CxLogDrawMgr2::classCxLogDrawMgr2)
+        return m_drawMgr.LoadTemplate(path);
+    auto set = std::make_unique<CxLogDrawMgr2>();
+    if (!set->LoadTemplate(path)) return false;
+    m_pCurveSet = std::move(set);
     return true;
 }
 

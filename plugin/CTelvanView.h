@@ -167,6 +167,10 @@ private:
     static constexpr std::chrono::seconds kStatusNoteTime{4};
     /// Whether the plot shown has a selection (a track, a curve, a member).
     bool HasSelection() const;
+    /// Reads a default template when the view opens: a plot of tracks into
+    /// the view's own plot, a curve set into a set shown in its place; false
+    /// when there is none at path or it cannot be read.
+    bool ReadOpeningTemplate(const CString& path);
     /// The plot shown, as a snapshot.
     PlotSnapshot ShownSnapshot();
     /// Gives the plot shown the modified mark that IsModified answers.

@@ -187,7 +187,7 @@ TEST_F(CurveSetTest, TheSetsMenuIsShownInEnglishWithTheTranslation)
                                                "Save Project Default Template..."}));
 }
 
-TEST_F(CurveSetTest, SaveTemplateWritesTheSetAndLeavesThePlotAsItIs)
+TEST_F(CurveSetTest, SaveTemplateWritesTheSetThatTheNextLogOpensWith)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -207,6 +207,25 @@ TEST_F(CurveSetTest, SaveTemplateWritesTheSetAndLeavesThePlotAsItIs)
     }
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(view.m_undoMgr.CanUndo()) << "a save is no change to the plot";
+
+    // the next log opened there shows the set, the project's before the global
+    Member(1)->SetName("GR2");
+    ASSERT_TRUE(view.SendCommand(ID_TVN_SAVE_TEMPLATE));
+    TestView next;
+    next.templatePath = view.templatePath;
+    next.projectPath = view.projectPath;
+    CVornOpenViewp param;
+    param.m_objects = {&log};
+    ASSERT_TRUE(next.OnOpenView(1, &param, nullptr));
+    ASSERT_TRUE(next.m_pCurveSet);
+    EXPECT_STREQ(next.m_pCurveSet->GetCurveAt(1)->GetName(), "GR");
+    EXPECT_EQ(next.m_pCurveSet->GetLog(), &log);
+    TestView global;
+    global.templatePath = view.templatePath;
+    global.projectPath = dir.filePath(QStringLiteral("none/WellLog.tplt")).toStdString().c_str();
+    ASSERT_TRUE(global.OnOpenView(1, &param, nullptr));
+    ASSERT_TRUE(global.m_pCurveSet);
+    EXPECT_STREQ(global.m_pCurveSet->GetCurveAt(1)->GetName(), "GR2");
 }
 
 TEST_F(CurveSetTest, TheReadoutReadsTheMembersUnderThePointer)
