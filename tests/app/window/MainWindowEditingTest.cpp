@@ -291,7 +291,9 @@ TEST_F(WindowEditing, ACurveSetsMemberIsDeletedFromTheEditMenuAsAStepThatMarksTh
     EXPECT_TRUE(EnabledOnShow("Save as &Default Template"));
     EXPECT_FALSE(EnabledOnShow("Add &Track…")) << "a set has no tracks";
 
+    EXPECT_FALSE(EnabledOnShow("Propert&ies…"));
     set->Select(set->GetCurveAt(1));
+    EXPECT_TRUE(EnabledOnShow("Propert&ies…")) << "the member's dialog";
     ASSERT_TRUE(EnabledOnShow("&Delete"));
     Action("&Delete")->trigger();
     EXPECT_EQ(set->GetCurveCount(), 4);
