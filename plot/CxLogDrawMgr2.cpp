@@ -8,6 +8,7 @@
 #include "CxLogDepth.h"
 #include "ManagerCommon.h"
 
+#include "host/draw/CPenEx.h"
 #include "host/draw/IniFont.h"
 #include "host/welllog/CWellLog.h"
 
@@ -16,6 +17,12 @@
 #include <cstring>
 #include <new>
 #include <optional>
+
+namespace {
+
+constexpr COLORREF kSelectionColor = RGB(255, 0, 0);
+
+} // namespace
 
 const char* const CxLogDrawMgr2::classCxLogDrawMgr2 = "CxLogDrawMgr2";
 CVDClassInfo CxLogDrawMgr2::sClassInfo(CxLogDrawMgr2::classCxLogDrawMgr2, &CxLogDrawMgr2::CreateObject,
@@ -341,6 +348,21 @@ void CxLogDrawMgr2::DrawSelMarker(CDC* pDC, CPoint pt)
     plotmgr::DrawSelMarker(pDC, pt);
 }
 
+void CxLogDrawMgr2::DrawSelection(CDC* pDC)
+{
+    if (!pDC || pDC->IsPrinting() || !m_pSelCurve) return;
+    // the selected curve's frame of a plot of tracks: red, 2 wide, with the
+    // markers on the top and bottom edges its header is dragged by
+    CPenEx pen(pDC, kSelectionColor, 2);
+    const CRect r = m_pSelCurve->m_rcHead;
+    const POINT frame[5] = {
+        {r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+    pDC->Polyline(frame, 5);
+    const int m = static_cast<int>((r.left + r.right) * 0.5);
+    DrawSelMarker(pDC, CPoint(m, r.top));
+    DrawSelMarker(pDC, CPoint(m, r.bottom));
+}
+
 // ---- mouse ----
 
 int CxLogDrawMgr2::GetHandle(CRect& r, CPoint& pt)
@@ -403,6 +425,26 @@ BOOL CxLogDrawMgr2::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 {
     AdoptCurves();
     return plotmgr::RouteCmdMsg(nID, nCode, pExtra, GetCurveCount(), [this](int i) { return GetCurveAt(i); });
+}
+
+std::vector<CurveReading> CxLogDrawMgr2::ReadValues(const CPoint& pt, const CPoint* pEnd)
+{
+    AdoptCurves();
+    std::vector<CurveReading> out;
+    // members may overlap, so a point is read in every one under it
+    const CPoint query(pt.y, pEnd ? pEnd->y : pt.y);
+    for (int i = 0; i < GetCurveCount(); ++i) {
+        CxLogCurve* curve = GetCurveAt(i);
+        if (!curve || (!pEnd && !curve->m_rcClient.PtInRect(pt))) continue;
+        CurveReading reading;
+        if (curve->ReadValue(query, reading)) out.push_back(std::move(reading));
+    }
+    return out;
+}
+
+bool CxLogDrawMgr2::DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end)
+{
+    return plotmgr::DragValueSpan(pt, pDC, end);
 }
 
 bool CxLogDrawMgr2::GetValueAt(CPoint& pt, CString& text, CDC* pDC)

@@ -1,6 +1,7 @@
 #pragma once
 /// @file CxLogDrawMgr2.h
 
+#include "CurveReading.h"
 #include "CxLogCurveSetOwner.h"
 
 #include "host/draw/CGraphScale.h"
@@ -30,7 +31,9 @@ struct CurveSetColumn {
 /// the title band, depth window, plot mode, handle dragging and command
 /// routing of the track-based manager, over curves that the set does not
 /// lay out. Each member keeps its own header and client rectangles; the
-/// set draws no selection frame and reads out no values.
+/// set draws no selection frame of itself and GetValueAt reads out no
+/// values. A window that shows the set draws its selection with
+/// DrawSelection and reads its members with ReadValues.
 class CxLogDrawMgr2 : public CVDFile {
 public:
     CxLogDrawMgr2();
@@ -119,6 +122,17 @@ public:
     void UpdateViewSize(bool on) { m_bUpdateViewSize = on; }
     void SetFixedWidth(bool on) { m_bFixedWidth = on; }
     bool bFixedWidth() const { return m_bFixedWidth; }
+
+    /// The frame and drag markers of the selected member's header, as the
+    /// track-based manager frames a selected curve; nothing on a printer or
+    /// without a selection. DrawHead never calls it: only a window shows it.
+    void DrawSelection(CDC* pDC);
+    /// What the members read at pt: every member whose client area holds
+    /// the point, or with pEnd every member over the rows from pt to pEnd.
+    std::vector<CurveReading> ReadValues(const CPoint& pt, const CPoint* pEnd);
+    /// Rubber-bands a span from pt while the left button is down, as the
+    /// track-based manager does; true, with end, when one was dragged.
+    bool DragValueSpan(CPoint& pt, CDC* pDC, CPoint& end);
 
     int GetHandle(CRect& r, CPoint& pt);
     bool TrackHandle(int handle, CRect& r, CPoint pt, CDC* pDC);

@@ -12,6 +12,7 @@
 #include "plugin/res/ModuleStrings.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 namespace {
@@ -60,7 +61,7 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
         // template that cannot be opened is skipped without a word: the
         // manager refuses an empty path, a missing file and a folder alike
         if (log) m_pLog = log;
-        if (!log || !m_drawMgr.LoadTemplate(ProjectTemplatePath())) m_drawMgr.LoadTemplate(TemplatePath());
+        if (!log || !ReadOpeningTemplate(ProjectTemplatePath())) ReadOpeningTemplate(TemplatePath());
     }
     if (!param || param->GetCount() == 0) return true;
 
@@ -94,6 +95,24 @@ bool CTelvanView::OnOpenView(int first, CVornOpenViewp* param, CVornView* /*othe
     return true;
 }
 
+bool CTelvanView::ReadOpeningTemplate(const CString& path)
+{
+    if (path.IsEmpty()) return false;
+    // a set saved as a default template opens as a set, in the plot's place
+    std::string bytes;
+    try {
+        bytes = ReadPlotFileBytes(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) != CxLogDrawMgr2::classCxLogDrawMgr2)
+        return m_drawMgr.LoadTemplate(path);
+    auto set = std::make_unique<CxLogDrawMgr2>();
+    if (!set->LoadTemplate(path)) return false;
+    m_pCurveSet = std::move(set);
+    return true;
+}
+
 void CTelvanView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
     CVornView::OnPrepareDC(pDC, pInfo);
@@ -116,6 +135,9 @@ void CTelvanView::OnDraw(CDC* pDC)
         plot.DrawHead(buffer.Get());
         plot.DrawClient(buffer.Get());
     });
+    // a set frames nothing of itself; the window shows its selection as a
+    // plot of tracks shows a selected curve (a printer is given none)
+    if (m_pCurveSet) m_pCurveSet->DrawSelection(buffer.Get());
 }
 
 bool CTelvanView::OnDrawLayer(CDC* pDC, const PaintLayer& layer)
@@ -182,9 +204,10 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
     };
     // the view's message map
     static constexpr Entry kMap[] = {
-        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr, true},
-        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj, true},
-        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack, true},
+        {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj},
+        {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack},
+        {ID_TVN_PROPERTIES, &CTelvanView::OnProperties, &CTelvanView::OnUpdateProperties},
         {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack, true},
         {ID_VIEW_ZOOMIN, &CTelvanView::OnZoomIn, &CTelvanView::OnUpdateZoomIn},
         {ID_VIEW_ZOOMOUT, &CTelvanView::OnZoomOut, &CTelvanView::OnUpdateZoomOut},
@@ -193,12 +216,12 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
         {ID_EDIT_REDO, &CTelvanView::OnEditRedo, &CTelvanView::OnUpdateEditRedo},
         {ID_TVN_NEW_CURVE, &CTelvanView::OntvnNewCurve, &CTelvanView::OnUpdatetvnNewCurve, true},
         {ID_TVN_NEW_DEPTH, &CTelvanView::OntvnNewDepth, &CTelvanView::OnUpdatetvnNewDepth, true},
-        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr, true},
+        {ID_VIEW_WHOLELOG, &CTelvanView::OnPlotWellDepthRange, nullptr},
     };
 
     const auto entry =
         std::find_if(std::begin(kMap), std::end(kMap), [nID](const Entry& e) { return e.id == nID; });
-    // a curve set shown in the plot's place answers its own commands: the
+    // a curve set shown in the plot's place has no tracks to add to: the
     // hidden plot of tracks must not change under it
     if (entry != std::end(kMap) && !(entry->tracksOnly && m_pCurveSet)) {
         if (nCode == CN_COMMAND && !pExtra) {

@@ -65,7 +65,11 @@ public:
     void OntvnNewCurve();
     void OntvnNewDepth();
     bool NewCurveObj(const char* className);
+    /// Deletes the selected track or curve, or a set's selected member.
     void OnDeleteTrack();
+    /// The selection's properties dialog, as a double click on it opens.
+    void OnProperties();
+    void OnUpdateProperties(CCmdUI* pCmdUI);
     void OnSaveTemplate();
     void OnSaveTemplateProject();
     void OnUpdateSaveTemplateProj(CCmdUI* pCmdUI);
@@ -79,7 +83,8 @@ public:
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     /// View › Whole Log: the depth window becomes the log's whole range.
     void OnPlotWellDepthRange();
-    /// Shows the context menu at the cursor.
+    /// Shows the context menu at the cursor: the plot's, or for a curve set
+    /// what a set supports.
     void ShowContextMenu();
 
     // The one path of every change to the plot (CTelvanViewCommands.cpp):
@@ -160,6 +165,12 @@ private:
     void ShowStatusNote(const CString& text);
     bool StatusHeld() const;
     static constexpr std::chrono::seconds kStatusNoteTime{4};
+    /// Whether the plot shown has a selection (a track, a curve, a member).
+    bool HasSelection() const;
+    /// Reads a default template when the view opens: a plot of tracks into
+    /// the view's own plot, a curve set into a set shown in its place; false
+    /// when there is none at path or it cannot be read.
+    bool ReadOpeningTemplate(const CString& path);
     /// The plot shown, as a snapshot.
     PlotSnapshot ShownSnapshot();
     /// Gives the plot shown the modified mark that IsModified answers.

@@ -212,9 +212,23 @@ bool CTelvanView::NewCurveObj(const char* className)
     });
 }
 
+bool CTelvanView::HasSelection() const
+{
+    if (m_pCurveSet) return m_pCurveSet->GetSelCurve() != nullptr;
+    return m_drawMgr.GetSelTrack() || m_drawMgr.GetSelCurve();
+}
+
 void CTelvanView::OnDeleteTrack()
 {
     EditPlot("Delete", [this] {
+        if (m_pCurveSet) {
+            CxLogCurve* member = m_pCurveSet->GetSelCurve();
+            if (!member) return false;
+            m_pCurveSet->Select(nullptr);
+            member->DeleteFileA();
+            SetViewSize();
+            return true;
+        }
         if (CxLogTrack* track = m_drawMgr.GetSelTrack()) {
             m_drawMgr.Select(static_cast<CxLogTrack*>(nullptr));
             track->DeleteFileA();
@@ -235,7 +249,29 @@ void CTelvanView::OnUpdateNewTrack(CCmdUI* /*pCmdUI*/) {}
 
 void CTelvanView::OnUpdateDeleteTrack(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_drawMgr.GetSelTrack() || m_drawMgr.GetSelCurve());
+    pCmdUI->Enable(HasSelection());
+}
+
+void CTelvanView::OnProperties()
+{
+    const bool changed = EditPlot("Properties", [this] {
+        if (m_pCurveSet) {
+            CxLogCurve* member = m_pCurveSet->GetSelCurve();
+            return member && member->OnProperties();
+        }
+        if (CxLogTrack* track = m_drawMgr.GetSelTrack()) return track->OnProperties();
+        if (CxLogCurve* curve = m_drawMgr.GetSelCurve()) return curve->OnProperties();
+        return false;
+    });
+    if (!changed) return;
+    WithPlot([](auto& plot) { plot.PositObjs(); });
+    SetViewSize();
+    Invalidate(FALSE);
+}
+
+void CTelvanView::OnUpdateProperties(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasSelection());
 }
 
 void CTelvanView::OnUpdatetvnNewCurve(CCmdUI* pCmdUI)
@@ -271,14 +307,16 @@ bool CTelvanView::SaveTemplateTo(const CString& path)
     if (GetPath(path, folder)) MakeDir(folder);
     std::string error;
     // written beside and renamed over: a failed save keeps the old template
-    if (!SaveTemplateAtomically(m_drawMgr, path, &error)) {
+    const bool saved = m_pCurveSet ? SavePlotFile(*m_pCurveSet, path, PlotFileFormat::Binary, &error)
+                                   : SaveTemplateAtomically(m_drawMgr, path, &error);
+    if (!saved) {
         ReportError(error.c_str());
         return false;
     }
     // the file is all the user sees of a save, so the status line names it
-    CString saved;
-    saved.Format("Template saved to %s", path.c_str());
-    ShowStatusNote(saved);
+    CString note;
+    note.Format("Template saved to %s", path.c_str());
+    ShowStatusNote(note);
     return true;
 }
 
@@ -333,12 +371,14 @@ void CTelvanView::OnPlotWellDepthRange()
             // the range the plot runs by: depth, or time for a plot by time
             float start = 0;
             float end = 0;
-            const bool found = m_drawMgr.IsDrawByDepth() ? m_pLog->GetDepthRange(start, end)
-                                                         : m_pLog->GetTimeRange(start, end);
+            const bool byDepth = WithPlot([](auto& plot) { return plot.IsDrawByDepth(); });
+            const bool found = byDepth ? m_pLog->GetDepthRange(start, end) : m_pLog->GetTimeRange(start, end);
             if (!found) return false;
-            m_drawMgr.m_fStartPlotDepth = start;
-            m_drawMgr.m_fEndPlotDepth = end;
-            m_drawMgr.PositObjs();
+            WithPlot([&](auto& plot) {
+                plot.m_fStartPlotDepth = start;
+                plot.m_fEndPlotDepth = end;
+                plot.PositObjs();
+            });
         } catch (const std::exception&) {
             // a log that cannot be read leaves the window as it was
             return false;

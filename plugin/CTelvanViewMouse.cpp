@@ -59,9 +59,7 @@ void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
 {
     CPoint pt;
     auto dc = PreparedDC(point, pt);
-    const bool selected = m_pCurveSet ? m_pCurveSet->GetSelCurve() != nullptr
-                                      : m_drawMgr.GetSelTrack() || m_drawMgr.GetSelCurve();
-    if (selected) {
+    if (HasSelection()) {
         const bool handled =
             EditPlot("Properties", [&] { return WithPlot([&](auto& plot) { return plot.OnLDClik(dc.get(), pt); }); });
         if (!handled) return;
@@ -80,7 +78,7 @@ void CTelvanView::OnRButtonDown(UINT /*flags*/, CPoint point)
 {
     CPoint pt;
     auto dc = PreparedDC(point, pt);
-    if (m_drawMgr.OnRDown(dc.get(), pt)) {
+    if (WithPlot([&](auto& plot) { return plot.OnRDown(dc.get(), pt); })) {
         Invalidate(FALSE);
         return;
     }
@@ -91,7 +89,7 @@ void CTelvanView::OnRButtonDown(UINT /*flags*/, CPoint point)
 void CTelvanView::ShowContextMenu()
 {
     std::vector<PopupItem> items;
-    for (const ModuleMenuItem& item : LoadModuleMenu(IDR_WELLLOG_MENU))
+    for (const ModuleMenuItem& item : LoadModuleMenu(m_pCurveSet ? IDR_CURVESET_MENU : IDR_WELLLOG_MENU))
         items.push_back({item.id, item.text});
     TrackPopupMenu(items, GetCursorPos());
 }
@@ -100,18 +98,19 @@ void CTelvanView::ShowContextMenu()
 
 CString CTelvanView::ReadoutAt(CPoint logical)
 {
-    CRect client;
-    if (!m_drawMgr.GetClientRect(client) || !client.PtInRect(logical)) return {};
-    // one depth, the pointer's, where the cursor line is; the values are
-    // of the row nearest to it
-    const double at = m_drawMgr.HToDepth(logical.y - client.top);
-    CString text;
-    text.Format("%s %.2f",
-                LoadModuleString(m_drawMgr.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
-                at);
-    for (const CurveReading& reading : m_drawMgr.ReadValues(logical, nullptr))
-        text += "    " + ValueText(reading);
-    return text;
+    return WithPlot([&](auto& plot) -> CString {
+        CRect client;
+        if (!plot.GetClientRect(client) || !client.PtInRect(logical)) return {};
+        // one depth, the pointer's, where the cursor line is; the values are
+        // of the row nearest to it
+        const double at = plot.HToDepth(logical.y - client.top);
+        CString text;
+        text.Format("%s %.2f",
+                    LoadModuleString(plot.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(), at);
+        for (const CurveReading& reading : plot.ReadValues(logical, nullptr))
+            text += "    " + ValueText(reading);
+        return text;
+    });
 }
 
 void CTelvanView::OnMouseMove(UINT /*flags*/, CPoint point)
@@ -167,7 +166,7 @@ void CTelvanView::OnDrawFeedback(CDC* pDC)
 {
     if (!m_nCursorY || !pDC || pDC->IsPrinting()) return;
     CRect client;
-    if (!m_drawMgr.GetClientRect(client)) return;
+    if (!WithPlot([&](auto& plot) { return plot.GetClientRect(client); })) return;
     CPenEx pen(pDC, kCursorColor, 0);
     pDC->MoveTo(client.left, *m_nCursorY);
     pDC->LineTo(client.right, *m_nCursorY);
@@ -178,11 +177,12 @@ void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
     CPoint end;
     // the manager drags the rubber band while the button is down; a click
     // reads the point
-    const bool span = m_drawMgr.DragValueSpan(pt, dc, end);
-    const std::vector<CurveReading> readings = m_drawMgr.ReadValues(pt, span ? &end : nullptr);
+    const bool span = WithPlot([&](auto& plot) { return plot.DragValueSpan(pt, dc, end); });
+    const std::vector<CurveReading> readings =
+        WithPlot([&](auto& plot) { return plot.ReadValues(pt, span ? &end : nullptr); });
     if (readings.empty()) return;
     // one value a line, so that it copies into a table
-    const char* axis = m_drawMgr.IsDrawByDepth() ? "depth" : "time";
+    const char* axis = WithPlot([](auto& plot) { return plot.IsDrawByDepth(); }) ? "depth" : "time";
     const CurveReading& first = readings.front();
     CString lines;
     if (first.first == first.last)
@@ -222,7 +222,9 @@ BOOL CTelvanView::OnMouseWheel(UINT flags, short delta, CPoint point)
 int CTelvanView::FrozenHeight()
 {
     CRect head;
-    if (!m_drawMgr.GetHeadRect(head)) m_drawMgr.GetTitleRect(head);
+    WithPlot([&](auto& plot) {
+        if (!plot.GetHeadRect(head)) plot.GetTitleRect(head);
+    });
     auto dc = GetClientDC();
     OnPrepareDC(dc.get());
     POINT bottom{head.left, head.bottom + 1};

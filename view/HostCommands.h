@@ -28,3 +28,5 @@ inline constexpr UINT ID_TVN_NEW_TRACK = 43502;
 inline constexpr UINT ID_TVN_DELETE_TRACK = 43503;
 inline constexpr UINT ID_TVN_NEW_CURVE = 43504;
 inline constexpr UINT ID_TVN_NEW_DEPTH = 43505;
+/// The properties dialog of the selection, as a double click on it opens.
+inline constexpr UINT ID_TVN_PROPERTIES = 43506;

@@ -283,6 +283,10 @@
         <translation>增加深度绘图(&amp;P)…</translation>
     </message>
     <message>
+        <source>Propert&amp;ies…</source>
+        <translation>属性(&amp;I)…</translation>
+    </message>
+    <message>
         <source>&amp;Delete</source>
         <translation>删除绘图(&amp;D)</translation>
     </message>

@@ -58,6 +58,7 @@ void MainWindow::BuildEditMenu()
     AddCommand(edit, tr("Add &Track…"), {}, ID_TVN_NEW_TRACK);
     AddCommand(edit, tr("Add &Curve…"), {}, ID_TVN_NEW_CURVE);
     AddCommand(edit, tr("Add De&pth Track…"), {}, ID_TVN_NEW_DEPTH);
+    AddCommand(edit, tr("Propert&ies…"), {}, ID_TVN_PROPERTIES);
     AddCommand(edit, tr("&Delete"), {QKeySequence::Delete}, ID_TVN_DELETE_TRACK);
     edit->addSeparator();
     AddCommand(edit, tr("Save as &Default Template"), {}, ID_TVN_SAVE_TEMPLATE);

@@ -24,6 +24,16 @@ constexpr Item kWellLogMenu[] = {
     {ID_TVN_SAVE_TEMPLATE_PROJECT, QT_TRANSLATE_NOOP("TelvanMenu", "保存工程缺省模板...")},
 };
 
+// menu 13501: a set has no tracks to add to, so only its member's
+// properties, its deletion and the templates
+constexpr Item kCurveSetMenu[] = {
+    {ID_TVN_PROPERTIES, QT_TRANSLATE_NOOP("TelvanMenu", "属性...")},
+    {ID_TVN_DELETE_TRACK, QT_TRANSLATE_NOOP("TelvanMenu", "删除绘图...")},
+    {0, nullptr},
+    {ID_TVN_SAVE_TEMPLATE, QT_TRANSLATE_NOOP("TelvanMenu", "保存缺省模板...")},
+    {ID_TVN_SAVE_TEMPLATE_PROJECT, QT_TRANSLATE_NOOP("TelvanMenu", "保存工程缺省模板...")},
+};
+
 CString Translated(const char* text)
 {
     const QByteArray utf8 = QCoreApplication::translate(kContext, text).toUtf8();
@@ -35,13 +45,18 @@ CString Translated(const char* text)
 std::vector<ModuleMenuItem> LoadModuleMenu(unsigned resource)
 {
     std::vector<ModuleMenuItem> items;
-    if (resource != IDR_WELLLOG_MENU) return items;
-    for (const Item& item : kWellLogMenu)
-        items.push_back({item.id, item.text ? Translated(item.text) : CString()});
+    const auto add = [&items](const auto& menu) {
+        for (const Item& item : menu)
+            items.push_back({item.id, item.text ? Translated(item.text) : CString()});
+    };
+    if (resource == IDR_WELLLOG_MENU) add(kWellLogMenu);
+    if (resource == IDR_CURVESET_MENU) add(kCurveSetMenu);
     return items;
 }
 
 CString ModuleMenuTitle(unsigned resource)
 {
-    return resource == IDR_WELLLOG_MENU ? CString("_WellLog_") : CString();
+    if (resource == IDR_WELLLOG_MENU) return CString("_WellLog_");
+    if (resource == IDR_CURVESET_MENU) return CString("_CurveSet_");
+    return CString();
 }

@@ -10,6 +10,9 @@
 
 /// The context menu's resource number.
 inline constexpr unsigned IDR_WELLLOG_MENU = 13500;
+/// The context menu of a curve set: what a set of curves without tracks
+/// supports of the plot's menu, and its member's properties.
+inline constexpr unsigned IDR_CURVESET_MENU = 13501;
 
 /// One item of a menu resource: a command and its text, or a separator
 /// (command 0).

@@ -36,6 +36,10 @@
         <translation>Add Depth Track...</translation>
     </message>
     <message>
+        <source>属性...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
         <source>删除绘图...</source>
         <translation>Delete...</translation>
     </message>

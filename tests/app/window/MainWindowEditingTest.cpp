@@ -7,6 +7,7 @@
 #include "app/window/MainWindow.h"
 
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "view/CVornView.h"
 #include "view/HostCommands.h"
 #include "view/PlotAccess.h"
@@ -275,6 +276,33 @@ TEST_F(WindowEditing, AProjectTemplateIsConfirmedWithItsPathAndOpensTheNextLogOf
     CxLogDrawMgr* plot = TracksOf(next.View());
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->GetTrackCount(), opened + 1);
+}
+
+TEST_F(WindowEditing, ACurveSetsMemberIsDeletedFromTheEditMenuAsAStepThatMarksTheTitle)
+{
+    Options options;
+    options.templatePath = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    auto* set = dynamic_cast<CxLogDrawMgr2*>(window.View()->GetPlotNode());
+    ASSERT_NE(set, nullptr) << "the set is shown in the plot's place";
+    const QString clean = window.windowTitle();
+    EXPECT_FALSE(EnabledOnShow("&Delete")) << "nothing is selected";
+    EXPECT_TRUE(EnabledOnShow("Save as &Default Template"));
+    EXPECT_FALSE(EnabledOnShow("Add &Track…")) << "a set has no tracks";
+
+    EXPECT_FALSE(EnabledOnShow("Propert&ies…"));
+    set->Select(set->GetCurveAt(1));
+    EXPECT_TRUE(EnabledOnShow("Propert&ies…")) << "the member's dialog";
+    ASSERT_TRUE(EnabledOnShow("&Delete"));
+    Action("&Delete")->trigger();
+    EXPECT_EQ(set->GetCurveCount(), 4);
+    EXPECT_EQ(window.windowTitle(), ViewName(*window.View()) + QStringLiteral("* — telvan"));
+    ASSERT_TRUE(Action("&Undo")->isEnabled());
+    Action("&Undo")->trigger();
+    EXPECT_EQ(set->GetCurveCount(), 5);
+    EXPECT_EQ(window.windowTitle(), clean);
+    EXPECT_TRUE(Action("&Redo")->isEnabled());
 }
 
 TEST_F(WindowEditing, ClosingWithChangesAsksAndCancelKeepsTheWindow)
