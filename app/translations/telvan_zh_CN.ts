@@ -231,8 +231,8 @@
         <translation>自定义(&amp;C)…</translation>
     </message>
     <message>
-        <source>&amp;Custom (%1)…</source>
-        <translation>自定义 (%1)(&amp;C)…</translation>
+        <source>&amp;Custom (%1 on paper, %2 in Grid Properties)…</source>
+        <translation>自定义（纸上 %1，绘图道特性中 %2）(&amp;C)…</translation>
     </message>
     <message>
         <source>Depth Scale</source>
