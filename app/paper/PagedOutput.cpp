@@ -171,8 +171,13 @@ bool PagedOutput::SetRatioScale(double magnification, QString& error)
     m_scaleSet = true;
     if (scale == m_plot->Scale()) return true;
     // the paper's own scale, given back when the output is done: not an
-    // edit of the plot
+    // edit of the plot; nor are the grids that read at it
     m_plot->SetScale(scale);
+    const DepthGridState grids = m_plot->DepthGrids();
+    if (m_plot->FitDepthGrids() && !m_gridsSet) {
+        m_savedGrids = grids;
+        m_gridsSet = true;
+    }
     m_view.PlotChanged();
     return true;
 }
@@ -181,8 +186,11 @@ void PagedOutput::RestoreScale()
 {
     if (!m_scaleSet || !m_plot) return;
     m_scaleSet = false;
-    if (m_plot->Scale() == m_savedScale) return;
+    const bool grids = m_gridsSet;
+    m_gridsSet = false;
+    if (m_plot->Scale() == m_savedScale && !grids) return;
     m_plot->SetScale(m_savedScale);
+    if (grids) m_plot->SetDepthGrids(m_savedGrids);
     m_view.PlotChanged();
 }
 

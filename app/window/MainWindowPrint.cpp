@@ -63,9 +63,12 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
     if (!RatioHeightFits(*plot, wanted, n, error)) return false;
     const auto scale = static_cast<float>(wanted);
     if (scale != plot->Scale()) {
-        // a change of the plot the user made: one undo step, and modified
+        // a change of the plot the user made: one undo step, and modified;
+        // grids that no longer read at the new scale get steps that do, in
+        // the same step, as they would on opening the log at it
         m_view->EditPlot("Depth Scale", [&] {
             plot->SetScale(scale);
+            plot->FitDepthGrids();
             return true;
         });
         m_view->PlotChanged();
