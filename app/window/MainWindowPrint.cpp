@@ -13,6 +13,8 @@
 
 #include <QActionGroup>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -46,6 +48,19 @@ std::string IndexUnit(const PlotAccess& plot)
 bool Matches(double ratio, double n)
 {
     return std::fabs(ratio - n) <= n * 1e-5;
+}
+
+// The box of the page number and the "/ n" beside it gets the room its
+// text now needs, and the bar lays itself out again.
+void FitPageCounter(QToolBar& bar)
+{
+    for (QLabel* label : bar.findChildren<QLabel*>()) {
+        QWidget* box = label->parentWidget();
+        if (!label->text().startsWith(QLatin1String("/ ")) || !box || box == &bar) continue;
+        if (box->layout()) box->layout()->invalidate();
+        box->setMinimumWidth(box->sizeHint().width());
+        if (bar.layout()) bar.layout()->invalidate();
+    }
 }
 
 } // namespace
@@ -190,6 +205,10 @@ void MainWindow::AskForPreview()
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addWidget(panel);
+        // the preview writes the page count beside the page number, but the
+        // bar keeps the room the first count took: "/ 62" of 622 pages
+        if (auto* widget = dialog.findChild<QPrintPreviewWidget*>())
+            connect(widget, &QPrintPreviewWidget::previewChanged, bar, [bar] { FitPageCounter(*bar); });
     }
     QString problem;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -263,6 +264,51 @@ TEST_F(WindowPaper, ThePreviewShowsThePagesAndFollowsTheRatioChosenInIt)
     EXPECT_LT(pagesAt1000, pagesAt200);
     EXPECT_EQ(window.PrintChoices().ratio, 1000) << "the choice made in the preview is kept";
     EXPECT_EQ(window.PrintChoices().paper, Paper::A3);
+}
+
+TEST_F(WindowPaper, ThePreviewsPageCounterShowsTheWholeCountAsItGrows)
+{
+    const QString path = dir.filePath(QStringLiteral("long.las"));
+    ASSERT_TRUE(WriteFile(path, LongLas()));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
+    QStringList shown;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        auto* panel = PrintOptionsPanel::In(dialog);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(panel, nullptr);
+        // the counter is the label beside the page number, "/ n"
+        const auto counter = [&]() -> QLabel* {
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->text().startsWith(QLatin1String("/ "))) return label;
+            return nullptr;
+        };
+        for (const char* ratio : {"1:20000", "1:2000", "1:200"}) {
+            panel->RatioBox()->setCurrentText(QLatin1String(ratio));
+            emit panel->RatioBox()->lineEdit()->editingFinished();
+            QApplication::processEvents();
+            QLabel* label = counter();
+            ASSERT_NE(label, nullptr) << ratio;
+            EXPECT_EQ(label->text(), QStringLiteral("/ %1").arg(preview->pageCount())) << ratio;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << ratio << ": the counter shows part of \"" << label->text().toStdString() << "\"";
+            EXPECT_TRUE(label->isVisible()) << ratio;
+            // nor is it covered by the page number beside it, nor cut by
+            // the box that holds both
+            QWidget* box = label->parentWidget();
+            ASSERT_NE(box, nullptr);
+            EXPECT_GE(box->width(), box->sizeHint().width()) << ratio;
+            if (auto* number = box->findChild<QLineEdit*>()) {
+                EXPECT_LE(number->geometry().right(), label->x()) << ratio << ": the number covers the counter";
+            }
+            shown << label->text();
+        }
+        dialog.reject();
+    });
+    ActionOf(window, "Print Pre&view…")->trigger();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_GT(shown.last().size(), shown.first().size()) << "the count grew by digits";
 }
 
 TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
