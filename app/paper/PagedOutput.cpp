@@ -233,7 +233,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
     }
     if (!SetRatioScale(l.pixelsPerUnit * kScreenDpi / deviceDpi, error)) return false;
 
-    const ViewDC measure(m_view, l.plotDpi);
+    ViewDC measure(m_view, l.plotDpi);
     const int marginBottom = (kMarginBottom * l.plotDpi + kScreenDpi - 1) / kScreenDpi;
     if (m_plot) {
         l.plot = m_plot->PlotRect();
@@ -247,7 +247,8 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
             l.headingContent = HeadingOf(log->GetHeader());
             const LogHeading heading(l.headingContent, l.plot.Width());
             // below the same margin that the plot keeps above its title band
-            if (heading.Height() > 0) l.heading = measure.Y(l.plot.top + heading.Height()) - measure.Y(0);
+            const int height = heading.Height(measure.dc);
+            if (height > 0) l.heading = measure.Y(l.plot.top + height) - measure.Y(0);
         }
         if (log && !m_plot->IsDrawByTime()) {
             const std::string las = log->GetHeader().indexUnit;
