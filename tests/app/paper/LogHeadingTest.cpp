@@ -229,7 +229,8 @@ TEST(LogHeading, AValueTooLongForItsCellRunsOnAndShortOnesLayOutAsOneLineEach)
     const LogHeading heading(HeadingOf(shortOnes), 600);
     auto rec = std::make_shared<RecordingBackend>(2000, 2000, 96, true);
     CDC dc(rec);
-    EXPECT_EQ(heading.Height(dc), LogHeading::kTitleHeight + 2 * LogHeading::kRowHeight + 1 + LogHeading::kGap);
+    EXPECT_EQ(heading.Height(dc),
+              LogHeading::kTitleHeight + 2 * LogHeading::kRowHeight + 1 + LogHeading::kGap);
 }
 
 } // namespace

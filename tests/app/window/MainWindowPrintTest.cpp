@@ -300,7 +300,8 @@ TEST_F(WindowPaper, ThePreviewsPageCounterShowsTheWholeCountAsItGrows)
             ASSERT_NE(box, nullptr);
             EXPECT_GE(box->width(), box->sizeHint().width()) << ratio;
             if (auto* number = box->findChild<QLineEdit*>()) {
-                EXPECT_LE(number->geometry().right(), label->x()) << ratio << ": the number covers the counter";
+                EXPECT_LE(number->geometry().right(), label->x())
+                    << ratio << ": the number covers the counter";
             }
             shown << label->text();
         }
