@@ -81,7 +81,8 @@ bool MatchPlotToIndex(CxLogDrawMgr& mgr)
 bool DepthGridsFit(const CxLogDrawMgr& mgr)
 {
     if (!(mgr.m_fScale > 0.0f) || !(mgr.m_fGrid3 > 0.0f)) return false;
-    if (UnitsPer(mgr, mgr.m_fGrid3) < kNumberedOverprint) return false;
+    const double numbered = UnitsPer(mgr, mgr.m_fGrid3);
+    if (numbered < kNumberedOverprint || numbered > kNumberedSparse) return false;
     // a window without one numbered line shows no depth at all, and a tall
     // one with a single line hardly more: it needs two
     const double span = static_cast<double>(mgr.m_fEndPlotDepth) - mgr.m_fStartPlotDepth;

@@ -17,6 +17,11 @@ inline constexpr double kMinorGridMin = 4.0;
 /// The least room between numbered lines of a template before their
 /// numbers overprint: about two lines of the depth track's numbers.
 inline constexpr double kNumberedOverprint = 16.0;
+/// The most room between numbered lines before a reader loses the depth:
+/// twice the widest the grids are chosen at, two and a half inches at 96
+/// units to the inch, so that every screenful and every printed page
+/// carries several numbers.
+inline constexpr double kNumberedSparse = 2 * kNumberedGridMax;
 
 /// The smallest 1, 2 or 5 x 10^n at or above x; x must be positive.
 double NiceStepAtLeast(double x);
@@ -37,7 +42,7 @@ bool MatchPlotToIndex(CxLogDrawMgr& mgr);
 float TimeScaleFor(double span);
 
 /// Whether the manager's grids read at its scale: numbered lines (the third
-/// step) at least kNumberedOverprint apart, one of them in a window at least
+/// step) at least kNumberedOverprint and at most kNumberedSparse apart, one of them in a window at least
 /// a step long, and every grid that a track draws (and the depth track's
 /// ticks of the middle step) at least kMinorGridMin apart.
 bool DepthGridsFit(const CxLogDrawMgr& mgr);

@@ -8,6 +8,7 @@
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"
 #include "plot/DepthMap.h"
+#include "plot/PlotFitting.h"
 
 #include <algorithm>
 
@@ -205,6 +206,45 @@ void ManagerAccess::SetScale(float scale)
         m.m_fScale = scale;
         m.PositObjs();
     });
+}
+
+bool ManagerAccess::FitDepthGrids()
+{
+    if (m_curveSet || !::FitDepthGrids(m_tracks, nullptr)) return false;
+    m_tracks.PositObjs();
+    return true;
+}
+
+DepthGridState ManagerAccess::DepthGrids() const
+{
+    DepthGridState grids;
+    if (m_curveSet) return grids;
+    grids.steps[0] = m_tracks.m_fGrid1;
+    grids.steps[1] = m_tracks.m_fGrid2;
+    grids.steps[2] = m_tracks.m_fGrid3;
+    for (int i = 0; i < m_tracks.GetTrackCount(); ++i) {
+        const CxLogTrack* track = m_tracks.GetTrack(i);
+        grids.lines.push_back(track && track->m_bDrawLine1);
+        grids.lines.push_back(track && track->m_bDrawLine2);
+        grids.lines.push_back(track && track->m_bDrawLine3);
+    }
+    return grids;
+}
+
+void ManagerAccess::SetDepthGrids(const DepthGridState& grids)
+{
+    if (m_curveSet || grids.lines.size() != 3 * static_cast<size_t>(m_tracks.GetTrackCount())) return;
+    m_tracks.m_fGrid1 = grids.steps[0];
+    m_tracks.m_fGrid2 = grids.steps[1];
+    m_tracks.m_fGrid3 = grids.steps[2];
+    for (int i = 0; i < m_tracks.GetTrackCount(); ++i) {
+        CxLogTrack* track = m_tracks.GetTrack(i);
+        if (!track) continue;
+        track->m_bDrawLine1 = grids.lines[3 * i] != 0;
+        track->m_bDrawLine2 = grids.lines[3 * i + 1] != 0;
+        track->m_bDrawLine3 = grids.lines[3 * i + 2] != 0;
+    }
+    m_tracks.PositObjs();
 }
 
 bool ManagerAccess::TitleAfterWell()

@@ -35,6 +35,9 @@ public:
     int CurvesInTheLog() const override;
     bool PaintPlan(std::vector<PaintColumn>& columns) const override;
     void SetScale(float scale) override;
+    bool FitDepthGrids() override;
+    DepthGridState DepthGrids() const override;
+    void SetDepthGrids(const DepthGridState& grids) override;
     bool TitleAfterWell() override;
 
 private:

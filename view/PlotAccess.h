@@ -21,6 +21,14 @@ struct PaintColumn {
     bool layerable = false;    ///< whether it may be cut into layers (see PaintLayer)
 };
 
+/// A plot's depth grids as a host keeps them across a passing change of
+/// scale: the three steps and, three flags a track, which lines it draws.
+struct DepthGridState {
+    float steps[3] = {0, 0, 0};
+    std::vector<unsigned char> lines;
+    bool operator==(const DepthGridState&) const = default;
+};
+
 /// The plot of a view, for its host.
 class PlotAccess {
 public:
@@ -77,6 +85,13 @@ public:
     // the user makes runs inside CVornView::EditPlot.
     /// Sets the depth scale.
     virtual void SetScale(float scale) = 0;
+    /// Gives depth grids that do not read at the plot's scale steps that do,
+    /// as opening a log does (TelvanFitGrids); grids that read are kept.
+    /// True when they changed; a curve set has none.
+    virtual bool FitDepthGrids() = 0;
+    /// The depth grids, and puts back grids taken before.
+    virtual DepthGridState DepthGrids() const = 0;
+    virtual void SetDepthGrids(const DepthGridState& grids) = 0;
     /// Gives a plot of tracks without a title its log's well name; false,
     /// and nothing changed, without a log, with a title or for a curve set,
     /// which is shown as its file has it.

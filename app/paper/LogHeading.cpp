@@ -110,6 +110,70 @@ std::string Fitted(CDC& dc, const std::string& text, int width)
     return {};
 }
 
+int Extent(CDC& dc, const std::string& text)
+{
+    return dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
+}
+
+// The length of the UTF-8 character that starts at i.
+size_t CharAt(const std::string& text, size_t i)
+{
+    size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+// text in lines that fit width in the DC's current font: broken at spaces,
+// and a word wider than the width between its characters; nothing is left
+// out but the spaces a line breaks at
+std::vector<std::string> Wrapped(CDC& dc, const std::string& whole, int width)
+{
+    // never more than the DC draws of a text, so that a header value of
+    // megabytes is laid out in a bounded number of steps
+    size_t keep = std::min(whole.size(), CDC::kMaxDrawnText);
+    while (keep > 0 && keep < whole.size() && (static_cast<unsigned char>(whole[keep]) & 0xC0) == 0x80)
+        --keep;
+    const std::string text = whole.substr(0, keep);
+    if (Extent(dc, text) <= width) return {text};
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        // the next word with the spaces before it
+        size_t end = i;
+        while (end < text.size() && text[end] == ' ')
+            ++end;
+        while (end < text.size() && text[end] != ' ')
+            end += CharAt(text, end);
+        const std::string word = text.substr(i, end - i);
+        if (Extent(dc, line + word) <= width) {
+            line += word;
+            i = end;
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+            line.clear();
+            while (i < text.size() && text[i] == ' ')
+                ++i;
+            continue;
+        }
+        // a word wider than the line alone: as many characters as fit, at
+        // least one
+        size_t j = i;
+        while (j < end) {
+            const size_t n = CharAt(text, j);
+            if (j > i && Extent(dc, text.substr(i, j + n - i)) > width) break;
+            j += n;
+        }
+        lines.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 constexpr int kNarrow = 420; // below this width the pairs go one to a line
 constexpr int kPad = 4;
 constexpr COLORREF kLabelFill = 0x00F0F0F0;
@@ -163,19 +227,58 @@ int LogHeading::Columns() const
     return m_width < kNarrow ? 1 : 2;
 }
 
-int LogHeading::Height() const
+LogHeading::Lines LogHeading::LayOut(CDC& dc) const
+{
+    Lines lines;
+    CFont font;
+    const LOGFONT lf = HeadingFont(11, false);
+    font.CreateFontIndirect(&lf);
+    CFont* oldFont = dc.SelectObject(&font);
+    const int cols = Columns();
+    const int cell = m_width / cols;
+    for (const HeadingRow& row : m_content.rows)
+        lines.labelWidth = std::max(lines.labelWidth, Extent(dc, row.label));
+    lines.labelWidth = std::min(lines.labelWidth + 2 * kPad, cell / 2);
+    for (size_t i = 0; i < m_content.rows.size(); ++i) {
+        const int col = static_cast<int>(i % static_cast<size_t>(cols));
+        const int right = col == cols - 1 ? m_width : (col + 1) * cell;
+        lines.values.push_back(
+            Wrapped(dc, m_content.rows[i].value, right - col * cell - lines.labelWidth - 2 * kPad));
+    }
+    dc.SelectObject(oldFont);
+    return lines;
+}
+
+std::vector<int> LogHeading::RowLines(const Lines& lines) const
+{
+    const auto cols = static_cast<size_t>(Columns());
+    std::vector<int> rows((lines.values.size() + cols - 1) / cols, 1);
+    for (size_t i = 0; i < lines.values.size(); ++i)
+        rows[i / cols] = std::max(rows[i / cols], static_cast<int>(lines.values[i].size()));
+    return rows;
+}
+
+int LogHeading::Height(const Lines& lines) const
 {
     if (m_content.Empty()) return 0;
-    const int cols = Columns();
-    const int lines =
-        static_cast<int>((m_content.rows.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
-    return (m_content.title.empty() ? 0 : kTitleHeight) + lines * kRowHeight + 1 + kGap;
+    int rows = 0;
+    for (int n : RowLines(lines))
+        rows += n;
+    return (m_content.title.empty() ? 0 : kTitleHeight) + rows * kRowHeight + 1 + kGap;
+}
+
+int LogHeading::Height(CDC& dc) const
+{
+    if (m_content.Empty()) return 0;
+    return Height(LayOut(dc));
 }
 
 void LogHeading::Draw(CDC& dc, POINT origin) const
 {
     if (m_content.Empty()) return;
-    const int height = Height() - kGap;
+    const Lines lines = LayOut(dc);
+    const std::vector<int> rowLines = RowLines(lines);
+    const int height = Height(lines) - kGap;
     const CRect frame(origin.x, origin.y, origin.x + m_width, origin.y + height);
     dc.SetBkMode(TRANSPARENT);
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
@@ -205,33 +308,34 @@ void LogHeading::Draw(CDC& dc, POINT origin) const
     CFont* oldFont = dc.SelectObject(&font);
     const int cols = Columns();
     const int cell = m_width / cols;
-    int labelWidth = 0;
-    for (const HeadingRow& row : m_content.rows)
-        labelWidth = std::max(
-            labelWidth,
-            static_cast<int>(dc.GetTextExtent(row.label.c_str(), static_cast<int>(row.label.size())).cx));
-    labelWidth = std::min(labelWidth + 2 * kPad, cell / 2);
+    const int labelWidth = lines.labelWidth;
 
+    int rowTop = y;
     for (size_t i = 0; i < m_content.rows.size(); ++i) {
         const HeadingRow& row = m_content.rows[i];
         const int col = static_cast<int>(i % static_cast<size_t>(cols));
-        const int top = y + static_cast<int>(i / static_cast<size_t>(cols)) * kRowHeight;
+        if (col == 0 && i > 0) rowTop += rowLines[i / static_cast<size_t>(cols) - 1] * kRowHeight;
+        const int top = rowTop;
+        const int rowHeight = rowLines[i / static_cast<size_t>(cols)] * kRowHeight;
         const int left = frame.left + col * cell;
         const int right = col == cols - 1 ? frame.right : left + cell;
-        dc.FillSolidRect(left + 1, top + 1, labelWidth - 1, kRowHeight - 1, kLabelFill);
+        dc.FillSolidRect(left + 1, top + 1, labelWidth - 1, rowHeight - 1, kLabelFill);
         dc.SetTextColor(kLabelText);
         dc.TextOut(left + kPad, top + 2, Fitted(dc, row.label, labelWidth - 2 * kPad).c_str(), -1);
         dc.SetTextColor(0);
-        dc.TextOut(left + labelWidth + kPad, top + 2,
-                   Fitted(dc, row.value, right - left - labelWidth - 2 * kPad).c_str(), -1);
+        int lineTop = top + 2;
+        for (const std::string& line : lines.values[i]) {
+            dc.TextOut(left + labelWidth + kPad, lineTop, line.c_str(), -1);
+            lineTop += kRowHeight;
+        }
         // the rule under the row, and the cell's dividers
-        dc.MoveTo(left, top + kRowHeight);
-        dc.LineTo(right, top + kRowHeight);
+        dc.MoveTo(left, top + rowHeight);
+        dc.LineTo(right, top + rowHeight);
         dc.MoveTo(left + labelWidth, top);
-        dc.LineTo(left + labelWidth, top + kRowHeight);
+        dc.LineTo(left + labelWidth, top + rowHeight);
         if (col > 0) {
             dc.MoveTo(left, top);
-            dc.LineTo(left, top + kRowHeight);
+            dc.LineTo(left, top + rowHeight);
         }
     }
     dc.SelectObject(oldFont);

@@ -38,9 +38,10 @@ public:
     /// Columns of label and value pairs that fit the width: two, or one on a
     /// narrow plot.
     int Columns() const;
-    /// The height the heading takes, its gap below included; 0 when it has
-    /// nothing to show.
-    int Height() const;
+    /// The height the heading takes, its gap below included, with its text
+    /// measured on dc; 0 when it has nothing to show. A value too long for
+    /// its cell runs on to more lines of the cell: none is ever cut.
+    int Height(CDC& dc) const;
     /// Draws the heading with its top-left at origin, in dc's logical units.
     void Draw(CDC& dc, POINT origin) const;
 
@@ -49,6 +50,17 @@ public:
     static constexpr int kGap = 8;
 
 private:
+    /// The lines of each row's value as its cell holds them, and the width
+    /// of the label column, in dc's heading font.
+    struct Lines {
+        std::vector<std::vector<std::string>> values;
+        int labelWidth = 0;
+    };
+    Lines LayOut(CDC& dc) const;
+    /// The height of each line of cells, in rows of kRowHeight.
+    std::vector<int> RowLines(const Lines& lines) const;
+    int Height(const Lines& lines) const;
+
     HeadingContent m_content;
     int m_width;
 };

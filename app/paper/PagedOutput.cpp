@@ -171,8 +171,13 @@ bool PagedOutput::SetRatioScale(double magnification, QString& error)
     m_scaleSet = true;
     if (scale == m_plot->Scale()) return true;
     // the paper's own scale, given back when the output is done: not an
-    // edit of the plot
+    // edit of the plot; nor are the grids that read at it
     m_plot->SetScale(scale);
+    const DepthGridState grids = m_plot->DepthGrids();
+    if (m_plot->FitDepthGrids() && !m_gridsSet) {
+        m_savedGrids = grids;
+        m_gridsSet = true;
+    }
     m_view.PlotChanged();
     return true;
 }
@@ -181,8 +186,11 @@ void PagedOutput::RestoreScale()
 {
     if (!m_scaleSet || !m_plot) return;
     m_scaleSet = false;
-    if (m_plot->Scale() == m_savedScale) return;
+    const bool grids = m_gridsSet;
+    m_gridsSet = false;
+    if (m_plot->Scale() == m_savedScale && !grids) return;
     m_plot->SetScale(m_savedScale);
+    if (grids) m_plot->SetDepthGrids(m_savedGrids);
     m_view.PlotChanged();
 }
 
@@ -225,7 +233,7 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
     }
     if (!SetRatioScale(l.pixelsPerUnit * kScreenDpi / deviceDpi, error)) return false;
 
-    const ViewDC measure(m_view, l.plotDpi);
+    ViewDC measure(m_view, l.plotDpi);
     const int marginBottom = (kMarginBottom * l.plotDpi + kScreenDpi - 1) / kScreenDpi;
     if (m_plot) {
         l.plot = m_plot->PlotRect();
@@ -239,7 +247,8 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
             l.headingContent = HeadingOf(log->GetHeader());
             const LogHeading heading(l.headingContent, l.plot.Width());
             // below the same margin that the plot keeps above its title band
-            if (heading.Height() > 0) l.heading = measure.Y(l.plot.top + heading.Height()) - measure.Y(0);
+            const int height = heading.Height(measure.dc);
+            if (height > 0) l.heading = measure.Y(l.plot.top + height) - measure.Y(0);
         }
         if (log && !m_plot->IsDrawByTime()) {
             l.unit = QString::fromStdString(DepthUnitText(log->GetHeader().indexUnit));

@@ -10,6 +10,7 @@
 #include "app/options/PrintSettings.h"
 
 #include "platform/CRect.h"
+#include "view/PlotAccess.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,8 @@ enum class OutputKind { Png, Svg, Pdf, Print };
 bool WantsHeading(HeadingChoice choice, OutputKind kind);
 
 /// One output of one view. The plot's depth scale is set to the ratio for
-/// the output's life and put back afterwards, so printing changes nothing
-/// of the plot.
+/// the output's life, with grids that read at it, and both are put back
+/// afterwards, so printing changes nothing of the plot.
 class PagedOutput {
 public:
     PagedOutput(CVornView& view, const PrintSettings& settings, OutputKind kind);
@@ -102,6 +103,9 @@ private:
     bool m_heading;
     bool m_scaleSet = false;
     float m_savedScale = 0;
+    /// The plot's grids before the paper's scale, when it fitted them anew.
+    DepthGridState m_savedGrids;
+    bool m_gridsSet = false;
     std::unique_ptr<Layout> m_layout;
     PagePlan m_plan;
 };

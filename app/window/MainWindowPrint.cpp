@@ -13,6 +13,8 @@
 
 #include <QActionGroup>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -48,6 +50,19 @@ bool Matches(double ratio, double n)
     return std::fabs(ratio - n) <= n * 1e-5;
 }
 
+// The box of the page number and the "/ n" beside it gets the room its
+// text now needs, and the bar lays itself out again.
+void FitPageCounter(QToolBar& bar)
+{
+    for (QLabel* label : bar.findChildren<QLabel*>()) {
+        QWidget* box = label->parentWidget();
+        if (!label->text().startsWith(QLatin1String("/ ")) || !box || box == &bar) continue;
+        if (box->layout()) box->layout()->invalidate();
+        box->setMinimumWidth(box->sizeHint().width());
+        if (bar.layout()) bar.layout()->invalidate();
+    }
+}
+
 } // namespace
 
 bool MainWindow::SetDepthRatio(double n, QString& error)
@@ -68,9 +83,12 @@ bool MainWindow::SetDepthRatio(double n, QString& error)
     }
     const auto scale = static_cast<float>(wanted);
     if (scale != plot->Scale()) {
-        // a change of the plot the user made: one undo step, and modified
+        // a change of the plot the user made: one undo step, and modified;
+        // grids that no longer read at the new scale get steps that do, in
+        // the same step, as they would on opening the log at it
         m_view->EditPlot("Depth Scale", [&] {
             plot->SetScale(scale);
+            plot->FitDepthGrids();
             return true;
         });
         m_view->PlotChanged();
@@ -193,6 +211,10 @@ void MainWindow::AskForPreview()
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addWidget(panel);
+        // the preview writes the page count beside the page number, but the
+        // bar keeps the room the first count took: "/ 62" of 622 pages
+        if (auto* widget = dialog.findChild<QPrintPreviewWidget*>())
+            connect(widget, &QPrintPreviewWidget::previewChanged, bar, [bar] { FitPageCounter(*bar); });
     }
     QString problem;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {

@@ -251,6 +251,14 @@ TEST(DepthGrids, ATemplateThatFitsKeepsItsStepsAndOneThatOverprintsIsRemarked)
     EXPECT_TRUE(FitDepthGrids(mgr, &remark));
     EXPECT_EQ(remark, "the depth grid steps 1, 5 and 10 do not read at scale 2000; they are now 10, 50 and 100");
     EXPECT_TRUE(DepthGridsFit(mgr));
+
+    // back at a large scale the 100 m numbers stand 1890 units apart, more
+    // than a printed page: whole screens and pages would show no depth
+    mgr.m_fScale = 52.916668f; // 1:200 in metres
+    EXPECT_TRUE(FitDepthGrids(mgr, &remark));
+    EXPECT_EQ(remark,
+              "the depth grid steps 10, 50 and 100 do not read at scale 52.9167; they are now 0.5, 1 and 5");
+    EXPECT_LE(mgr.m_fGrid3 * 1000 / mgr.m_fScale, kNumberedSparse);
 }
 
 TEST(TimeIndex, ATimeLogIsDrawnByTimeWithTimeNumbersAndADepthLogIsLeftAlone)

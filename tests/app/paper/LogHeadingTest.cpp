@@ -100,7 +100,9 @@ TEST(LogHeading, ShowsWhatTheHeaderHoldsInTheOrderAHeadingReadsAndNothingEmpty)
     ASSERT_EQ(minimal.rows.size(), 1u);
     EXPECT_EQ(minimal.rows[0].value, "DEPT 100 to 300 FT");
     EXPECT_TRUE(HeadingOf(WellLogHeader()).Empty());
-    EXPECT_EQ(LogHeading(HeadingOf(WellLogHeader()), 500).Height(), 0);
+    auto rec = std::make_shared<RecordingBackend>(100, 100, 96, true);
+    CDC dc(rec);
+    EXPECT_EQ(LogHeading(HeadingOf(WellLogHeader()), 500).Height(dc), 0);
 }
 
 // The index gives the header's own unit, and where it is not plain the
@@ -146,11 +148,15 @@ TEST(LogHeading, IsABorderedTableAcrossThePlotsWidth)
         const LogHeading heading(content, c.width);
         EXPECT_EQ(heading.Columns(), c.columns);
         const int lines = static_cast<int>((content.rows.size() + c.columns - 1) / c.columns);
-        const int height = LogHeading::kTitleHeight + lines * LogHeading::kRowHeight + 1 + LogHeading::kGap;
-        EXPECT_EQ(heading.Height(), height);
-
+        const int oneLineEach =
+            LogHeading::kTitleHeight + lines * LogHeading::kRowHeight + 1 + LogHeading::kGap;
         auto rec = std::make_shared<RecordingBackend>(2000, 2000, 96, true);
         CDC dc(rec);
+        // rows whose values run on take whole lines more
+        const int height = heading.Height(dc);
+        EXPECT_GE(height, oneLineEach);
+        EXPECT_EQ((height - oneLineEach) % LogHeading::kRowHeight, 0);
+
         heading.Draw(dc, POINT{10, 20});
         std::vector<std::string> texts;
         std::vector<DCRecord> lines2;
@@ -179,13 +185,83 @@ TEST(LogHeading, IsABorderedTableAcrossThePlotsWidth)
             EXPECT_EQ(frame[i].x, expected[i].x) << rec->Listing();
             EXPECT_EQ(frame[i].y, expected[i].y);
         }
-        // every cell's text stays inside the frame
+        // every cell's text stays inside the frame, and every value is
+        // there whole, on one line or more, never cut with an ellipsis
+        std::string drawn;
         for (const DCRecord& r : rec->Primitives())
             if (r.kind == DCRecord::Kind::Text) {
                 EXPECT_GE(r.ref.x, 10) << r.text;
                 EXPECT_LT(r.ref.y, bottom) << r.text;
+                drawn += r.text + "\n";
             }
+        const auto joined = [&](const std::string& value) {
+            std::string plain;
+            for (char ch : value)
+                if (ch != ' ') plain += ch;
+            return plain;
+        };
+        std::string plainDrawn;
+        for (char ch : drawn)
+            if (ch != ' ' && ch != '\n') plainDrawn += ch;
+        for (const HeadingRow& row : content.rows)
+            EXPECT_NE(plainDrawn.find(joined(row.value)), std::string::npos) << row.value << "\n" << drawn;
     }
+}
+
+TEST(LogHeading, AValueTooLongForItsCellRunsOnAndShortOnesLayOutAsOneLineEach)
+{
+    WellLogHeader h;
+    h.well = "W-1";
+    h.company = "Tarnwick Basin Petroleum Exploration and Production Ltd. of Northshire";
+    h.location = "Licence TB-17, 57.3141 N 1.8823 E, offshore block 14/29b, platform Alpha";
+    h.serviceCompany = "Corvane Logging Services";
+    h.indexMnemonic = "DEPT";
+    h.indexUnit = "M";
+    h.start = 1500;
+    h.stop = 2000;
+    const HeadingContent content = HeadingOf(h);
+    for (const int width : {200, 300, 600}) {
+        SCOPED_TRACE(width);
+        const LogHeading heading(content, width);
+        auto rec = std::make_shared<RecordingBackend>(2000, 2000, 96, true);
+        CDC dc(rec);
+        const int height = heading.Height(dc);
+        heading.Draw(dc, POINT{0, 0});
+        std::vector<DCRecord> texts;
+        for (const DCRecord& r : rec->Primitives())
+            if (r.kind == DCRecord::Kind::Text) texts.push_back(r);
+        for (const DCRecord& r : texts)
+            EXPECT_LT(r.ref.y, height - LogHeading::kGap) << r.text;
+        // each long value comes back whole, never cut, from the lines it
+        // runs over: more than one on a narrow plot
+        for (const std::string* value : {&h.company, &h.location}) {
+            std::string whole;
+            int lines = 0;
+            for (const DCRecord& r : texts) {
+                const bool label = std::any_of(content.rows.begin(), content.rows.end(),
+                                               [&](const HeadingRow& row) { return row.label == r.text; });
+                if (label || r.text.size() < 2 || value->find(r.text) == std::string::npos) continue;
+                whole += (whole.empty() ? "" : " ") + r.text;
+                ++lines;
+            }
+            EXPECT_EQ(whole, *value);
+            if (width < 600) {
+                EXPECT_GT(lines, 1) << *value;
+            }
+        }
+    }
+
+    // values that fit take one line each, as they always did
+    WellLogHeader shortOnes;
+    shortOnes.well = "W-1";
+    shortOnes.company = "Ramp Oil";
+    shortOnes.field = "North";
+    shortOnes.location = "Block 7";
+    const LogHeading heading(HeadingOf(shortOnes), 600);
+    auto rec = std::make_shared<RecordingBackend>(2000, 2000, 96, true);
+    CDC dc(rec);
+    EXPECT_EQ(heading.Height(dc),
+              LogHeading::kTitleHeight + 2 * LogHeading::kRowHeight + 1 + LogHeading::kGap);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/app/TestSupport.h"
 
 #include "app/open/ViewOpener.h"
+#include "app/paper/PagedOutput.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PrintOptionsPanel.h"
 
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -183,6 +186,62 @@ TEST_F(WindowPaper, ADepthScaleIsOneStepThatMarksThePlotChangedAndUndoTakesBack)
     EXPECT_TRUE(EnabledOnShow(window, "&Redo"));
 }
 
+// A log forty kilometres long, which opens at scale 2000 with numbers
+// every 100 m, as a long log does.
+QByteArray LongLas()
+{
+    QByteArray las = "~Version Information\n VERS. 2.0 :\n WRAP. NO :\n~Well Information\n"
+                     " STRT.M 1000 :\n STOP.M 41000 :\n STEP.M 2 :\n NULL. -999.25 :\n WELL. LONG-1 :\n"
+                     "~Curve Information\n DEPT.M : Depth\n GR.GAPI : Gamma ray\n~A\n";
+    for (int i = 0; i <= 20000; ++i)
+        las += QByteArray::number(1000 + i * 2) + " " + QByteArray::number(60 + i % 40) + "\n";
+    return las;
+}
+
+TEST_F(WindowPaper, DepthGridsFollowEveryChangeOfScaleAndThePaperGivesThemBack)
+{
+    const QString path = dir.filePath(QStringLiteral("long.las"));
+    ASSERT_TRUE(WriteFile(path, LongLas()));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
+    mgr = TracksOf(window.View());
+    ASSERT_NE(mgr, nullptr);
+    const float scale = mgr->m_fScale;
+    const float opened[3] = {mgr->m_fGrid1, mgr->m_fGrid2, mgr->m_fGrid3};
+    ASSERT_EQ(scale, 2000.0f);
+    ASSERT_EQ(opened[2], 100.0f);
+    const auto numberedApart = [&] { return mgr->m_fGrid3 * 1000 / mgr->m_fScale; };
+
+    // the window's scale: the numbers come closer, in the same undo step
+    ASSERT_TRUE(window.SetDepthRatio(200, error)) << error.toStdString();
+    EXPECT_GE(numberedApart(), 16);
+    EXPECT_LE(numberedApart(), 240) << "numbers every " << mgr->m_fGrid3 << " m at 1:200";
+    ActionOf(window, "&Undo")->trigger();
+    EXPECT_EQ(mgr->m_fScale, scale);
+    EXPECT_EQ(mgr->m_fGrid1, opened[0]);
+    EXPECT_EQ(mgr->m_fGrid2, opened[1]);
+    EXPECT_EQ(mgr->m_fGrid3, opened[2]);
+    EXPECT_FALSE(window.View()->IsModified());
+    EXPECT_FALSE(EnabledOnShow(window, "&Undo")) << "the scale and its grids were one step";
+
+    // the paper's passing scale draws the grids the window would draw at
+    // it, and gives the plot its own back
+    ASSERT_TRUE(window.View()->SetDepthWindow(2000, 2100));
+    PrintSettings settings;
+    settings.ratio = 200;
+    settings.heading = HeadingChoice::None;
+    QImage printed;
+    ASSERT_TRUE(PagedOutput(*window.View(), settings, OutputKind::Png).RenderImage(printed, error))
+        << error.toStdString();
+    EXPECT_EQ(mgr->m_fScale, scale);
+    EXPECT_EQ(mgr->m_fGrid3, opened[2]);
+    ASSERT_TRUE(window.SetDepthRatio(200, error)) << error.toStdString();
+    QImage shown;
+    ASSERT_TRUE(PagedOutput(*window.View(), settings, OutputKind::Png).RenderImage(shown, error))
+        << error.toStdString();
+    EXPECT_TRUE(printed == shown) << "the page kept grids that do not read at its scale";
+}
+
 TEST_F(WindowPaper, PrintingAtARatioRunsOverPagesAndLeavesThePlotsScale)
 {
     const float scale = mgr->m_fScale;
@@ -242,6 +301,52 @@ TEST_F(WindowPaper, ThePreviewShowsThePagesAndFollowsTheRatioChosenInIt)
     EXPECT_LT(pagesAt1000, pagesAt200);
     EXPECT_EQ(window.PrintChoices().ratio, 1000) << "the choice made in the preview is kept";
     EXPECT_EQ(window.PrintChoices().paper, Paper::A3);
+}
+
+TEST_F(WindowPaper, ThePreviewsPageCounterShowsTheWholeCountAsItGrows)
+{
+    const QString path = dir.filePath(QStringLiteral("long.las"));
+    ASSERT_TRUE(WriteFile(path, LongLas()));
+    QString error;
+    ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
+    QStringList shown;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        auto* panel = PrintOptionsPanel::In(dialog);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(panel, nullptr);
+        // the counter is the label beside the page number, "/ n"
+        const auto counter = [&]() -> QLabel* {
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->text().startsWith(QLatin1String("/ "))) return label;
+            return nullptr;
+        };
+        for (const char* ratio : {"1:20000", "1:2000", "1:200"}) {
+            panel->RatioBox()->setCurrentText(QLatin1String(ratio));
+            emit panel->RatioBox()->lineEdit()->editingFinished();
+            QApplication::processEvents();
+            QLabel* label = counter();
+            ASSERT_NE(label, nullptr) << ratio;
+            EXPECT_EQ(label->text(), QStringLiteral("/ %1").arg(preview->pageCount())) << ratio;
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << ratio << ": the counter shows part of \"" << label->text().toStdString() << "\"";
+            EXPECT_TRUE(label->isVisible()) << ratio;
+            // nor is it covered by the page number beside it, nor cut by
+            // the box that holds both
+            QWidget* box = label->parentWidget();
+            ASSERT_NE(box, nullptr);
+            EXPECT_GE(box->width(), box->sizeHint().width()) << ratio;
+            if (auto* number = box->findChild<QLineEdit*>()) {
+                EXPECT_LE(number->geometry().right(), label->x())
+                    << ratio << ": the number covers the counter";
+            }
+            shown << label->text();
+        }
+        dialog.reject();
+    });
+    ActionOf(window, "Print Pre&view…")->trigger();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_GT(shown.last().size(), shown.first().size()) << "the count grew by digits";
 }
 
 TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
