@@ -15,8 +15,8 @@
 // or a PNG costs).
 #include "BenchWell.h"
 
-#include "plot/AutoLayout.h"
 #include "host/welllog/CWellLog.h"
+#include "plot/AutoLayout.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
@@ -83,7 +83,8 @@ void WindowsAt1To500(benchmark::State& state, bool image)
 void SetFills(CxLogDrawMgr& mgr, bool on, std::vector<CxLogCurve*>& filled)
 {
     if (on) {
-        for (CxLogCurve* c : filled) c->m_bFill = true;
+        for (CxLogCurve* c : filled)
+            c->m_bFill = true;
         filled.clear();
         return;
     }

@@ -35,8 +35,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QSvgGenerator>
 
@@ -122,9 +122,9 @@ void StartUp(benchmark::State& state)
 {
     const QString out = QDir::temp().filePath(QStringLiteral("telvan-bench-startup.png"));
     for (auto _ : state) {
-        const int rc = QProcess::execute(
-            g_program, {QStringLiteral("render"), g_smallLas, QStringLiteral("--layout"), QStringLiteral("auto"),
-                        QStringLiteral("-o"), out});
+        const int rc =
+            QProcess::execute(g_program, {QStringLiteral("render"), g_smallLas, QStringLiteral("--layout"),
+                                          QStringLiteral("auto"), QStringLiteral("-o"), out});
         if (rc != 0) state.SkipWithError("telvan render failed");
     }
 }
@@ -211,8 +211,10 @@ void VectorPieces(benchmark::State& state)
         QString error;
         QStringList remarks;
         PagedOutput out(*big.view, PrintSettings(), pdf ? OutputKind::Pdf : OutputKind::Svg);
-        const bool ok = pdf ? out.WritePdf(bytes, kPdfDpi, [](QPdfWriter&) {}, remarks, error, threads)
-                            : out.WriteSvg(bytes, [](QSvgGenerator&) {}, error, threads);
+        const bool ok = pdf ? out.WritePdf(
+                                  bytes, kPdfDpi, [](QPdfWriter&) {}, remarks, error, threads)
+                            : out.WriteSvg(
+                                  bytes, [](QSvgGenerator&) {}, error, threads);
         if (!ok) state.SkipWithError("cannot render");
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
@@ -256,7 +258,10 @@ BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(0);
 BENCHMARK(EncodeQt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Svg, OutputFormat::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vector, Pdf, OutputFormat::Pdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(VectorPieces)->Unit(benchmark::kMillisecond)->ArgsProduct({{0, 1}, {1, 2, 4, 8, 0}})->ArgNames({"pdf", "threads"});
+BENCHMARK(VectorPieces)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{0, 1}, {1, 2, 4, 8, 0}})
+    ->ArgNames({"pdf", "threads"});
 BENCHMARK(VectorOnePaint)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->ArgNames({"pdf"});
 
 int main(int argc, char** argv)

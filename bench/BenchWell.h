@@ -2,10 +2,10 @@
 // What the plot benchmarks share: a backend that paints nothing, the
 // example well tiled to a long log with the bundled auto layout, and the
 // repaint of a band of the plot.
-#include "plot/AutoLayout.h"
-#include "plot/PlotFitting.h"
 #include "host/welllog/CWellLog.h"
+#include "plot/AutoLayout.h"
 #include "plot/CxLogDrawMgr.h"
+#include "plot/PlotFitting.h"
 
 #include "platform/CDC.h"
 

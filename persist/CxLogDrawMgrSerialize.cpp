@@ -11,9 +11,9 @@
 
 #include "host/archive/CFile.h"
 #include "host/archive/CVDArchive.h"
-#include "host/welllog/CWellLog.h"
 #include "host/archive/CXmlSpace.h"
 #include "host/archive/NodeArchive.h"
+#include "host/welllog/CWellLog.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "PlotFile.h"
 
-#include "host/archive/AtomicFile.h"
 #include "FreshRead.h"
+#include "host/archive/AtomicFile.h"
 
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogDrawMgr2.h"
@@ -54,7 +54,8 @@ PlotFileFormat DetectPlotFormat(std::string_view bytes)
 
 namespace {
 
-template <class Mgr> void ReadPlotInto(std::string_view bytes, PlotFileFormat format, Mgr& into, const char* name)
+template <class Mgr>
+void ReadPlotInto(std::string_view bytes, PlotFileFormat format, Mgr& into, const char* name)
 {
     if (format == PlotFileFormat::Xml) {
         CXmlArchive ar(CXmlArchive::load, name);

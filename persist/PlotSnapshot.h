@@ -12,7 +12,7 @@ class CxLogDrawMgr2;
 struct PlotSnapshot {
     std::string bytes;
     bool curveSet = false; ///< the form is a curve set's, not a plot of tracks'
-    int selTrack = -1; ///< index of the selected track, or of the selected curve's track
+    int selTrack = -1;     ///< index of the selected track, or of the selected curve's track
     /// index of the selected curve in its track (in a curve set, among the
     /// set's members), -1 for the track itself
     int selCurve = -1;

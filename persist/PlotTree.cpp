@@ -42,8 +42,8 @@ template <class Mgr> std::string ManagerSettings(const Mgr& m)
 
 std::string Rect(const CRect& r)
 {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+           "," + std::to_string(r.bottom) + ")";
 }
 
 std::string Settings(const CVDFile& node)
@@ -90,12 +90,14 @@ void Describe(const CVDFile& node, int depth, std::string& out, bool inSet = fal
     std::string settings = Settings(node);
     // a set does not lay out its members, so where each one sits tells them apart
     const auto* curve = dynamic_cast<const CxLogCurve*>(&node);
-    if (curve && inSet) settings += ", header " + Rect(curve->m_rcHead) + ", client " + Rect(curve->m_rcClient);
+    if (curve && inSet)
+        settings += ", header " + Rect(curve->m_rcHead) + ", client " + Rect(curve->m_rcClient);
     if (!settings.empty()) line += ": " + settings;
     // names and titles are the file's: a line of the listing stays a line
     out += EscapeControls(line) + '\n';
     if (const auto* m = dynamic_cast<const CxLogDrawMgr*>(&node)) Describe(m->m_tracks, depth + 1, out);
-    if (const auto* m = dynamic_cast<const CxLogDrawMgr2*>(&node)) Describe(m->m_curves, depth + 1, out, false, true);
+    if (const auto* m = dynamic_cast<const CxLogDrawMgr2*>(&node))
+        Describe(m->m_curves, depth + 1, out, false, true);
     for (int i = 0; i < node.GetFileCount(); ++i)
         Describe(*node.GetFileAt(i), depth + 1, out, setDisk);
 }

@@ -18,7 +18,11 @@ public:
     explicit CCmdUI(UINT id = 0) : m_nID(id) {}
     virtual ~CCmdUI() = default;
 
-    virtual void Enable(BOOL on = TRUE) { m_bEnabled = on != 0; m_bEnableChanged = true; }
+    virtual void Enable(BOOL on = TRUE)
+    {
+        m_bEnabled = on != 0;
+        m_bEnableChanged = true;
+    }
     virtual void SetCheck(int check = 1) { m_nCheck = check; }
 
     UINT m_nID;

@@ -247,7 +247,8 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     m_backend = bitmap->Surface();
     PushClip();
     const CSize size = bitmap->GetSize();
-    if (Noting()) Note(DCEvent::SelectBitmap, "bitmap " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    if (Noting())
+        Note(DCEvent::SelectBitmap, "bitmap " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
     return prev;
 }
 
@@ -460,7 +461,8 @@ BOOL CDC::TextOut(int x, int y, const char* text, int n)
 {
     if (!text) return FALSE;
     std::string cut;
-    const std::string_view utf8 = DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
+    const std::string_view utf8 =
+        DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
     const UINT align = m_state.textAlign;
     const bool updateCp = (align & TA_UPDATECP) != 0;
     POINT ref = updateCp ? POINT(m_state.curPos) : POINT{x, y};
@@ -490,7 +492,8 @@ CSize CDC::GetTextExtent(const char* text, int n) const
 {
     if (!text || !m_backend) return {0, 0};
     std::string cut;
-    const std::string_view utf8 = DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
+    const std::string_view utf8 =
+        DrawnText(std::string_view(text, n < 0 ? std::strlen(text) : static_cast<size_t>(n)), cut);
     CSize size = m_backend->TextExtent(utf8, ResolveFont());
     DPtoLP(&size);
     return size;

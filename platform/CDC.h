@@ -160,8 +160,7 @@ public:
     // Block transfer from another DC: destination and source in their own
     // logical units; different sizes stretch.
     BOOL BitBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, DWORD rop);
-    BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc,
-                    DWORD rop);
+    BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop);
 
     /// A muted DC draws nothing and keeps every other effect of a call: its
     /// state, the current position, what it measures. A paint cut into
@@ -190,11 +189,11 @@ private:
         LOGBRUSH brush{BS_SOLID, 0xFFFFFF, 0};
         std::shared_ptr<const PatternBits> pattern;
         LOGFONT font{};
-        std::string face;          ///< font's face decoded once, at selection
+        std::string face; ///< font's face decoded once, at selection
         std::string resolvedFace;
         DevAttrs attrs;
         UINT textAlign = TA_TOP | TA_LEFT;
-        std::optional<CRect> clip;  ///< device pixels
+        std::optional<CRect> clip; ///< device pixels
     };
 
     static const State& InitialState();
@@ -218,11 +217,11 @@ private:
     CDC* m_pAttrib = nullptr;
     CWnd* m_pWnd = nullptr;
     CBitmap* m_pBitmap = nullptr;
-    std::shared_ptr<DCBackend> m_compatibleWith;  ///< for memory DCs before a bitmap is selected
+    std::shared_ptr<DCBackend> m_compatibleWith; ///< for memory DCs before a bitmap is selected
     bool m_bMemory = false;
-    CBitmap m_defaultBitmap;  ///< a memory DC's own 1x1 surface
+    CBitmap m_defaultBitmap; ///< a memory DC's own 1x1 surface
     State m_state;
     std::vector<State> m_saved;
-    std::vector<POINT> m_devPts;  ///< scratch for ToDevicePoints
+    std::vector<POINT> m_devPts; ///< scratch for ToDevicePoints
     bool m_muted = false;
 };

@@ -117,8 +117,8 @@ void CDC::LPtoDP(POINT* pts, int n) const
 {
     if (!pts) return;
     const State& s = Attrib()->m_state;
-    if (s.mapMode == MM_TEXT || (s.vpExt.cx == s.winExt.cx && s.vpExt.cy == s.winExt.cy && s.winExt.cx != 0 &&
-                                 s.winExt.cy != 0)) {
+    if (s.mapMode == MM_TEXT ||
+        (s.vpExt.cx == s.winExt.cx && s.vpExt.cy == s.winExt.cy && s.winExt.cx != 0 && s.winExt.cy != 0)) {
         // one unit to a pixel (a plot drawn at its screen size): only the
         // origins move it, as the scaling below would give
         const long long dx = static_cast<long long>(s.vpOrg.x) - s.winOrg.x;
@@ -135,8 +135,10 @@ void CDC::LPtoDP(POINT* pts, int n) const
             p.x = ClampToInt(static_cast<long long>(p.x) - s.winOrg.x + s.vpOrg.x);
             p.y = ClampToInt(static_cast<long long>(p.y) - s.winOrg.y + s.vpOrg.y);
         } else {
-            p.x = ClampToInt(MulDivRound64(static_cast<long long>(p.x) - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x);
-            p.y = ClampToInt(MulDivRound64(static_cast<long long>(p.y) - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y);
+            p.x = ClampToInt(
+                MulDivRound64(static_cast<long long>(p.x) - s.winOrg.x, s.vpExt.cx, s.winExt.cx) + s.vpOrg.x);
+            p.y = ClampToInt(
+                MulDivRound64(static_cast<long long>(p.y) - s.winOrg.y, s.vpExt.cy, s.winExt.cy) + s.vpOrg.y);
         }
     }
 }
@@ -151,8 +153,10 @@ void CDC::DPtoLP(POINT* pts, int n) const
             p.x = ClampToInt(static_cast<long long>(p.x) - s.vpOrg.x + s.winOrg.x);
             p.y = ClampToInt(static_cast<long long>(p.y) - s.vpOrg.y + s.winOrg.y);
         } else {
-            p.x = ClampToInt(MulDivRound64(static_cast<long long>(p.x) - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) + s.winOrg.x);
-            p.y = ClampToInt(MulDivRound64(static_cast<long long>(p.y) - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) + s.winOrg.y);
+            p.x = ClampToInt(MulDivRound64(static_cast<long long>(p.x) - s.vpOrg.x, s.winExt.cx, s.vpExt.cx) +
+                             s.winOrg.x);
+            p.y = ClampToInt(MulDivRound64(static_cast<long long>(p.y) - s.vpOrg.y, s.winExt.cy, s.vpExt.cy) +
+                             s.winOrg.y);
         }
     }
 }

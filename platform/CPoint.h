@@ -8,9 +8,23 @@ public:
     constexpr CPoint(LONG x0, LONG y0) : POINT{x0, y0} {}
     constexpr CPoint(const POINT& p) : POINT{p} {}
 
-    void Offset(LONG dx, LONG dy) { x += dx; y += dy; }
+    void Offset(LONG dx, LONG dy)
+    {
+        x += dx;
+        y += dy;
+    }
     CPoint operator+(const POINT& o) const { return {x + o.x, y + o.y}; }
     CPoint operator-(const POINT& o) const { return {x - o.x, y - o.y}; }
-    CPoint& operator+=(const POINT& o) { x += o.x; y += o.y; return *this; }
-    CPoint& operator-=(const POINT& o) { x -= o.x; y -= o.y; return *this; }
+    CPoint& operator+=(const POINT& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    CPoint& operator-=(const POINT& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
 };

@@ -7,5 +7,5 @@
 struct CPrintInfo {
     bool m_bPreview = false;
     int m_nCurPage = 1;
-    CRect m_rectDraw;  ///< printable area in logical units, set by the caller
+    CRect m_rectDraw; ///< printable area in logical units, set by the caller
 };

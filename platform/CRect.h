@@ -25,10 +25,28 @@ public:
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     bool PtInRect(const POINT& p) const { return ::PtInRect(*this, p); }
 
-    void SetRect(LONG l, LONG t, LONG r, LONG b) { left = l; top = t; right = r; bottom = b; }
+    void SetRect(LONG l, LONG t, LONG r, LONG b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    void OffsetRect(LONG dx, LONG dy) { left += dx; right += dx; top += dy; bottom += dy; }
-    void InflateRect(LONG dx, LONG dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
+    void OffsetRect(LONG dx, LONG dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+    void InflateRect(LONG dx, LONG dy)
+    {
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
+    }
     void DeflateRect(LONG dx, LONG dy) { InflateRect(-dx, -dy); }
 
     /// Swaps edges so that left <= right and top <= bottom.
@@ -43,19 +61,28 @@ public:
     bool UnionRect(const RECT& a, const RECT& b)
     {
         const CRect ra(a), rb(b);
-        if (ra.IsRectEmpty() && rb.IsRectEmpty()) { SetRectEmpty(); return false; }
-        if (ra.IsRectEmpty()) { *this = rb; return true; }
-        if (rb.IsRectEmpty()) { *this = ra; return true; }
-        SetRect(std::min(a.left, b.left), std::min(a.top, b.top),
-                std::max(a.right, b.right), std::max(a.bottom, b.bottom));
+        if (ra.IsRectEmpty() && rb.IsRectEmpty()) {
+            SetRectEmpty();
+            return false;
+        }
+        if (ra.IsRectEmpty()) {
+            *this = rb;
+            return true;
+        }
+        if (rb.IsRectEmpty()) {
+            *this = ra;
+            return true;
+        }
+        SetRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom));
         return true;
     }
 
     /// The overlap of both; empty (and false) when they do not overlap.
     bool IntersectRect(const RECT& a, const RECT& b)
     {
-        CRect r(std::max(a.left, b.left), std::max(a.top, b.top),
-                std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+        CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom));
         // an empty operand always leaves an empty overlap, so r alone tells
         if (r.IsRectEmpty()) {
             SetRectEmpty();
@@ -67,6 +94,14 @@ public:
 
     bool EqualRect(const RECT& o) const { return *this == o; }
 
-    CRect& operator|=(const RECT& o) { UnionRect(*this, o); return *this; }
-    CRect& operator&=(const RECT& o) { IntersectRect(*this, o); return *this; }
+    CRect& operator|=(const RECT& o)
+    {
+        UnionRect(*this, o);
+        return *this;
+    }
+    CRect& operator&=(const RECT& o)
+    {
+        IntersectRect(*this, o);
+        return *this;
+    }
 };

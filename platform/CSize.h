@@ -7,5 +7,4 @@ public:
     constexpr CSize() : SIZE{0, 0} {}
     constexpr CSize(LONG w, LONG h) : SIZE{w, h} {}
     constexpr CSize(const SIZE& s) : SIZE{s} {}
-
 };

@@ -35,8 +35,14 @@ constexpr LPARAM MAKELPARAM_XY(int x, int y)
     return static_cast<LPARAM>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(x))) |
                                (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16));
 }
-constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<std::int16_t>(lp & 0xFFFF); }
-constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<std::int16_t>((lp >> 16) & 0xFFFF); }
+constexpr int GET_X_LPARAM(LPARAM lp)
+{
+    return static_cast<std::int16_t>(lp & 0xFFFF);
+}
+constexpr int GET_Y_LPARAM(LPARAM lp)
+{
+    return static_cast<std::int16_t>((lp >> 16) & 0xFFFF);
+}
 
 class CWnd {
 public:

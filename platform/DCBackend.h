@@ -16,8 +16,8 @@
 /// A pen resolved for the device.
 struct DevPen {
     int style = PS_SOLID;
-    double width = 1.0;    ///< device pixels; cosmetic pens are 1
-    bool cosmetic = true;  ///< logical width 0: one device pixel at every zoom
+    double width = 1.0;   ///< device pixels; cosmetic pens are 1
+    bool cosmetic = true; ///< logical width 0: one device pixel at every zoom
     COLORREF color = 0;
     bool IsNull() const { return style == PS_NULL; }
 };
@@ -41,8 +41,8 @@ struct DevFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    std::string face;          ///< the requested face, UTF-8
-    std::string resolvedFace;  ///< the installed face to use
+    std::string face;         ///< the requested face, UTF-8
+    std::string resolvedFace; ///< the installed face to use
 };
 
 /// The attributes every primitive is painted with.
@@ -58,16 +58,27 @@ struct DevAttrs {
 struct DevTextMetrics {
     double ascent = 0;
     double descent = 0;
-    double height = 0;  ///< ascent + descent
+    double height = 0; ///< ascent + descent
     double aveCharWidth = 0;
 };
 
 /// A state change, offered to the backend for recording. Painting backends
 /// ignore these: the DC passes the resolved state with each primitive.
 enum class DCEvent {
-    SelectPen, SelectBrush, SelectFont, SelectBitmap, SelectClip,
-    SetTextColor, SetBkColor, SetBkMode, SetTextAlign, SetROP2, SetPolyFillMode,
-    SetMapping, SaveDC, RestoreDC
+    SelectPen,
+    SelectBrush,
+    SelectFont,
+    SelectBitmap,
+    SelectClip,
+    SetTextColor,
+    SetBkColor,
+    SetBkMode,
+    SetTextAlign,
+    SetROP2,
+    SetPolyFillMode,
+    SetMapping,
+    SaveDC,
+    RestoreDC
 };
 
 class DCBackend {
@@ -91,8 +102,7 @@ public:
     virtual void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush,
                          const DevAttrs& a) = 0;
     /// The platform's rectangle: outline on the given edges, interior filled.
-    virtual void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush,
-                           const DevAttrs& a) = 0;
+    virtual void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) = 0;
     /// Fills exactly the pixels left..right-1, top..bottom-1.
     virtual void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) = 0;
     /// Text with its reference point and the DC's alignment flags (the

@@ -17,7 +17,7 @@ class CDC;
 
 struct LOGPEN {
     UINT lopnStyle;
-    POINT lopnWidth;  ///< only x is used
+    POINT lopnWidth; ///< only x is used
     COLORREF lopnColor;
 };
 
@@ -34,7 +34,7 @@ struct PatternBits {
     int width = 0;
     int height = 0;
     bool monochrome = false;
-    std::vector<COLORREF> pixels;  ///< row-major; for monochrome 0 or 1
+    std::vector<COLORREF> pixels; ///< row-major; for monochrome 0 or 1
 };
 
 enum class GdiKind { Pen, Brush, Font, Bitmap, Region };

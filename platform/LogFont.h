@@ -12,7 +12,7 @@ constexpr int LF_FACESIZE = 32;
 struct LOGFONT {
     LONG lfHeight;
     LONG lfWidth;
-    LONG lfEscapement;   ///< tenths of a degree, counter-clockwise
+    LONG lfEscapement; ///< tenths of a degree, counter-clockwise
     LONG lfOrientation;
     LONG lfWeight;
     BYTE lfItalic;
@@ -23,7 +23,7 @@ struct LOGFONT {
     BYTE lfClipPrecision;
     BYTE lfQuality;
     BYTE lfPitchAndFamily;
-    char lfFaceName[LF_FACESIZE];  ///< NUL-terminated, code page 936
+    char lfFaceName[LF_FACESIZE]; ///< NUL-terminated, code page 936
 };
 static_assert(sizeof(LOGFONT) == 60, "LOGFONT must keep the 60-byte stored layout");
 

@@ -12,20 +12,20 @@
 struct DCRecord {
     enum class Kind { State, Clip, Polyline, Polygon, Rectangle, FillRect, Text, Blit };
     Kind kind = Kind::State;
-    DCEvent event = DCEvent::SelectPen;  ///< for State
-    std::string description;             ///< for State: what changed, readable
-    std::vector<POINT> points;           ///< Polyline, Polygon
-    CRect rect;                          ///< Rectangle, FillRect, Clip, Blit (destination)
-    CRect srcRect;                       ///< Blit
-    bool hasClip = false;                ///< Clip: false = clip removed
-    POINT ref{0, 0};                     ///< Text
-    UINT align = 0;                      ///< Text
-    std::string text;                    ///< Text
+    DCEvent event = DCEvent::SelectPen; ///< for State
+    std::string description;            ///< for State: what changed, readable
+    std::vector<POINT> points;          ///< Polyline, Polygon
+    CRect rect;                         ///< Rectangle, FillRect, Clip, Blit (destination)
+    CRect srcRect;                      ///< Blit
+    bool hasClip = false;               ///< Clip: false = clip removed
+    POINT ref{0, 0};                    ///< Text
+    UINT align = 0;                     ///< Text
+    std::string text;                   ///< Text
     DevPen pen;
     DevBrush brush;
     DevFont font;
     DevAttrs attrs;
-    std::vector<DCRecord> nested;        ///< Blit: what the source surface had recorded
+    std::vector<DCRecord> nested; ///< Blit: what the source surface had recorded
 };
 
 /// A backend that draws nothing and keeps every state change and primitive
@@ -46,10 +46,12 @@ public:
     CRect Bounds() const override { return {0, 0, m_width, m_height}; }
     void SetClip(const RECT* deviceRect) override;
     void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
-    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush,
+                 const DevAttrs& a) override;
     void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
     void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override;
-    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override;
+    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font,
+              const DevAttrs& a) override;
     CSize TextExtent(std::string_view utf8, const DevFont& font) override;
     DevTextMetrics Metrics(const DevFont& font) override;
     std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
@@ -74,7 +76,8 @@ protected:
     /// Keeps one op of the device stream (see DeviceRecording::Add); a
     /// recorder that keeps its stream elsewhere overrides it.
     virtual void Record(DeviceRecording::Op&& op, const POINT* pts = nullptr,
-                        DeviceRecording::TextItem* text = nullptr, std::shared_ptr<DCBackend> surface = nullptr);
+                        DeviceRecording::TextItem* text = nullptr,
+                        std::shared_ptr<DCBackend> surface = nullptr);
 
 private:
     int m_width;

@@ -12,7 +12,7 @@ using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
 using BOOL = int;
-using COLORREF = std::uint32_t;  ///< 0x00BBGGRR
+using COLORREF = std::uint32_t; ///< 0x00BBGGRR
 
 #ifndef TRUE
 #define TRUE 1
@@ -58,9 +58,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 /// Point-in-rectangle rule used throughout: left and top inside, right and
 /// bottom outside. An empty or inverted rectangle contains nothing.
@@ -89,12 +98,12 @@ constexpr int BS_HATCHED = 2;
 constexpr int BS_PATTERN = 3;
 
 // Hatch styles.
-constexpr int HS_HORIZONTAL = 0;  // -----
-constexpr int HS_VERTICAL = 1;    // |||||
-constexpr int HS_FDIAGONAL = 2;   // \\\\\ .
-constexpr int HS_BDIAGONAL = 3;   // /////
-constexpr int HS_CROSS = 4;       // +++++
-constexpr int HS_DIAGCROSS = 5;   // xxxxx
+constexpr int HS_HORIZONTAL = 0; // -----
+constexpr int HS_VERTICAL = 1;   // |||||
+constexpr int HS_FDIAGONAL = 2;  // \\\\\ .
+constexpr int HS_BDIAGONAL = 3;  // /////
+constexpr int HS_CROSS = 4;      // +++++
+constexpr int HS_DIAGCROSS = 5;  // xxxxx
 
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;

@@ -70,8 +70,8 @@ const char* const kTimeChannels[] = {"TWT", "TIME", "OWT", "ETIM", "TTIME"};
 
 // Colours for the curves without a family pen, in turn.
 const SPen kOtherPens[] = {
-    {kSolid, 1, Rgb(0, 0, 160)}, {kSolid, 1, Rgb(160, 0, 0)},   {kSolid, 1, Rgb(0, 120, 0)},
-    {kDash, 1, Rgb(120, 0, 160)}, {kDash, 1, Rgb(140, 90, 0)},  {kDash, 1, Rgb(0, 130, 130)},
+    {kSolid, 1, Rgb(0, 0, 160)},  {kSolid, 1, Rgb(160, 0, 0)}, {kSolid, 1, Rgb(0, 120, 0)},
+    {kDash, 1, Rgb(120, 0, 160)}, {kDash, 1, Rgb(140, 90, 0)}, {kDash, 1, Rgb(0, 130, 130)},
 };
 
 std::string Upper(std::string s)
@@ -118,11 +118,11 @@ CurvePlan PlanOf(CWellLog& log, int column, const CurveFamily* f, const Percenti
     plan.unit = unit;
     plan.title = Title(plan.name, unit);
     plan.family = f ? f->name : std::string();
-    plan.track = !f                                            ? LayoutTrack::Other
-                 : f->track == FamilyTrack::Correlation        ? LayoutTrack::Main
-                 : f->track == FamilyTrack::Resistivity        ? LayoutTrack::Resistivity
-                 : f->track == FamilyTrack::Porosity           ? LayoutTrack::Porosity
-                                                               : LayoutTrack::Other;
+    plan.track = !f                                     ? LayoutTrack::Other
+                 : f->track == FamilyTrack::Correlation ? LayoutTrack::Main
+                 : f->track == FamilyTrack::Resistivity ? LayoutTrack::Resistivity
+                 : f->track == FamilyTrack::Porosity    ? LayoutTrack::Porosity
+                                                        : LayoutTrack::Other;
     plan.logarithmic = f && f->logarithmic;
     plan.max = range.present ? range.max : 0.0f;
     if (plan.logarithmic) {
@@ -214,7 +214,8 @@ std::vector<std::vector<const CurvePlan*>> Chunks(const std::vector<const CurveP
     std::vector<std::vector<const CurvePlan*>> chunks;
     for (size_t i = 0; i < plans.size(); i += kCurvesPerTrack)
         chunks.emplace_back(plans.begin() + static_cast<std::ptrdiff_t>(i),
-                            plans.begin() + static_cast<std::ptrdiff_t>(std::min(plans.size(), i + kCurvesPerTrack)));
+                            plans.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(plans.size(), i + kCurvesPerTrack)));
     return chunks;
 }
 
@@ -238,8 +239,8 @@ PercentileRange DataPercentiles(CWellLog& log, int column)
     auto at = [&v](double q, size_t from) {
         const double rank = q * static_cast<double>(v.size() - 1);
         const size_t k = std::max(from, static_cast<size_t>(std::floor(rank)));
-        std::nth_element(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(k),
-                         v.end());
+        std::nth_element(v.begin() + static_cast<std::ptrdiff_t>(from),
+                         v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
         const double below = v[k];
         if (k + 1 >= v.size()) return std::pair(static_cast<float>(below), k);
         const double above = *std::min_element(v.begin() + static_cast<std::ptrdiff_t>(k) + 1, v.end());
@@ -368,7 +369,8 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
         // one family's run of other curves
         std::vector<const CurvePlan*> group;
         size_t j = i;
-        for (; j < plans.size() && plans[j].track == LayoutTrack::Other && plans[j].family == plans[i].family; ++j)
+        for (; j < plans.size() && plans[j].track == LayoutTrack::Other && plans[j].family == plans[i].family;
+             ++j)
             group.push_back(&plans[j]);
         add(group, plans[i].logarithmic, kOtherTrackWidth);
         i = j;

@@ -84,7 +84,8 @@ Table Parse(const char* text)
             for (size_t i = 1; i < rest.size(); ++i) {
                 const size_t eq = rest[i].rfind('=');
                 double factor = 0;
-                if (eq == std::string::npos || !ParseNumber(rest[i].substr(eq + 1), factor) || !(factor > 0)) {
+                if (eq == std::string::npos || !ParseNumber(rest[i].substr(eq + 1), factor) ||
+                    !(factor > 0)) {
                     fail();
                     continue;
                 }
@@ -185,7 +186,8 @@ const CurveFamily* FamilyOf(const std::string& mnemonic, const std::string& unit
     const std::string key = FamilyKey(mnemonic);
     const std::string dimension = DimensionOf(unit);
     for (const CurveFamily& f : CurveFamilies()) {
-        if (std::none_of(f.names.begin(), f.names.end(), [&](const std::string& n) { return NameMatches(n, key); }))
+        if (std::none_of(f.names.begin(), f.names.end(),
+                         [&](const std::string& n) { return NameMatches(n, key); }))
             continue;
         // a unit of another dimension says the name means something else here
         const std::string own = f.unit.empty() ? std::string() : DimensionOf(f.unit);

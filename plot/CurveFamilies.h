@@ -11,13 +11,13 @@
 enum class FamilyTrack { Correlation, Resistivity, Porosity, Other };
 
 struct CurveFamily {
-    std::string name;            ///< "gamma", "deep_resistivity" ...
+    std::string name; ///< "gamma", "deep_resistivity" ...
     FamilyTrack track = FamilyTrack::Other;
-    bool logarithmic = false;    ///< drawn on a logarithmic grid
-    bool fromData = true;        ///< the scale comes from the samples
-    float left = 0;              ///< the standard scale, in unit
+    bool logarithmic = false; ///< drawn on a logarithmic grid
+    bool fromData = true;     ///< the scale comes from the samples
+    float left = 0;           ///< the standard scale, in unit
     float right = 1;
-    std::string unit;            ///< the unit the scale is in; empty when it has none
+    std::string unit; ///< the unit the scale is in; empty when it has none
     std::vector<std::string> names;
 };
 

@@ -182,7 +182,8 @@ bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFi
     CRect clip;
     // nothing visible, nothing to repaint
     if (pDC->GetClipBox(&clip) == NULLREGION) return false;
-    const int yTop = std::max(ClampToInt(static_cast<long long>(clip.top) - 10), static_cast<int>(m_rcClient.top));
+    const int yTop =
+        std::max(ClampToInt(static_cast<long long>(clip.top) - 10), static_cast<int>(m_rcClient.top));
     const int yBottom =
         std::min(ClampToInt(static_cast<long long>(clip.bottom) + 10), static_cast<int>(m_rcClient.bottom));
     const double d1 = YToDepth(yTop);
@@ -190,8 +191,10 @@ bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFi
     if (!(d2 >= d1)) return false;
 
     const bool byDepth = m_pMgr->IsDrawByDepth();
-    int f = byDepth ? log->GetIndexOfDepth(static_cast<float>(d1)) : log->GetIndexOfTime(static_cast<float>(d1));
-    int l = byDepth ? log->GetIndexOfDepth(static_cast<float>(d2)) : log->GetIndexOfTime(static_cast<float>(d2));
+    int f =
+        byDepth ? log->GetIndexOfDepth(static_cast<float>(d1)) : log->GetIndexOfTime(static_cast<float>(d1));
+    int l =
+        byDepth ? log->GetIndexOfDepth(static_cast<float>(d2)) : log->GetIndexOfTime(static_cast<float>(d2));
     const int rows = log->GetRowCount();
     if (f == -1) f = 0;
     if (l == -2) l = rows - 1;

@@ -6,17 +6,17 @@
 #include "ValueMap.h"
 
 #include "host/draw/CColorMap.h"
-#include "host/tree/CVDFile.h"
 #include "host/draw/CWBrush.h"
-#include "host/welllog/LogNull.h"
 #include "host/draw/SPen.h"
+#include "host/tree/CVDFile.h"
+#include "host/welllog/LogNull.h"
 
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
-#include "platform/IntRange.h"
 #include "platform/CString.h"
+#include "platform/IntRange.h"
 #include "platform/LogFont.h"
 
 #include <cstring>

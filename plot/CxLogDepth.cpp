@@ -185,7 +185,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
     // a scale that is not positive puts every depth on the top row: there
     // is no span to place ticks in (they would all fall on that row)
     const float scale = m_pMgr->GetDepthScale();
-    const double span = scale > 0.0f && std::isfinite(scale) ? std::fabs(YToDepth(box.bottom) - YToDepth(box.top)) : 0.0;
+    const double span =
+        scale > 0.0f && std::isfinite(scale) ? std::fabs(YToDepth(box.bottom) - YToDepth(box.top)) : 0.0;
 
     const int h = HHHH(pDC);
     const int escapement = m_lfScale.lfEscapement;
@@ -195,7 +196,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
     // A minor tick has no label: beyond its pen's few pixels it draws
     // nothing. With a label's reach a huge scale font would draw millions
     // of ticks that no one sees.
-    const long long unitsPerRow = rows > 0 ? (std::llabs(static_cast<long long>(box.bottom) - box.top) + rows - 1) / rows : 1;
+    const long long unitsPerRow =
+        rows > 0 ? (std::llabs(static_cast<long long>(box.bottom) - box.top) + rows - 1) / rows : 1;
     const long long tickReach = 4 * std::max(unitsPerRow, 1LL) + 4;
     // A label lies within a text height of its tick, a turned one within its
     // length: ticks further off the visible rows would draw nothing. A

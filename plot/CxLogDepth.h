@@ -20,7 +20,7 @@ public:
     static CVDFile* CreateObject();
     static CVDClassInfo* GetBaseClass();
 
-    bool m_bDepth = true;   ///< depth scaler on
-    bool m_bTime = false;   ///< time scaler on
-    signed char m_nTextLoc = 1;  ///< both scalers: 1 centre, 2 left/right, 3 top/bottom
+    bool m_bDepth = true;       ///< depth scaler on
+    bool m_bTime = false;       ///< time scaler on
+    signed char m_nTextLoc = 1; ///< both scalers: 1 centre, 2 left/right, 3 top/bottom
 };

@@ -116,7 +116,8 @@ void CxLogDrawMgr::PositObjs()
                 CxLogTrack* track = GetTrack(i);
                 if (!track) continue;
                 const double scaled = static_cast<double>(track->GetWidth()) * ratio;
-                track->m_rcHead.right = ClampToInt(track->m_rcHead.left + static_cast<long long>(TruncToInt(scaled, 0)));
+                track->m_rcHead.right =
+                    ClampToInt(track->m_rcHead.left + static_cast<long long>(TruncToInt(scaled, 0)));
             }
         } else {
             const int each = m_nPlotWidth / count;

@@ -110,8 +110,16 @@ public:
     void UpdateMgr();
 
     // Selection and small accessors.
-    void Select(CxLogTrack* t) { m_pSelCurve = nullptr; m_pSelTrack = t; }
-    void Select(CxLogCurve* c) override { m_pSelTrack = nullptr; m_pSelCurve = c; }
+    void Select(CxLogTrack* t)
+    {
+        m_pSelCurve = nullptr;
+        m_pSelTrack = t;
+    }
+    void Select(CxLogCurve* c) override
+    {
+        m_pSelTrack = nullptr;
+        m_pSelCurve = c;
+    }
     CxLogTrack* GetSelTrack() const { return m_pSelTrack; }
     CxLogCurve* GetSelCurve() const override { return m_pSelCurve; }
     void SetSelCurve(CxLogCurve* c) override { m_pSelCurve = c; }

@@ -4,8 +4,8 @@
 #include "CxLogDrawMgr2.h"
 
 #include "CxLogCurve.h"
-#include "DepthMap.h"
 #include "CxLogDepth.h"
+#include "DepthMap.h"
 #include "ManagerCommon.h"
 
 #include "host/draw/CPenEx.h"

@@ -62,7 +62,8 @@ void CxLogDrawMgr::DrawHead(CDC* pDC)
     if (m_bDrawTitle) {
         const CxLogTrack* first = GetTrack(0);
         const int firstTop = first ? first->m_rcHead.top : 0;
-        plotmgr::DrawTitleBand(pDC, m_rect, m_nTitleHeight, first ? &firstTop : nullptr, m_lfTitle, m_strTitle);
+        plotmgr::DrawTitleBand(pDC, m_rect, m_nTitleHeight, first ? &firstTop : nullptr, m_lfTitle,
+                               m_strTitle);
     }
 }
 

@@ -9,9 +9,9 @@
 #include "platform/CDC.h"
 #include "platform/CPoint.h"
 #include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/IntRange.h"
 #include "platform/PaintLayer.h"
-#include "platform/CString.h"
 
 #include <vector>
 

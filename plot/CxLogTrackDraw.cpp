@@ -216,7 +216,8 @@ void CxLogTrack::DrawGridDepth(CDC* pDC)
         const double above =
             (depths.ToDepth(ClampToInt(static_cast<long long>(yTop) - m_rcClient.top)) - first) / g;
         if (above > plotmgr::kStepsWorthJumping) {
-            const long long jumpN = static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
+            const long long jumpN =
+                static_cast<long long>(std::min(above * (1.0 - 1e-6) - 2.0, static_cast<double>(maxSteps)));
             const double jumpD = first + static_cast<double>(jumpN) * g;
             // an interval too fine to move a far-off depth gets nowhere by jumping
             if (static_cast<long long>(depths.ToH(jumpD)) + m_rcClient.top < yTop) {

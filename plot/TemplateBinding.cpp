@@ -1,11 +1,11 @@
 #include "TemplateBinding.h"
 
-#include "PlotFitting.h"
 #include "CurveFamilies.h"
 #include "CxLogCurve.h"
 #include "CxLogDepth.h"
 #include "CxLogDrawMgr.h"
 #include "CxLogTrack.h"
+#include "PlotFitting.h"
 
 #include "host/welllog/CWellLog.h"
 #include "platform/ControlText.h"
@@ -95,8 +95,10 @@ void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& re
         double left = track->m_fLog10LeftScale;
         double right = track->m_fLog10RightScale;
         if (!(left > 0) || !(right > left)) return;
-        const double widenedLeft = lo > 0 && hi < left ? left / std::pow(10.0, std::ceil(std::log10(left / lo))) : left;
-        const double widenedRight = lo > right ? right * std::pow(10.0, std::ceil(std::log10(hi / right))) : right;
+        const double widenedLeft =
+            lo > 0 && hi < left ? left / std::pow(10.0, std::ceil(std::log10(left / lo))) : left;
+        const double widenedRight =
+            lo > right ? right * std::pow(10.0, std::ceil(std::log10(hi / right))) : right;
         if (widenedLeft == left && widenedRight == right) return;
         track->m_fLog10LeftScale = static_cast<float>(widenedLeft);
         track->m_fLog10RightScale = static_cast<float>(widenedRight);
@@ -133,7 +135,8 @@ std::string BindingReport::Remark() const
     if (found == 0) return {};
     if (!bound.empty()) parts.push_back("bound " + Join(bound));
     if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
-    if (!rescaled.empty()) parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
+    if (!rescaled.empty())
+        parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
     if (!missing.empty()) parts.push_back("found no curve for " + Join(missing));
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)

@@ -200,12 +200,13 @@ BOOL CTelvanView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
         UINT id;
         void (CTelvanView::*onCommand)();
         void (CTelvanView::*onUpdate)(CCmdUI*); ///< null: always enabled
-        bool tracksOnly = false; ///< edits the plot of tracks, not a curve set
+        bool tracksOnly = false;                ///< edits the plot of tracks, not a curve set
     };
     // the view's message map
     static constexpr Entry kMap[] = {
         {ID_TVN_SAVE_TEMPLATE, &CTelvanView::OnSaveTemplate, nullptr},
-        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject, &CTelvanView::OnUpdateSaveTemplateProj},
+        {ID_TVN_SAVE_TEMPLATE_PROJECT, &CTelvanView::OnSaveTemplateProject,
+         &CTelvanView::OnUpdateSaveTemplateProj},
         {ID_TVN_DELETE_TRACK, &CTelvanView::OnDeleteTrack, &CTelvanView::OnUpdateDeleteTrack},
         {ID_TVN_PROPERTIES, &CTelvanView::OnProperties, &CTelvanView::OnUpdateProperties},
         {ID_TVN_NEW_TRACK, &CTelvanView::OnNewTrack, &CTelvanView::OnUpdateNewTrack, true},
@@ -288,7 +289,6 @@ void CTelvanView::PlotChanged()
     SetViewSize();
     Invalidate(FALSE);
 }
-
 
 CVDFile* CTelvanView::GetPlotNode()
 {

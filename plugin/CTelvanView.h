@@ -144,6 +144,7 @@ private:
         if (m_pCurveSet) return f(*m_pCurveSet);
         return f(m_drawMgr);
     }
+
 protected:
     void OnDrawFeedback(CDC* pDC) override;
     bool OnDrawLayer(CDC* pDC, const PaintLayer& layer) override;

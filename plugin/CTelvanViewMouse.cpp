@@ -60,8 +60,8 @@ void CTelvanView::OnLButtonDblClk(UINT /*flags*/, CPoint point)
     CPoint pt;
     auto dc = PreparedDC(point, pt);
     if (HasSelection()) {
-        const bool handled =
-            EditPlot("Properties", [&] { return WithPlot([&](auto& plot) { return plot.OnLDClik(dc.get(), pt); }); });
+        const bool handled = EditPlot(
+            "Properties", [&] { return WithPlot([&](auto& plot) { return plot.OnLDClik(dc.get(), pt); }); });
         if (!handled) return;
         AfterChange();
         return;
@@ -106,7 +106,8 @@ CString CTelvanView::ReadoutAt(CPoint logical)
         const double at = plot.HToDepth(logical.y - client.top);
         CString text;
         text.Format("%s %.2f",
-                    LoadModuleString(plot.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(), at);
+                    LoadModuleString(plot.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
+                    at);
         for (const CurveReading& reading : plot.ReadValues(logical, nullptr))
             text += "    " + ValueText(reading);
         return text;

@@ -195,6 +195,7 @@ extern "C" bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, st
     return Guarded(path, error, [&] {
         auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
         if (!mgr) return Fail(error, std::string(path) + ": there is no plot to save");
-        return SavePlotFile(*mgr, path, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, error);
+        return SavePlotFile(*mgr, path, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary,
+                            error);
     });
 }

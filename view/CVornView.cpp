@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QWheelEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <deque>
@@ -120,7 +120,8 @@ void CVornView::UpdateScrollBars()
         bar->setPageStep(page > 0 ? page : std::max(1, shown));
         bar->setSingleStep(line > 0 ? line : std::max(1, total / 100));
     };
-    apply(horizontalScrollBar(), m_totalSize.cx, client.width(), client.width(), m_impl->page.cx, m_impl->line.cx);
+    apply(horizontalScrollBar(), m_totalSize.cx, client.width(), client.width(), m_impl->page.cx,
+          m_impl->line.cx);
     // a page down moves by what scrolls: the frozen band stays where it is
     int frozen = m_bFreezeTop ? FrozenHeight() : 0;
     if (frozen >= client.height()) frozen = 0;

@@ -6,9 +6,9 @@
 #include "platform/CCmdUI.h"
 #include "platform/CDC.h"
 #include "platform/CPrintInfo.h"
-#include "platform/PaintLayer.h"
 #include "platform/CString.h"
 #include "platform/CWnd.h"
+#include "platform/PaintLayer.h"
 
 #include <QAbstractScrollArea>
 
@@ -69,7 +69,11 @@ public:
     // Editing, for hosts that change the plot node themselves.
     /// Runs change on the plot as one step the user can undo; the base has
     /// no history and only runs it. True when change answered true.
-    virtual bool EditPlot(const char* what, const std::function<bool()>& change) { (void)what; return change(); }
+    virtual bool EditPlot(const char* what, const std::function<bool()>& change)
+    {
+        (void)what;
+        return change();
+    }
     /// Whether the plot differs from the one last opened or saved.
     virtual bool IsModified() const { return false; }
     /// The plot as it stands is the one saved (or opened).

@@ -43,11 +43,11 @@ public:
 
 private:
     struct Shape {
-        QRect rect;       ///< a bar, when poly is empty
+        QRect rect; ///< a bar, when poly is empty
         QPolygon poly;
         Qt::FillRule rule = Qt::OddEvenFill;
         QRgb colour = 0;
-        QRect bounds;     ///< the pixels it may paint
+        QRect bounds; ///< the pixels it may paint
     };
     /// Paints the shapes in their order, those reaching into within only
     /// when it is given.

@@ -9,10 +9,10 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QTransform>
 #include <QPolygon>
 #include <QRegularExpression>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,8 @@ QColor ToQColor(COLORREF c)
 
 QString ToQString(std::string_view utf8)
 {
-    return QtPainterBackend::PrintableText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return QtPainterBackend::PrintableText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 // Far above any legible text, and small enough that the font engine is
@@ -400,7 +401,8 @@ bool QtPainterBackend::TwoPixelBar(const POINT& p0, const POINT& p1, const DevPe
     const long long top = std::min(p0.y, p1.y) - 1LL;
     const long long w = std::abs(static_cast<long long>(p1.x) - p0.x) + 2;
     const long long h = std::abs(static_cast<long long>(p1.y) - p0.y) + 2;
-    if (left < INT_MIN / 2 || top < INT_MIN / 2 || left + w > INT_MAX / 2 || top + h > INT_MAX / 2) return false;
+    if (left < INT_MIN / 2 || top < INT_MIN / 2 || left + w > INT_MAX / 2 || top + h > INT_MAX / 2)
+        return false;
     const QRect bar(static_cast<int>(left), static_cast<int>(top), static_cast<int>(w), static_cast<int>(h));
     if (m_merger) {
         m_merger->AddRect(bar, color.rgb());
@@ -572,7 +574,8 @@ void QtPainterBackend::Text(const POINT& ref, UINT align, std::string_view utf8,
         // otherwise writes out again around every label
         const QPointF at(ref.x + x, ref.y + baseline);
         if (a.bkMode == OPAQUE)
-            m_painter->fillRect(QRectF(at.x(), at.y() - f.ascent, width, f.ascent + f.descent), ToQColor(a.bkColor));
+            m_painter->fillRect(QRectF(at.x(), at.y() - f.ascent, width, f.ascent + f.descent),
+                                ToQColor(a.bkColor));
         m_painter->setFont(f.font);
         m_painter->setPen(ToQColor(a.textColor));
         m_painter->drawText(at, text);

@@ -40,10 +40,12 @@ public:
     CRect Bounds() const override;
     void SetClip(const RECT* deviceRect) override;
     void Polyline(const POINT* pts, int n, const DevPen& pen, const DevAttrs& a) override;
-    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
+    void Polygon(const POINT* pts, int n, const DevPen& pen, const DevBrush& brush,
+                 const DevAttrs& a) override;
     void Rectangle(const RECT& r, const DevPen& pen, const DevBrush& brush, const DevAttrs& a) override;
     void FillRect(const RECT& r, const DevBrush& brush, const DevAttrs& a) override;
-    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font, const DevAttrs& a) override;
+    void Text(const POINT& ref, UINT align, std::string_view utf8, const DevFont& font,
+              const DevAttrs& a) override;
     CSize TextExtent(std::string_view utf8, const DevFont& font) override;
     DevTextMetrics Metrics(const DevFont& font) override;
     std::shared_ptr<DCBackend> CreateCompatible(int width, int height) override;
@@ -77,7 +79,8 @@ private:
     bool Ready() const;
     /// Draws a two-pixel solid line along a row or column as a filled bar;
     /// false when the line is not one, and nothing was drawn.
-    bool TwoPixelBar(const POINT& p0, const POINT& p1, const DevPen& pen, const DevAttrs& a, const QColor& color);
+    bool TwoPixelBar(const POINT& p0, const POINT& p1, const DevPen& pen, const DevAttrs& a,
+                     const QColor& color);
     /// Whether the device can mix with its pixels (XOR and the like).
     bool RasterOps() const;
     /// Paints draw() with the brush set up, under the DC's mix mode when rop.
@@ -93,10 +96,10 @@ private:
     bool m_offscreen = false;
     int m_dpiX;
     int m_dpiY;
-    std::optional<CRect> m_page;                ///< the band shown, when paged
-    std::optional<CRect> m_clipRect;            ///< what the painter is clipped to, in device pixels
-    std::unique_ptr<QImage> m_image;            ///< image surfaces only
-    std::unique_ptr<QPainter> m_ownedPainter;   ///< image surfaces only
+    std::optional<CRect> m_page;              ///< the band shown, when paged
+    std::optional<CRect> m_clipRect;          ///< what the painter is clipped to, in device pixels
+    std::unique_ptr<QImage> m_image;          ///< image surfaces only
+    std::unique_ptr<QPainter> m_ownedPainter; ///< image surfaces only
     std::unique_ptr<Cache> m_cache;
-    std::unique_ptr<FillMerger> m_merger;       ///< vector devices asked to merge fills
+    std::unique_ptr<FillMerger> m_merger; ///< vector devices asked to merge fills
 };

@@ -28,7 +28,6 @@ QString AsCause(QString text)
     return text;
 }
 
-
 bool ParseZoom(const QString& text, int& zoom)
 {
     bool ok = false;
@@ -154,8 +153,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption orientation("orientation", QString(), "O");
     const QCommandLineOption heading("heading", QString(), "H");
     const QCommandLineOption dpi("dpi", QString(), "N");
-    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate, ratio,
-                       paper, orientation, heading, dpi});
+    parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate,
+                       ratio, paper, orientation, heading, dpi});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -234,8 +233,9 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (parser.isSet(ratio)) {
         for (const QCommandLineOption* other : {&scale, &height}) {
             if (parser.isSet(*other))
-                return Failure(Status::UsageError,
-                               QString("--ratio and --%1 do not go together").arg(other->names().constFirst()));
+                return Failure(
+                    Status::UsageError,
+                    QString("--ratio and --%1 do not go together").arg(other->names().constFirst()));
         }
         if (!ParseRatio(parser.value(ratio).trimmed().toStdString(), o.print.ratio))
             return Failure(Status::UsageError,
@@ -245,8 +245,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     }
 
     if (o.command == Command::View) {
-        for (const QCommandLineOption* renderOnly : {&output, &format, &scale, &height, &paper, &orientation,
-                                                     &heading, &dpi}) {
+        for (const QCommandLineOption* renderOnly :
+             {&output, &format, &scale, &height, &paper, &orientation, &heading, &dpi}) {
             if (parser.isSet(*renderOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is only for 'render'").arg(renderOnly->names().constLast()));
@@ -266,18 +266,20 @@ ParseResult ParseCommandLine(const QStringList& args)
                                                .arg(kMaxPlotHeight));
 
     if (parser.isSet(paper) && !ParsePaper(parser.value(paper), o.print.paper))
-        return Failure(Status::UsageError, QString("--paper: '%1' is not A4, Letter, Legal, A3 or continuous")
-                                               .arg(parser.value(paper)));
+        return Failure(
+            Status::UsageError,
+            QString("--paper: '%1' is not A4, Letter, Legal, A3 or continuous").arg(parser.value(paper)));
     if (parser.isSet(orientation) && !ParseOrientation(parser.value(orientation), o.print.orientation))
-        return Failure(Status::UsageError, QString("--orientation: '%1' is not portrait or landscape")
-                                               .arg(parser.value(orientation)));
+        return Failure(
+            Status::UsageError,
+            QString("--orientation: '%1' is not portrait or landscape").arg(parser.value(orientation)));
     if (parser.isSet(heading) && !ParseHeading(parser.value(heading), o.print.heading))
         return Failure(Status::UsageError,
                        QString("--heading: '%1' is not full or none").arg(parser.value(heading)));
     if (parser.isSet(dpi) && !ParseDpi(parser.value(dpi), o.print.dpi))
-        return Failure(Status::UsageError, QString("--dpi: '%1' is not a whole number from 1 to %2")
-                                               .arg(parser.value(dpi))
-                                               .arg(kMaxDpi));
+        return Failure(
+            Status::UsageError,
+            QString("--dpi: '%1' is not a whole number from 1 to %2").arg(parser.value(dpi)).arg(kMaxDpi));
 
     if (!parser.isSet(output) || parser.value(output).isEmpty())
         return Failure(Status::UsageError, "'render' needs an output file (-o OUT)");
@@ -289,7 +291,8 @@ ParseResult ParseCommandLine(const QStringList& args)
                 Status::FileError,
                 QString("%1: unknown format '%2' (use png, svg or pdf)").arg(o.output, parser.value(format)));
     } else if (o.output == QLatin1String("-")) {
-        return Failure(Status::UsageError, "-o - writes to standard output and needs --format png, svg or pdf");
+        return Failure(Status::UsageError,
+                       "-o - writes to standard output and needs --format png, svg or pdf");
     } else {
         const QString suffix = QFileInfo(o.output).suffix();
         if (suffix.isEmpty())
@@ -303,7 +306,8 @@ ParseResult ParseCommandLine(const QStringList& args)
     }
     // the options of paper go with the outputs that have it
     if (o.format != OutputFormat::Pdf && o.print.paper != Paper::Continuous)
-        return Failure(Status::UsageError, "--paper is for PDF output; PNG and SVG are one continuous drawing");
+        return Failure(Status::UsageError,
+                       "--paper is for PDF output; PNG and SVG are one continuous drawing");
     if (parser.isSet(orientation) && o.print.paper == Paper::Continuous)
         return Failure(Status::UsageError, "--orientation needs a --paper of A4, Letter, Legal or A3");
     if (parser.isSet(dpi) && o.format != OutputFormat::Png)

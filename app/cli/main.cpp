@@ -11,8 +11,8 @@
 #include "view/CVornView.h"
 
 #include <QApplication>
-#include <QHashFunctions>
 #include <QFontDatabase>
+#include <QHashFunctions>
 #include <QTimer>
 
 #include <atomic>

@@ -55,7 +55,8 @@ bool PlotFiles::LoadInto(CVDFile* plot, const QString& path, QString& error) con
 
 bool PlotFiles::LoadIntoView(CVornView& view, const QString& path, QString& error) const
 {
-    if (!Have(reinterpret_cast<const void*>(m_loadIntoView), kTelvanLoadPlotIntoViewSymbol, error)) return false;
+    if (!Have(reinterpret_cast<const void*>(m_loadIntoView), kTelvanLoadPlotIntoViewSymbol, error))
+        return false;
     std::string cause;
     if (m_loadIntoView(&view, Native(path).constData(), &cause)) return true;
     error = QString::fromStdString(cause);

@@ -304,7 +304,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 {
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
-    const QString plotFile = options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    const QString plotFile =
+        options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
     // the template's curves find the log's columns by family before anyone
     // asks whether it names them; the automatic layout in place of the
     // default template throws its curves away, so they are not fitted
@@ -317,7 +318,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         if (!namesNone)
             applied.layout = Layout::None;
         else
-            notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the automatic layout");
+            notes.remarks << plotFile + QStringLiteral(
+                                            ": names none of the log's curves; using the automatic layout");
     }
     // the plot would show the template's empty scales and none of the data;
     // said only once the rest has worked, so that it never comes before an
@@ -357,7 +359,8 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     const int grids = applied.layout == Layout::Auto ? TelvanChooseGrids : TelvanFitGrids;
     if (!files.FitToLog(view.GetPlotNode(), grids, remark, error)) return false;
     if (!remark.isEmpty())
-        notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") + remark;
+        notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") +
+                             remark;
     view.PlotChanged();
     if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
         error = applied.input + QStringLiteral(": ") + error;
@@ -414,7 +417,8 @@ QString WindowOutsideLog(CVornView& view, double start, double end)
     const double hi = std::max(start, end);
     if (hi >= std::min(first, last) && lo <= std::max(first, last)) return {};
     const QString unit = FileText(log->GetHeader().indexUnit);
-    return QString("the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
+    return QString(
+               "the %1 window %2 to %3 lies outside the log, which runs from %4 to %5%6; the plot is empty")
         .arg(byTime ? QStringLiteral("time") : QStringLiteral("depth"))
         .arg(start)
         .arg(end)

@@ -58,7 +58,10 @@ struct ViewDC {
         view.OnPrepareDC(&dc, &info);
     }
     /// Measures only: no painter.
-    ViewDC(CVornView& view, int dpi) : ViewDC(view, std::make_shared<QtPainterBackend>(nullptr, true, dpi, dpi)) {}
+    ViewDC(CVornView& view, int dpi)
+        : ViewDC(view, std::make_shared<QtPainterBackend>(nullptr, true, dpi, dpi))
+    {
+    }
     int Y(int lu) const
     {
         POINT p{0, lu};
@@ -518,8 +521,8 @@ bool PagedOutput::WriteSvg(QSvgGenerator& svg, QString& error)
     return true;
 }
 
-bool PagedOutput::WriteSvg(QByteArray& bytes, const std::function<void(QSvgGenerator&)>& setup, QString& error,
-                           int threads)
+bool PagedOutput::WriteSvg(QByteArray& bytes, const std::function<void(QSvgGenerator&)>& setup,
+                           QString& error, int threads)
 {
     if (!Prepare(kScreenDpi, 0, 0, error)) return false;
     const Layout& l = *m_layout;

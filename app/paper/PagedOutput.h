@@ -56,8 +56,9 @@ public:
     /// written, when given, sees the file as the writers wrote it, before
     /// pieces are joined (see PieceWriter::WritePdf). The file is settled,
     /// so the same plot gives the same bytes but for the date.
-    bool WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup, QStringList& remarks,
-                  QString& error, int threads = 0, const std::function<void(QByteArray&)>& written = {});
+    bool WritePdf(QByteArray& bytes, int dpi, const std::function<void(QPdfWriter&)>& setup,
+                  QStringList& remarks, QString& error, int threads = 0,
+                  const std::function<void(QByteArray&)>& written = {});
     /// Prints on the printer's paper, which the caller has set; pages is the
     /// number printed.
     bool Print(QPrinter& printer, int& pages, QString& error);
@@ -90,7 +91,8 @@ private:
     /// Draws a page on the painter, or into the recording when one is given.
     void DrawPage(QPainter* painter, PageRecording* recording, int index) const;
     /// Draws the plot's device rows [top, bottom) at row 'at' of the page.
-    void DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at, int page) const;
+    void DrawPlotRows(QPainter* painter, PageRecording* recording, int top, int bottom, int at,
+                      int page) const;
     void DrawHeading(QPainter* painter, PageRecording* recording) const;
     void DrawFooter(QPainter* painter, PageRecording* recording, int index) const;
     bool SetRatioScale(double magnification, QString& error);

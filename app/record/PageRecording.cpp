@@ -2,8 +2,8 @@
 
 #include "view/QtPainterBackend.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -26,7 +26,8 @@ void PageRecording::Unplace(QPainter& painter)
     painter.setViewport(device);
 }
 
-void PageRecording::HandOffEvery(uint64_t weight, uint64_t runWeight, std::function<void(PageRecording&&)> take)
+void PageRecording::HandOffEvery(uint64_t weight, uint64_t runWeight,
+                                 std::function<void(PageRecording&&)> take)
 {
     m_pieceWeight = weight;
     m_runWeight = runWeight;

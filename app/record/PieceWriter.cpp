@@ -119,7 +119,10 @@ public:
     }
     // read once the work is done
     std::deque<QByteArray>& Files() { return m_files; }
-    bool AllPainted() const { return std::all_of(m_painted.begin(), m_painted.end(), [](char p) { return p; }); }
+    bool AllPainted() const
+    {
+        return std::all_of(m_painted.begin(), m_painted.end(), [](char p) { return p; });
+    }
 
 private:
     std::mutex m_mutex;
@@ -153,7 +156,8 @@ bool PieceWriter::PaintPieces(QSize device, const std::function<void(PageRecordi
     bool joinable = true;
     {
         PageRecording page(device);
-        page.HandOffEvery(m_pieceWeight, m_runWeight, [&](PageRecording&& piece) { queue.Push(std::move(piece)); });
+        page.HandOffEvery(m_pieceWeight, m_runWeight,
+                          [&](PageRecording&& piece) { queue.Push(std::move(piece)); });
         draw(page);
         joinable = page.Joinable();
         page.HandOffEvery(0, 0, {});
@@ -167,8 +171,8 @@ bool PieceWriter::PaintPieces(QSize device, const std::function<void(PageRecordi
     return joinable && queue.AllPainted();
 }
 
-bool PieceWriter::PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
-                             QByteArray& out)
+bool PieceWriter::PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw,
+                             const PaintPiece& paint, QByteArray& out)
 {
     PageRecording page(device);
     draw(page);
@@ -179,7 +183,9 @@ bool PieceWriter::WriteSvg(QSize device, const std::function<void(PageRecording&
                            const std::function<void(QSvgGenerator&)>& setup, QByteArray& out) const
 {
     out.clear();
-    const PaintPiece paint = [&](const PageRecording& page, QByteArray& svg) { return PaintSvg(page, setup, svg); };
+    const PaintPiece paint = [&](const PageRecording& page, QByteArray& svg) {
+        return PaintSvg(page, setup, svg);
+    };
     std::deque<QByteArray> files;
     bool joins = PaintPieces(device, draw, paint, files);
     std::vector<std::pair<qsizetype, qsizetype>> drawings(files.size());

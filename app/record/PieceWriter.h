@@ -24,7 +24,8 @@ class PieceWriter {
 public:
     /// threads 0 takes one per core this process may run on; the weights
     /// are PageRecording::HandOffEvery's (0: the page in one piece).
-    explicit PieceWriter(int threads = 0, uint64_t pieceWeight = kPieceWeight, uint64_t runWeight = kRunWeight);
+    explicit PieceWriter(int threads = 0, uint64_t pieceWeight = kPieceWeight,
+                         uint64_t runWeight = kRunWeight);
 
     /// The page as one SVG drawing. draw records the page on device of
     /// that size; setup gives each generator its size, view box,
@@ -68,8 +69,8 @@ private:
     bool PaintPieces(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
                      std::deque<QByteArray>& files) const;
     /// The page recorded and painted in one piece.
-    static bool PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw, const PaintPiece& paint,
-                           QByteArray& out);
+    static bool PaintWhole(QSize device, const std::function<void(PageRecording&)>& draw,
+                           const PaintPiece& paint, QByteArray& out);
     int m_threads;
     uint64_t m_pieceWeight;
     uint64_t m_runWeight;

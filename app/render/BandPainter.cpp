@@ -31,11 +31,11 @@ constexpr double kHeaderWeight = 0.5; ///< the header band
 /// A band of the image: the header band, or the column of one track.
 struct Band {
     CRect area;
-    int track = -1;             ///< its track's index in the plot, or -1
-    std::vector<double> items;  ///< the weight of each of its layer items, when it may be cut into layers
+    int track = -1;            ///< its track's index in the plot, or -1
+    std::vector<double> items; ///< the weight of each of its layer items, when it may be cut into layers
     double ground = kHeaderWeight;
-    std::vector<int> cuts{0};   ///< the first item of each layer; one layer when a single entry
-    bool whole = true;          ///< painted as one: no layers, or they could not be laid
+    std::vector<int> cuts{0}; ///< the first item of each layer; one layer when a single entry
+    bool whole = true;        ///< painted as one: no layers, or they could not be laid
 };
 
 struct Task {
@@ -45,7 +45,8 @@ struct Task {
 };
 
 /// An image over memory that holds the area, laid with its ground.
-QImage Grounded(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area, const QColor& ground)
+QImage Grounded(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area,
+                const QColor& ground)
 {
     QImage image(bits, area.Width(), area.Height(), bytesPerLine, format);
     image.fill(ground);
@@ -59,7 +60,8 @@ struct AreaPainter {
     std::shared_ptr<QtPainterBackend> backend;
     CDC dc;
 
-    AreaPainter(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area, const QColor& ground)
+    AreaPainter(uchar* bits, qsizetype bytesPerLine, QImage::Format format, const CRect& area,
+                const QColor& ground)
         : image(Grounded(bits, bytesPerLine, format, area, ground)), painter(&image),
           backend(std::make_shared<QtPainterBackend>(&painter, false, kScreenDpi, kScreenDpi)), dc(backend)
     {
@@ -75,8 +77,8 @@ void PaintArea(CVornView& view, uchar* bits, qsizetype bytesPerLine, QImage::For
 {
     // a view of the image's own memory: no copy, and no other band's pixels;
     // white paper under the plot, laid by the band's own thread
-    AreaPainter p(bits + area.top * bytesPerLine + area.left * qsizetype(sizeof(QRgb)), bytesPerLine, format, area,
-                  Qt::white);
+    AreaPainter p(bits + area.top * bytesPerLine + area.left * qsizetype(sizeof(QRgb)), bytesPerLine, format,
+                  area, Qt::white);
     view.PaintClient(p.dc, area);
 }
 
@@ -296,7 +298,8 @@ bool LayOver(const QImage& layer, uchar* bits, qsizetype bytesPerLine, const CRe
 
 void BandPainter::Paint(CVornView& view, QImage& image) const
 {
-    const int threads = m_threads > 0 ? std::min(m_threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads);
+    const int threads =
+        m_threads > 0 ? std::min(m_threads, kMaxThreads) : std::min(UsableCores(), kMaxThreads);
     std::vector<Band> bands;
     if (threads > 1 && OneToOne(view)) bands = Bands(view, image.width(), image.height());
     if (bands.empty()) {
@@ -328,7 +331,8 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
             tasks.push_back({b, l, w[l]});
     }
     // the heaviest first, so that the last to start is a light one
-    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.weight > b.weight; });
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.weight > b.weight; });
 
     const auto paint = [&](size_t t) {
         const Task& task = tasks[t];
@@ -341,7 +345,8 @@ void BandPainter::Paint(CVornView& view, QImage& image) const
         PaintLayer layer;
         layer.column = band.track;
         layer.firstItem = band.cuts[task.layer];
-        layer.endItem = task.layer + 1 < count ? band.cuts[task.layer + 1] : static_cast<int>(band.items.size());
+        layer.endItem =
+            task.layer + 1 < count ? band.cuts[task.layer + 1] : static_cast<int>(band.items.size());
         layer.first = task.layer == 0;
         layer.last = task.layer + 1 == count;
         bool drawn = false;

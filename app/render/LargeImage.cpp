@@ -17,8 +17,8 @@ QImage LargeImage(int width, int height, QImage::Format format)
     void* data = nullptr;
     if (::posix_memalign(&data, kHuge, bytes) != 0) return {};
     AdviseHugePages(data, bytes);
-    QImage image(static_cast<uchar*>(data), width, height, bytesPerLine, format, [](void* p) { std::free(p); },
-                 data);
+    QImage image(
+        static_cast<uchar*>(data), width, height, bytesPerLine, format, [](void* p) { std::free(p); }, data);
     if (image.isNull()) std::free(data);
     return image;
 }

@@ -6,7 +6,6 @@
 
 #include <zlib.h>
 
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -82,7 +81,8 @@ void DeflateBand(const QImage& image, Band& band)
     const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&z, deflateEnd);
     try {
         std::vector<unsigned char> rows(rowBytes * kRowsPerStep);
-        band.deflated.resize(std::max<size_t>(4096, rowBytes * static_cast<size_t>(band.end - band.first) / 8));
+        band.deflated.resize(
+            std::max<size_t>(4096, rowBytes * static_cast<size_t>(band.end - band.first) / 8));
         size_t used = 0;
         for (int y = band.first;;) {
             const int n = std::min(kRowsPerStep, band.end - y);
@@ -99,8 +99,8 @@ void DeflateBand(const QImage& image, Band& band)
             for (;;) {
                 if (used == band.deflated.size()) band.deflated.resize(band.deflated.size() * 2);
                 z.next_out = band.deflated.data() + used;
-                z.avail_out = static_cast<uInt>(std::min<size_t>(band.deflated.size() - used,
-                                                                 std::numeric_limits<uInt>::max()));
+                z.avail_out = static_cast<uInt>(
+                    std::min<size_t>(band.deflated.size() - used, std::numeric_limits<uInt>::max()));
                 const uInt before = z.avail_out;
                 const int rc = deflate(&z, flush);
                 used += before - z.avail_out;
@@ -149,7 +149,8 @@ bool PngEncoder::Encode(const QImage& source, QByteArray& out) const
     uLong adler = 1;
     for (const Band& b : bands) {
         if (!b.ok) return false;
-        stream.append(reinterpret_cast<const char*>(b.deflated.data()), static_cast<qsizetype>(b.deflated.size()));
+        stream.append(reinterpret_cast<const char*>(b.deflated.data()),
+                      static_cast<qsizetype>(b.deflated.size()));
         adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.inputSize));
     }
     PutU32(stream, static_cast<uint32_t>(adler));

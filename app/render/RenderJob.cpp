@@ -8,8 +8,8 @@
 #include "view/CVornView.h"
 #include "view/QtPainterBackend.h"
 
-#include "host/archive/CFile.h"
 #include "host/archive/AtomicFile.h"
+#include "host/archive/CFile.h"
 #include "platform/CDC.h"
 
 #include <QBuffer>
@@ -88,7 +88,8 @@ bool RenderJob::WriteToStandardOutput(const QByteArray& bytes, QString& error)
     if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
             static_cast<size_t>(bytes.size()) ||
         std::fflush(stdout) != 0) {
-        error = QStringLiteral("cannot write to standard output: ") + QString::fromLocal8Bit(std::strerror(errno));
+        error = QStringLiteral("cannot write to standard output: ") +
+                QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     return true;
@@ -111,7 +112,8 @@ bool RenderJob::Render(QByteArray& bytes, QString& error)
 
 bool RenderJob::RenderPng(QByteArray& bytes, QString& error)
 {
-    if (WantsHeading(m_settings.heading, OutputKind::Png) || m_settings.dpi != kScreenDpi || m_settings.ratio > 0)
+    if (WantsHeading(m_settings.heading, OutputKind::Png) || m_settings.dpi != kScreenDpi ||
+        m_settings.ratio > 0)
         return RenderPagedPng(bytes, error);
     CSize total;
     if (!PlotSize(m_view, total, error)) return false;
@@ -220,7 +222,8 @@ bool RenderJob::StampPdfCreationDate(QByteArray& pdf, qint64 epoch)
     if (at < 0) return false;
     const qsizetype digits = at + key.size();
     constexpr qsizetype kDigits = 14;
-    if (digits + kDigits + 2 > pdf.size() || pdf.mid(digits + kDigits, 2) != QByteArrayLiteral("Z)")) return false;
+    if (digits + kDigits + 2 > pdf.size() || pdf.mid(digits + kDigits, 2) != QByteArrayLiteral("Z)"))
+        return false;
     for (qsizetype i = digits; i < digits + kDigits; ++i)
         if (pdf[i] < '0' || pdf[i] > '9') return false;
     const QByteArray stamp =

@@ -138,8 +138,8 @@ bool MainWindow::LayOutAutomatically(QString& error)
     }
     // through the view's one edit path, so the new layout is one undo step
     QString cause;
-    const bool laidOut =
-        m_view->EditPlot("Automatic Layout", [&] { return m_files.AutoLayout(m_view->GetPlotNode(), cause); });
+    const bool laidOut = m_view->EditPlot("Automatic Layout",
+                                          [&] { return m_files.AutoLayout(m_view->GetPlotNode(), cause); });
     if (!laidOut) {
         error = tr("cannot build the automatic layout: %1").arg(cause);
         return false;
@@ -217,8 +217,9 @@ void MainWindow::AskForExport()
     if (!m_view || !m_document) return;
     const QFileInfo log(m_document->Path());
     const QString suggested = log.absoluteDir().filePath(log.completeBaseName() + QStringLiteral(".png"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Export Plot"), suggested,
-                                                tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Export Plot"), suggested,
+                                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (path.isEmpty()) return;
     PrintSettings settings;
     if (!AskExportSettings(this, path, m_printChoices, settings)) return;

@@ -167,8 +167,8 @@ Kind KindOf(const std::string& path, std::string& target)
     if (!S_ISREG(st.st_mode)) return Kind::InPlace;
     target = FinalTarget(path);
     struct stat resolved {};
-    if (target != path &&
-        (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != st.st_dev || resolved.st_ino != st.st_ino))
+    if (target != path && (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != st.st_dev ||
+                           resolved.st_ino != st.st_ino))
         return Kind::RegularInPlace;
     return Kind::Regular;
 }
@@ -215,8 +215,8 @@ bool WriteFileAtomically(const char* path, const std::function<void(CFile&)>& wr
     }
     // a file replaced keeps its permissions; a new one gets the usual ones
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
-                                                                                   : NewFileMode();
+    const mode_t mode =
+        ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
     RemoveStaleTemps(target);
     std::string temp = TempTemplate(target);
     const OpenFd fd(::mkostemp(temp.data(), O_CLOEXEC));

@@ -4,9 +4,9 @@
 
 #include "CMemFile.h"
 #include "CVDArchive.h"
+#include "CXmlSpace.h"
 #include "host/tree/CVDClassInfo.h"
 #include "host/tree/CVDFile.h"
-#include "CXmlSpace.h"
 
 #include <string>
 #include <vector>

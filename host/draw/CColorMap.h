@@ -1,7 +1,6 @@
 #pragma once
 /// @file CColorMap.h
 
-
 #include "platform/WinTypes.h"
 
 #include <string>
@@ -14,18 +13,18 @@
 class CColorMap {
 public:
     struct Peg {
-        float pos = 0;     ///< 0 ... 1
+        float pos = 0; ///< 0 ... 1
         COLORREF color = 0;
         bool operator==(const Peg&) const = default;
     };
 
     /// The presets InitPegs knows; 0 is the default map.
     enum Preset {
-        Default = 0,  ///< blue - cyan - green - yellow - red
+        Default = 0, ///< blue - cyan - green - yellow - red
         Rainbow = 1,
         Grey = 2,
         Heat = 3,
-        SandShale = 4,  ///< yellow to brown, for shading gamma ray
+        SandShale = 4, ///< yellow to brown, for shading gamma ray
         PresetCount = 5
     };
 
@@ -38,7 +37,11 @@ public:
     /// name, either without regard to ASCII case, or its number; -1 for none.
     static int PresetFromName(const char* name);
 
-    void SetMMX(double min, double max) { m_min = min; m_max = max; }
+    void SetMMX(double min, double max)
+    {
+        m_min = min;
+        m_max = max;
+    }
     double GetMin() const { return m_min; }
     double GetMax() const { return m_max; }
 

@@ -14,8 +14,7 @@ public:
 /// A linear depth axis: depth d0 at device y0, unitsPerPixel depth units per pixel.
 class CLinearGraphScale : public CGraphScale {
 public:
-    CLinearGraphScale(int y0, double d0, double unitsPerPixel)
-        : m_y0(y0), m_d0(d0), m_k(unitsPerPixel) {}
+    CLinearGraphScale(int y0, double d0, double unitsPerPixel) : m_y0(y0), m_d0(d0), m_k(unitsPerPixel) {}
     double toLy(int y) const override { return m_d0 + (y - m_y0) * m_k; }
     int toDy(double depth) const override;
 

@@ -5,4 +5,7 @@
 
 /// The host's default font: "MS Sans Serif", normal weight, height -12.
 void INIFONT(LOGFONT& lf);
-inline void INIFONT(LOGFONT* lf) { INIFONT(*lf); }
+inline void INIFONT(LOGFONT* lf)
+{
+    INIFONT(*lf);
+}

@@ -5,9 +5,9 @@
 /// describes them.
 
 #include "host/archive/CArchive.h"
+#include "host/archive/CXmlArchive.h"
 #include "host/draw/CColorMap.h"
 #include "host/draw/CWBrush.h"
-#include "host/archive/CXmlArchive.h"
 #include "host/draw/SPen.h"
 
 /// style (u16), width (u16), colour (u32): the record byte for byte.

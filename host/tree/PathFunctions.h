@@ -13,7 +13,7 @@ namespace telvan_detail {
 // Internal linkage: every module that includes this header gets its own
 // anchor, so the address below lies in the calling module.
 static const char s_moduleAnchor = 0;
-}
+} // namespace telvan_detail
 
 /// Resolves relative (say "../Defaults") against the folder of the calling
 /// module itself, normalised, without a trailing "/".

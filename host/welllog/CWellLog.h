@@ -1,10 +1,10 @@
 #pragma once
 /// @file CWellLog.h
 
-#include "host/tree/CVDFile.h"
-#include "host/welllog/las/LasReadOptions.h"
 #include "LogNull.h"
 #include "WellLogData.h"
+#include "host/tree/CVDFile.h"
+#include "host/welllog/las/LasReadOptions.h"
 
 #include <string>
 #include <vector>
@@ -55,7 +55,10 @@ public:
     const float* GetRow(int i) const { return m_data.table.data() + static_cast<size_t>(i) * m_stride; }
     int GetColumnCount() const { return static_cast<int>(m_data.columns.size()); }
     const LOG_COLUMN* GetColumns() const { return m_columns.data(); }
-    const char* GetColumnName(int column) const { return m_data.columns[static_cast<size_t>(column)].mnemonic.c_str(); }
+    const char* GetColumnName(int column) const
+    {
+        return m_data.columns[static_cast<size_t>(column)].mnemonic.c_str();
+    }
 
     /// First and last depth (time) of the log; false when there are no rows.
     bool GetDepthRange(float& start, float& end) const;

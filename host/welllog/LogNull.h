@@ -10,4 +10,7 @@ constexpr std::uint32_t LOG_NULL_BITS = 0x0F4ACDC7u;
 inline constexpr float LOG_NULL_VALUE = std::bit_cast<float>(LOG_NULL_BITS);
 
 /// Missing samples are recognised by their bits, never by a float compare.
-inline bool IsLogNull(float v) { return std::bit_cast<std::uint32_t>(v) == LOG_NULL_BITS; }
+inline bool IsLogNull(float v)
+{
+    return std::bit_cast<std::uint32_t>(v) == LOG_NULL_BITS;
+}

@@ -7,8 +7,7 @@
 
 /// The shortest text that reads back as v ("12.05", not
 /// 12.050000190734863 for a float).
-template <typename T>
-std::string ShortestText(T v)
+template <typename T> std::string ShortestText(T v)
 {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

@@ -9,18 +9,18 @@
 /// A message about a place in a file: "file:line: text".
 struct LoadMessage {
     std::string file;
-    int line = 0;  ///< 1-based; 0 when the message concerns the whole file
+    int line = 0; ///< 1-based; 0 when the message concerns the whole file
     std::string text;
     std::string Format() const;
 };
 
 /// One channel of the log, in file order.
 struct WellLogChannel {
-    std::string mnemonic;  ///< unique within the log
+    std::string mnemonic; ///< unique within the log
     std::string unit;
     std::string description;
-    std::string value = {};   ///< the API or log code written before the colon
-    std::string format = {};  ///< a LAS 3.0 format code without its braces, e.g. "F", "S", "E0.00E+00"
+    std::string value = {};  ///< the API or log code written before the colon
+    std::string format = {}; ///< a LAS 3.0 format code without its braces, e.g. "F", "S", "E0.00E+00"
 };
 
 /// A header item: mnemonic, unit, value, description, as the file gave them.
@@ -29,12 +29,12 @@ struct WellLogItem {
     std::string unit;
     std::string value;
     std::string description;
-    std::string format = {};       ///< a LAS 3.0 format code without its braces
-    std::string association = {};  ///< what a LAS 3.0 "|" ties the item to
+    std::string format = {};      ///< a LAS 3.0 format code without its braces
+    std::string association = {}; ///< what a LAS 3.0 "|" ties the item to
 };
 
 struct WellLogHeader {
-    std::string version;  ///< "1.2", "2.0", "3.0"
+    std::string version; ///< "1.2", "2.0", "3.0"
     bool wrapped = false;
     std::string well;
     std::string company;
@@ -54,8 +54,8 @@ struct WellLogHeader {
     bool hasNull = false;
     std::vector<WellLogItem> wellItems;
     std::vector<WellLogItem> parameters;
-    std::string otherText;  ///< ~O, custom sections and LAS 3.0 data sets other than the log, as written
-    std::vector<WellLogItem> versionItems = {};  ///< ~V as written (VERS, WRAP, DLM, producer ...)
+    std::string otherText; ///< ~O, custom sections and LAS 3.0 data sets other than the log, as written
+    std::vector<WellLogItem> versionItems = {}; ///< ~V as written (VERS, WRAP, DLM, producer ...)
     std::string province = {};
     std::string country = {};
 };
@@ -64,8 +64,8 @@ struct WellLogHeader {
 /// per column (missing samples as LOG_NULL_VALUE), rows ordered by index.
 struct WellLogData {
     WellLogHeader header;
-    std::vector<WellLogChannel> columns;  ///< the value columns (the index is not one)
-    std::vector<float> table;             ///< rowCount x (columns + 3), row-major
+    std::vector<WellLogChannel> columns; ///< the value columns (the index is not one)
+    std::vector<float> table;            ///< rowCount x (columns + 3), row-major
     int rowCount = 0;
     int Stride() const { return static_cast<int>(columns.size()) + 3; }
 };

@@ -1,8 +1,8 @@
 #include "WellLogInfo.h"
 
-#include "platform/ControlText.h"
-#include "NumberText.h"
 #include "LogNull.h"
+#include "NumberText.h"
+#include "platform/ControlText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-
 
 void Line(std::string& out, const char* label, const std::string& value)
 {

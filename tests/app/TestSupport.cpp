@@ -11,12 +11,12 @@
 
 #include <QAction>
 #include <QColor>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -173,8 +173,8 @@ ExampleView::~ExampleView()
     view.reset(); // before the document it shows
 }
 
-bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start, double end,
-                     QString& error)
+bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start,
+                     double end, QString& error)
 {
     if (!EnsurePluginLoaded(error)) return false;
     out.doc = WellDocument::Load(ExamplePath(), error);

@@ -84,8 +84,8 @@ struct ExampleView {
 };
 /// False, with the cause in error, when the plug-in, the file or the
 /// options fail.
-bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start, double end,
-                     QString& error);
+bool OpenExampleView(ExampleView& out, const char* templateFile, int zoom, int height, double start,
+                     double end, QString& error);
 
 /// How a run of the program ended.
 struct RunResult {

@@ -49,7 +49,8 @@ int main(int argc, char** argv)
     member->m_bFill = true;
     member->m_strFillCurve = "RT";
     set.NewCurve(nullptr)->SetName("RT");
-    auto* depth = dynamic_cast<CxLogDepth*>(set.m_curves.CreateFileA("DEPTH", nullptr, CxLogDepth::classCxLogDepth));
+    auto* depth =
+        dynamic_cast<CxLogDepth*>(set.m_curves.CreateFileA("DEPTH", nullptr, CxLogDepth::classCxLogDepth));
     if (depth) depth->m_rcHead = CRect(200, 30, 260, 60);
     int n = 0;
     for (CVDFile* plot : std::initializer_list<CVDFile*>{&shipped, &small, &set}) {

@@ -4,10 +4,10 @@
 
 #include "DrawAsView.h"
 
-#include "plot/AutoLayout.h"
 #include "host/welllog/CWellLog.h"
-#include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasReader.h"
+#include "plot/AutoLayout.h"
 #include "plot/CxLogDrawMgr.h"
 
 #include <cstddef>

@@ -289,7 +289,8 @@ TEST(DamagedPlot, RectanglesBeyondWhatAPlotCanHoldAreRefused)
         {"a curve stripe taller than a plot",
          [&](CxLogDrawMgr& m) { curve(m)->m_rcHead = CRect(0, -3000000, 100, 0); },
          "header rect (0, -3000000, 100, 0): wider or taller"},
-        {"a track client far off", [&](CxLogDrawMgr& m) { track(m)->m_rcClient = CRect(0, 0, 100, -2147483647); },
+        {"a track client far off",
+         [&](CxLogDrawMgr& m) { track(m)->m_rcClient = CRect(0, 0, 100, -2147483647); },
          "client rect (0, 0, 100, -2147483647)"},
         {"a plot far off", [](CxLogDrawMgr& m) { m.m_rect = CRect(-2147483647, 0, 0, 0); }, "plot rect"},
     };

@@ -86,7 +86,8 @@ TEST(FormatsDoc, TheExamplesAreWhatTheCodeWrites)
     CxLogDrawMgr2 set;
     BuildCurveSetExample(set);
     EXPECT_EQ(Block(doc, "<!-- example: curve set XML -->"), WritePlot(set, PlotFileFormat::Xml));
-    EXPECT_EQ(Block(doc, "<!-- example: curve set binary -->"), HexDump(WritePlot(set, PlotFileFormat::Binary)));
+    EXPECT_EQ(Block(doc, "<!-- example: curve set binary -->"),
+              HexDump(WritePlot(set, PlotFileFormat::Binary)));
 }
 
 } // namespace

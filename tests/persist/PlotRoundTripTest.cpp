@@ -70,7 +70,8 @@ TEST(PlotRoundTrip, TheFillsCrossoverComesBackAndIsWrittenOnlyWhenUsed)
         CxLogDrawMgr copy;
         ReadPlot(after, f.format, copy, f.name);
         ExpectSamePlot(crossed, copy, f.keepsDepthFields);
-        auto* back = static_cast<CxLogCurve*>(static_cast<CxLogTrack*>(copy.m_tracks.GetFileAt(0))->GetFileAt(0));
+        auto* back =
+            static_cast<CxLogCurve*>(static_cast<CxLogTrack*>(copy.m_tracks.GetFileAt(0))->GetFileAt(0));
         EXPECT_TRUE(back->m_bFillCross);
         EXPECT_EQ(back->m_clrFillCross, RGB(12, 200, 34));
         EXPECT_EQ(WritePlot(copy, f.format), after);

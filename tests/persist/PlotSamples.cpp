@@ -132,7 +132,8 @@ void BuildSampleCurveSet(CxLogDrawMgr2& s)
     for (int i = 0; i < track->GetFileCount(); ++i) {
         auto* from = dynamic_cast<CxLogCurve*>(track->GetFileAt(i));
         CVDClassInfo* cls = from->GetClass();
-        auto* to = dynamic_cast<CxLogCurve*>(s.m_curves.CreateFileA(from->GetName(), nullptr, cls->GetName()));
+        auto* to =
+            dynamic_cast<CxLogCurve*>(s.m_curves.CreateFileA(from->GetName(), nullptr, cls->GetName()));
         to->m_rcHead = CRect(10 + 120 * i, 40, 120 + 120 * i, 70);
         to->m_rcClient = CRect(10 + 120 * i, 71, 120 + 120 * i, 1071);
         to->m_strAlias = from->m_strAlias;

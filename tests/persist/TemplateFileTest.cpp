@@ -138,7 +138,8 @@ TEST_F(PlotFiles, ReplacingAFileKeepsItsPermissionsAndALinkStaysALink)
     BuildSamplePlot(plot);
     ASSERT_TRUE(SaveTemplateAtomically(plot, link.c_str(), &error)) << error;
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link was replaced by a file";
-    EXPECT_EQ(ReadAll(real), WritePlot(plot, PlotFileFormat::Binary)) << "the file linked to is not the new one";
+    EXPECT_EQ(ReadAll(real), WritePlot(plot, PlotFileFormat::Binary))
+        << "the file linked to is not the new one";
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     std::vector<std::string> entries = Entries();

@@ -122,12 +122,14 @@ TEST_F(Mapping, EveryMappingAgreesWithTheExactProductAndPins)
         POINT vpOrg;
     };
     const Case cases[] = {
-        {96, 96, {0, 0}, {0, 0}},          {96, 96, {-250, 7}, {13, -151}},      {-96, -96, {5, 5}, {-3, 9}},
-        {600, 96, {0, 0}, {0, 0}},         {96, 600, {-10, 30}, {7, -7}},        {1, 1 << 30, {0, 0}, {0, 0}},
-        {INT_MAX, 3, {0, 0}, {0, 0}},      {3, INT_MAX, {100, -100}, {-5, 5}},   {-7, 9, {0, 0}, {40, 40}},
-        {INT_MIN + 1, INT_MAX, {1, 1}, {0, 0}},
+        {96, 96, {0, 0}, {0, 0}},      {96, 96, {-250, 7}, {13, -151}},
+        {-96, -96, {5, 5}, {-3, 9}},   {600, 96, {0, 0}, {0, 0}},
+        {96, 600, {-10, 30}, {7, -7}}, {1, 1 << 30, {0, 0}, {0, 0}},
+        {INT_MAX, 3, {0, 0}, {0, 0}},  {3, INT_MAX, {100, -100}, {-5, 5}},
+        {-7, 9, {0, 0}, {40, 40}},     {INT_MIN + 1, INT_MAX, {1, 1}, {0, 0}},
     };
-    const LONG points[] = {0, 1, -1, 47, -47, 1 << 20, -(1 << 20), INT_MAX, INT_MIN, INT_MAX - 3, INT_MIN + 3};
+    const LONG points[] = {0,          1,       -1,      47,          -47,        1 << 20,
+                           -(1 << 20), INT_MAX, INT_MIN, INT_MAX - 3, INT_MIN + 3};
     for (const Case& c : cases) {
         CDC z(rec);
         z.SetMapMode(MM_ANISOTROPIC);

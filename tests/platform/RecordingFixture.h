@@ -31,4 +31,3 @@ protected:
         return p.empty() ? DCRecord{} : p.back();
     }
 };
-

@@ -169,18 +169,42 @@ TEST(AutoLayoutBuild, AVeryWideLogIsLaidOutWhole)
 TEST(AutoLayoutPlan, AThirtySevenCurveLogGetsItsFamiliesTracksAndLogScales)
 {
     const std::vector<Column> columns = {
-        {"GR", "GAPI", 20, 140},     {"SP", "MV", -60, -10},      {"CALI", "IN", 8, 10},
-        {"BS", "IN", 8.5f, 8.5f},    {"TENS", "LBF", 3000, 5200}, {"HTEN", "LBF", 100, 900},
-        {"RT10", "OHMM", 0.5f, 1450}, {"RT20", "OHMM", 0.5f, 900}, {"RT30", "OHMM", 0.5f, 800},
-        {"RT60", "OHMM", 0.5f, 700}, {"RT90", "OHMM", 0.5f, 600}, {"RXOZ", "OHMM", 0.3f, 300},
-        {"RT", "OHMM", 1, 5000},     {"RXO", "OHMM", 0.3f, 200},  {"NPHI", "V/V", 0.05f, 0.4f},
-        {"NPHL", "V/V", 0.05f, 0.4f}, {"NPHS", "V/V", 0.05f, 0.4f}, {"DPHI", "V/V", 0.0f, 0.3f},
-        {"DPHS", "V/V", 0.0f, 0.3f}, {"RHOB", "G/C3", 2.1f, 2.7f}, {"DRHO", "G/C3", -0.05f, 0.1f},
-        {"PEF", "B/E", 2, 5},        {"DT", "US/F", 60, 110},     {"DTS", "US/F", 100, 200},
-        {"SGR", "GAPI", 20, 150},    {"CGR", "GAPI", 10, 100},    {"POTA", "%", 0.5f, 3},
-        {"THOR", "PPM", 2, 15},      {"URAN", "PPM", 0.5f, 6},    {"QRES", "", 0, 1},
-        {"QF", "", 0, 1},            {"ECGR", "GAPI", 10, 120},   {"TNPH", "V/V", 0.05f, 0.4f},
-        {"HCAL", "IN", 8, 11},       {"SPHI", "V/V", 0.05f, 0.3f}, {"XYZ", "", 5, 6},
+        {"GR", "GAPI", 20, 140},
+        {"SP", "MV", -60, -10},
+        {"CALI", "IN", 8, 10},
+        {"BS", "IN", 8.5f, 8.5f},
+        {"TENS", "LBF", 3000, 5200},
+        {"HTEN", "LBF", 100, 900},
+        {"RT10", "OHMM", 0.5f, 1450},
+        {"RT20", "OHMM", 0.5f, 900},
+        {"RT30", "OHMM", 0.5f, 800},
+        {"RT60", "OHMM", 0.5f, 700},
+        {"RT90", "OHMM", 0.5f, 600},
+        {"RXOZ", "OHMM", 0.3f, 300},
+        {"RT", "OHMM", 1, 5000},
+        {"RXO", "OHMM", 0.3f, 200},
+        {"NPHI", "V/V", 0.05f, 0.4f},
+        {"NPHL", "V/V", 0.05f, 0.4f},
+        {"NPHS", "V/V", 0.05f, 0.4f},
+        {"DPHI", "V/V", 0.0f, 0.3f},
+        {"DPHS", "V/V", 0.0f, 0.3f},
+        {"RHOB", "G/C3", 2.1f, 2.7f},
+        {"DRHO", "G/C3", -0.05f, 0.1f},
+        {"PEF", "B/E", 2, 5},
+        {"DT", "US/F", 60, 110},
+        {"DTS", "US/F", 100, 200},
+        {"SGR", "GAPI", 20, 150},
+        {"CGR", "GAPI", 10, 100},
+        {"POTA", "%", 0.5f, 3},
+        {"THOR", "PPM", 2, 15},
+        {"URAN", "PPM", 0.5f, 6},
+        {"QRES", "", 0, 1},
+        {"QF", "", 0, 1},
+        {"ECGR", "GAPI", 10, 120},
+        {"TNPH", "V/V", 0.05f, 0.4f},
+        {"HCAL", "IN", 8, 11},
+        {"SPHI", "V/V", 0.05f, 0.3f},
+        {"XYZ", "", 5, 6},
         {"CONST", "", 560, 560},
     };
     ASSERT_EQ(columns.size(), 37u);
@@ -238,8 +262,12 @@ TEST(AutoLayoutPlan, PercentilesLeaveTheOutliersOffAndRoundOutward)
     struct Case {
         float p1, p99, left, right;
     };
-    for (const Case c : {Case{1, 99.5f, 0, 100}, {0.539f, 1450, 0, 1600}, {-37, 12, -40, 15},
-                         {560, 560, 460, 660}, {0, 0, -1, 1}, {-0.2f, -0.2f, -0.25f, -0.15f}}) {
+    for (const Case c : {Case{1, 99.5f, 0, 100},
+                         {0.539f, 1450, 0, 1600},
+                         {-37, 12, -40, 15},
+                         {560, 560, 460, 660},
+                         {0, 0, -1, 1},
+                         {-0.2f, -0.2f, -0.25f, -0.15f}}) {
         float left = 0;
         float right = 0;
         ScaleOfData(c.p1, c.p99, left, right);

@@ -207,15 +207,14 @@ TEST_P(CurvePartner, IsAnEdgeOrAnUnclampedBaselineOrNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curve, CurvePartner,
-    ::testing::Values(PartnerCase{"@Left", true, 10}, PartnerCase{"@left", true, 10},
-                      PartnerCase{"@RIGHT", true, 110}, PartnerCase{"50", true, 60},
-                      // clamping is on, but a baseline is never clamped
-                      PartnerCase{"250", true, 260}, PartnerCase{"-30.5", true, -20},
-                      // "%f" reads what it can of the text
-                      PartnerCase{"12abc", true, 22}, PartnerCase{"abc", false, 0}, PartnerCase{"", false, 0},
-                      PartnerCase{"@Middle", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Curve, CurvePartner,
+                         ::testing::Values(PartnerCase{"@Left", true, 10}, PartnerCase{"@left", true, 10},
+                                           PartnerCase{"@RIGHT", true, 110}, PartnerCase{"50", true, 60},
+                                           // clamping is on, but a baseline is never clamped
+                                           PartnerCase{"250", true, 260}, PartnerCase{"-30.5", true, -20},
+                                           // "%f" reads what it can of the text
+                                           PartnerCase{"12abc", true, 22}, PartnerCase{"abc", false, 0},
+                                           PartnerCase{"", false, 0}, PartnerCase{"@Middle", false, 0}));
 
 TEST_F(CurveTest, ABaselineOnALogTrackIsPlacedLogarithmically)
 {
@@ -299,13 +298,16 @@ TEST_F(CurveTest, AFillWithoutAPartnerStillDrawsTheLine)
     }
 }
 
-
 // A missing sample leaves a gap in the fill as in the line: nothing is
 // filled at its row and no band reaches across it or out to x = 0.
 TEST_F(CurveTest, AMissingSampleLeavesAGapInTheFill)
 {
-    Load({"GR", "NPHI"}, {{0, 1000, {50, 20}}, {0, 1001, {50, 20}}, {0, 1002, {LOG_NULL_VALUE, 20}},
-                          {0, 1003, {50, 20}}, {0, 1004, {50, LOG_NULL_VALUE}}, {0, 1005, {50, 20}}});
+    Load({"GR", "NPHI"}, {{0, 1000, {50, 20}},
+                          {0, 1001, {50, 20}},
+                          {0, 1002, {LOG_NULL_VALUE, 20}},
+                          {0, 1003, {50, 20}},
+                          {0, 1004, {50, LOG_NULL_VALUE}},
+                          {0, 1005, {50, 20}}});
     AddCurve(track, "NPHI", 20);
     mgr.PositObjs();
     gr->m_bFill = true;

@@ -23,8 +23,8 @@ TEST(CurveDefaults, TheFillStartsWithTheDefaultBrushAndAMapOverZeroToOne)
 
 struct XCase {
     const char* what;
-    bool logTrack;  ///< the track's log flag, with ends 0.2 and 2000
-    float left;     ///< the curve's own scale
+    bool logTrack; ///< the track's log flag, with ends 0.2 and 2000
+    float left;    ///< the curve's own scale
     float right;
     bool cut;
     float v;
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       XCase{"beyond the right, cut", false, 0, 100, true, 150, 110},
                       XCase{"beyond the right, uncut", false, 0, 100, false, 150, 160},
                       XCase{"beyond the left, cut", false, 0, 100, true, -20, 10},
-                      XCase{"beyond the left, uncut, truncated toward zero", false, 0, 100, false, -25.5f, -15},
+                      XCase{"beyond the left, uncut, truncated toward zero", false, 0, 100, false, -25.5f,
+                            -15},
                       // 1 + 1e-6 in single precision is 1.00000095: the half lands short of 60
                       XCase{"epsilon added to a unit span", false, 0, 1, true, 0.5f, 59},
                       XCase{"equal ends, the value itself", false, 5, 5, true, 5, 10},
@@ -158,7 +159,8 @@ TEST_F(CurveTest, DepthToYAddsTheClientTopAndYToDepthTakesItAway)
 
 TEST_F(CurveTest, ThePointListHasOneRowPerPointAtItsDepthOrTime)
 {
-    Load({"GR"}, {{2010, 1000, {0}}, {2012, 1001, {25}}, {2014, 1002.5f, {LOG_NULL_VALUE}}, {2030, 1010, {100}}});
+    Load({"GR"},
+         {{2010, 1000, {0}}, {2012, 1001, {25}}, {2014, 1002.5f, {LOG_NULL_VALUE}}, {2030, 1010, {100}}});
     std::vector<POINT> pts(3);
     gr->GetCurve(0, pts.data(), 0, 1, 3);
     // a missing sample is still a point, near the left edge
@@ -211,20 +213,19 @@ TEST_P(CurveDrawRange, IsTheClipBoxWidenedByTenUnitsAndTwoRows)
     EXPECT_EQ(yLast, 51 + 2 * c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curve, CurveDrawRange,
-    ::testing::Values(
-        // 61 - 10 = 51 is depth 1000 (row 0); 65 + 10 = 75 is 1012 (row 12), + 2 rows
-        RangeCase{"inside the rows", 61, 65, true, 0, 14},
-        // 71 - 10 = 61 is 1005 (row 5) less two; 73 + 10 = 83 is 1016, + 2
-        RangeCase{"further down", 71, 73, true, 3, 18},
-        // the bottom of the rows is reached: -2 (below the last) is the last row
-        // 90 - 10 = 80 is 1014.5, half way: the upper row 14
-        RangeCase{"past the last row", 90, 200, true, 12, 19},
-        RangeCase{"the whole plot", 0, 2000, true, 0, 19},
-        RangeCase{"wholly below the last row", 300, 400, false, 0, 0},
-        // widened by ten the box still ends above the band: nothing to find
-        RangeCase{"wholly above the band", 0, 30, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Curve, CurveDrawRange,
+                         ::testing::Values(
+                             // 61 - 10 = 51 is depth 1000 (row 0); 65 + 10 = 75 is 1012 (row 12), + 2 rows
+                             RangeCase{"inside the rows", 61, 65, true, 0, 14},
+                             // 71 - 10 = 61 is 1005 (row 5) less two; 73 + 10 = 83 is 1016, + 2
+                             RangeCase{"further down", 71, 73, true, 3, 18},
+                             // the bottom of the rows is reached: -2 (below the last) is the last row
+                             // 90 - 10 = 80 is 1014.5, half way: the upper row 14
+                             RangeCase{"past the last row", 90, 200, true, 12, 19},
+                             RangeCase{"the whole plot", 0, 2000, true, 0, 19},
+                             RangeCase{"wholly below the last row", 300, 400, false, 0, 0},
+                             // widened by ten the box still ends above the band: nothing to find
+                             RangeCase{"wholly above the band", 0, 30, false, 0, 0}));
 
 TEST_F(CurveTest, TheRowRangeAloneWhenNoYIsWanted)
 {

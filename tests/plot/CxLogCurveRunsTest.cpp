@@ -68,14 +68,20 @@ TEST(CurveRuns, EachDeviceRowKeepsItsFirstExtremesAndLastInTheOrderTheyCame)
     };
     const Case cases[] = {
         {"one point a row keeps all", {{1, 0}, {5, 1}, {3, 2}}, {0, 1, 2}, "1,0 5,1 3,2"},
-        {"the maximum before the minimum", {{5, 0}, {9, 0}, {7, 0}, {1, 0}, {4, 0}, {6, 0}}, {0, 0, 0, 0, 0, 0},
+        {"the maximum before the minimum",
+         {{5, 0}, {9, 0}, {7, 0}, {1, 0}, {4, 0}, {6, 0}},
+         {0, 0, 0, 0, 0, 0},
          "5,0 9,0 1,0 6,0"},
         {"the first is the minimum", {{1, 0}, {3, 0}, {9, 0}, {5, 0}}, {0, 0, 0, 0}, "1,0 9,0 5,0"},
         {"a stretch of equal points keeps its ends", {{4, 0}, {4, 0}, {4, 0}}, {0, 0, 0}, "4,0 4,0"},
         // rows are those given, whatever the points' own y
-        {"two device rows", {{2, 10}, {8, 11}, {5, 12}, {1, 13}, {3, 14}}, {7, 7, 7, 8, 8},
+        {"two device rows",
+         {{2, 10}, {8, 11}, {5, 12}, {1, 13}, {3, 14}},
+         {7, 7, 7, 8, 8},
          "2,10 8,11 5,12 1,13 3,14"},
-        {"a row met again later is a new stretch", {{1, 0}, {2, 0}, {3, 1}, {4, 0}}, {0, 0, 1, 0},
+        {"a row met again later is a new stretch",
+         {{1, 0}, {2, 0}, {3, 1}, {4, 0}},
+         {0, 0, 1, 0},
          "1,0 2,0 3,1 4,0"},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 
 #include "plot/CxLogDrawMgr2.h"
 
-#include "host/welllog/CWellLog.h"
 #include "host/draw/IniFont.h"
+#include "host/welllog/CWellLog.h"
 
 #include <cstring>
 

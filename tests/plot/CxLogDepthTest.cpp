@@ -294,7 +294,8 @@ TEST_F(DepthTrack, TicksFarOutsideTheVisibleRowsAreNotDrawn)
     depth->DrawClient(&dc);
     size_t ticks = 0;
     for (const DCRecord& r : OfKind(Drawn(), DCRecord::Kind::Polyline))
-        if (r.points.size() == 2 && r.points[0].y == r.points[1].y && std::abs(r.points[1].x - r.points[0].x) == 3)
+        if (r.points.size() == 2 && r.points[0].y == r.points[1].y &&
+            std::abs(r.points[1].x - r.points[0].x) == 3)
             ++ticks;
     EXPECT_GT(ticks, 0u) << Listing();
     EXPECT_LE(ticks, 2u * (20 + 2 * 8)) << "two ticks a row at most, over the clip and its margin";
@@ -311,8 +312,10 @@ TEST_F(DepthTrack, FarDownALongWindowTheTicksAreWhereTheirDepthsAre)
     depth->DrawClient(&dc);
     std::vector<int> minors;
     for (const DCRecord& r : OfKind(Drawn(), DCRecord::Kind::Polyline))
-        if (r.points.size() == 2 && r.points[0].x == 0 && r.points[1].x == 3) minors.push_back(r.points[0].y + origin);
-    EXPECT_EQ(minors, (std::vector<int>{Y(15000950), Y(15000955), Y(15000960), Y(15000965), Y(15000970)})) << Listing();
+        if (r.points.size() == 2 && r.points[0].x == 0 && r.points[1].x == 3)
+            minors.push_back(r.points[0].y + origin);
+    EXPECT_EQ(minors, (std::vector<int>{Y(15000950), Y(15000955), Y(15000960), Y(15000965), Y(15000970)}))
+        << Listing();
     EXPECT_NE(Labels(), std::vector<std::string>{}) << Listing();
 }
 

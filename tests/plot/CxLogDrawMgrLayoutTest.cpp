@@ -2,8 +2,8 @@
 #include "PlotFixture.h"
 
 #include "host/draw/CGraphScale.h"
-#include "host/welllog/CWellLog.h"
 #include "host/draw/IniFont.h"
+#include "host/welllog/CWellLog.h"
 
 #include <climits>
 #include <cmath>

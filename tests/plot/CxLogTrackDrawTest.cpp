@@ -235,7 +235,7 @@ TEST_F(TrackDraw, AFractionalIntervalStartsWithOneLineAtTheTop)
     t->m_bDrawLine1 = true;
     t->m_bDrawLine3 = false;
     mgr.m_fGrid1 = 0.1f;
-    mgr.m_fScale = 100;  // one unit per line
+    mgr.m_fScale = 100; // one unit per line
     t->DrawGridDepth(&dc);
     const std::vector<std::string> drawn = Briefs();
     ASSERT_EQ(drawn.size(), 41u) << Listing();

@@ -184,7 +184,8 @@ TEST(DepthMap, AHostsHeightsAndDistancesAtAScaleInDouble)
     for (double span : spans) {
         for (double scale : scales) {
             EXPECT_TRUE(Same(DepthMap::UnitsAt(span, scale), span * 1000.0 / scale)) << span << " " << scale;
-            EXPECT_TRUE(Same(DepthMap::DistanceAt(span, scale), span * scale / 1000.0)) << span << " " << scale;
+            EXPECT_TRUE(Same(DepthMap::DistanceAt(span, scale), span * scale / 1000.0))
+                << span << " " << scale;
         }
     }
     // the rule is its own inverse: a height given as the scale answers the scale

@@ -222,8 +222,8 @@ TEST_F(Fill, TheCrossoverSideTakesItsOwnColourWhicheverLineDrives)
     const std::vector<POINT> partner = {{50, 0}, {30, 10}, {10, 20}};
     auto fill = [&](std::vector<POINT> a, std::vector<POINT> b, const std::vector<bool>* missing = nullptr) {
         rec->Clear();
-        Fill2Curves(&dc, &brush, a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), 0,
-                    map, CRect(0, 0, 100, 500), missing, nullptr, &gas);
+        Fill2Curves(&dc, &brush, a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                    0, map, CRect(0, 0, 100, 500), missing, nullptr, &gas);
         return Bands();
     };
     auto gasQuad = [&](std::initializer_list<POINT> pts) {

@@ -49,8 +49,10 @@ protected:
         for (int i = 0; i < 60; ++i) {
             const float d = 1000.0f + 0.7f * static_cast<float>(i);
             const float gap = i == 17 ? LOG_NULL_VALUE : 30.0f + static_cast<float>((i * 37) % 50);
-            rows.push_back({2 * d, d, {gap, static_cast<float>((i * 13) % 45), 2.0f + 0.01f * static_cast<float>(i),
-                                       static_cast<float>(i % 7), 60.0f - static_cast<float>(i), 8.0f}});
+            rows.push_back({2 * d,
+                            d,
+                            {gap, static_cast<float>((i * 13) % 45), 2.0f + 0.01f * static_cast<float>(i),
+                             static_cast<float>(i % 7), 60.0f - static_cast<float>(i), 8.0f}});
         }
         Load({"GR", "NPHI", "RHOB", "DT", "PEF", "CALI"}, rows);
         // the state a header band leaves, which the layers must start from too
@@ -84,8 +86,8 @@ TEST_F(LayeredPaint, TheLayersOfATrackDrawWhatTheWholePaintDraws)
         int track;
         std::vector<int> firsts; ///< the first item of each layer
     };
-    const Cut cuts[] = {{0, {0, 1, 2, 3, 4}}, {0, {0, 1}}, {0, {0, 2}}, {0, {0, 4}}, {1, {0, 1}},
-                        {1, {0, 2}},          {0, {0}}};
+    const Cut cuts[] = {{0, {0, 1, 2, 3, 4}}, {0, {0, 1}}, {0, {0, 2}}, {0, {0, 4}},
+                        {1, {0, 1}},          {1, {0, 2}}, {0, {0}}};
     for (const Cut& c : cuts) {
         const int items = (c.track == 0 ? track : second)->LayerItemCount();
         std::vector<std::string> laid;

@@ -1,12 +1,12 @@
 // The curve-family table, the binding of a template's curves to a log by
 // family with unit conversion, the choice of depth grids for a scale, and
 // a time-indexed log drawn by time.
+#include "plot/PlotFitting.h"
 #include "plot/CurveFamilies.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDepth.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
-#include "plot/PlotFitting.h"
 #include "plot/TemplateBinding.h"
 
 #include "host/welllog/CWellLog.h"
@@ -38,19 +38,39 @@ TEST(CurveFamilyTable, MnemonicAndUnitGiveTheFamilyAndItsScale)
         const char* family; ///< empty: none
     };
     const Case cases[] = {
-        {"GR", "GAPI", "gamma"},          {"GAMN", "GAPI", "gamma"},       {"gr:2", "API", "gamma"},
-        {"SP", "MV", "sp"},               {"HCAL", "IN", "caliper"},       {"CALX", "MM", "caliper"},
-        {"CALI", "MM", "caliper"},        {"BS", "IN", "bitsize"},         {"RILD", "OHMM", "deep_resistivity"},
-        {"ILM", "OHMM", "medium_resistivity"}, {"SFLU", "OHMM", "shallow_resistivity"},
-        {"RXOZ", "OHMM", "micro_resistivity"}, {"RT90", "OHMM", "array_resistivity"},
-        {"AT10", "OHMM", "shallow_resistivity"}, {"RT", "OHMM", "deep_resistivity"},
-        {"PR", "OHM/M", "resistivity"},   {"XYZ", "OHM.M", "resistivity"}, {"RHOZ", "G/C3", "density"},
-        {"RHOB", "K/M3", "density"},      {"DRHO", "G/C3", "density_correction"},
-        {"NPOR", "PU", "neutron"},        {"NPHI", "V/V", "neutron"},      {"NPHL", "%", "neutron"},
-        {"DPHI", "V/V", "density_porosity"}, {"DT", "US/M", "sonic"},     {"PEF", "B/E", "pe"},
-        {"TENS", "LBF", "tension"},       {"POTA", "%", "spectral_gamma"}, {"NEUT", "CPS", "count_rate"},
+        {"GR", "GAPI", "gamma"},
+        {"GAMN", "GAPI", "gamma"},
+        {"gr:2", "API", "gamma"},
+        {"SP", "MV", "sp"},
+        {"HCAL", "IN", "caliper"},
+        {"CALX", "MM", "caliper"},
+        {"CALI", "MM", "caliper"},
+        {"BS", "IN", "bitsize"},
+        {"RILD", "OHMM", "deep_resistivity"},
+        {"ILM", "OHMM", "medium_resistivity"},
+        {"SFLU", "OHMM", "shallow_resistivity"},
+        {"RXOZ", "OHMM", "micro_resistivity"},
+        {"RT90", "OHMM", "array_resistivity"},
+        {"AT10", "OHMM", "shallow_resistivity"},
+        {"RT", "OHMM", "deep_resistivity"},
+        {"PR", "OHM/M", "resistivity"},
+        {"XYZ", "OHM.M", "resistivity"},
+        {"RHOZ", "G/C3", "density"},
+        {"RHOB", "K/M3", "density"},
+        {"DRHO", "G/C3", "density_correction"},
+        {"NPOR", "PU", "neutron"},
+        {"NPHI", "V/V", "neutron"},
+        {"NPHL", "%", "neutron"},
+        {"DPHI", "V/V", "density_porosity"},
+        {"DT", "US/M", "sonic"},
+        {"PEF", "B/E", "pe"},
+        {"TENS", "LBF", "tension"},
+        {"POTA", "%", "spectral_gamma"},
+        {"NEUT", "CPS", "count_rate"},
         // a unit of another dimension: a porosity name read in counts is no porosity
-        {"NPHI", "CPS", ""},              {"COND", "MS/M", ""},            {"YME", "PA", ""},
+        {"NPHI", "CPS", ""},
+        {"COND", "MS/M", ""},
+        {"YME", "PA", ""},
         // a resistivity name in a unit that is no resistivity
         {"ILD", "G/C3", ""},
     };
@@ -77,9 +97,14 @@ TEST(CurveFamilyTable, UnitsConvertWithinADimensionOnly)
         bool ok;
         double factor;
     };
-    for (const Case c : {Case{"V/V", "PU", true, 100}, {"PU", "V/V", true, 0.01}, {"G/C3", "KG/M3", true, 1000},
-                         {"in", "mm", true, 25.4}, {"US/F", "US/M", true, 3.28084}, {"M", "FT", true, 3.28084},
-                         {"V/V", "MM", false, 1}, {"FURLONG", "M", false, 1}}) {
+    for (const Case c : {Case{"V/V", "PU", true, 100},
+                         {"PU", "V/V", true, 0.01},
+                         {"G/C3", "KG/M3", true, 1000},
+                         {"in", "mm", true, 25.4},
+                         {"US/F", "US/M", true, 3.28084},
+                         {"M", "FT", true, 3.28084},
+                         {"V/V", "MM", false, 1},
+                         {"FURLONG", "M", false, 1}}) {
         double factor = 0;
         EXPECT_EQ(UnitFactor(c.from, c.to, factor), c.ok) << c.from << " to " << c.to;
         EXPECT_NEAR(factor, c.factor, 1e-9) << c.from << " to " << c.to;
@@ -125,8 +150,8 @@ CxLogCurve* AddCurve(CxLogTrack* track, const char* name, const char* unit, floa
 TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
 {
     CWellLog log;
-    BuildLog(log, {{"GAMN", "GAPI"}, {"RILD", "OHMM"}, {"NPOR", "PU"}, {"RHOZ", "G/C3"}, {"HCAL", "MM"}}, 21, false,
-             {60, 20, 25, 2.4f, 220});
+    BuildLog(log, {{"GAMN", "GAPI"}, {"RILD", "OHMM"}, {"NPOR", "PU"}, {"RHOZ", "G/C3"}, {"HCAL", "MM"}}, 21,
+             false, {60, 20, 25, 2.4f, 220});
     CxLogDrawMgr mgr;
     mgr.Attach(&log);
     CxLogTrack* t1 = mgr.NewTrack(nullptr);
@@ -160,9 +185,10 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     EXPECT_STREQ(rhob->m_strFillCurve, "NPOR") << "the fill follows its partner";
 
     EXPECT_EQ(report.found, 5);
-    EXPECT_EQ(report.Remark(),
-              "bound GR to GAMN, CALI to HCAL, ILD to RILD, RHOB to RHOZ and NPHI to NPOR; converted the scale of "
-              "HCAL from IN to MM and NPOR from V/V to PU; found no curve for SP");
+    EXPECT_EQ(
+        report.Remark(),
+        "bound GR to GAMN, CALI to HCAL, ILD to RILD, RHOB to RHOZ and NPHI to NPOR; converted the scale of "
+        "HCAL from IN to MM and NPOR from V/V to PU; found no curve for SP");
 
     // a cased-hole caliper lies off the open-hole scale: it gets one from its samples
     CWellLog cased;
@@ -176,9 +202,10 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     resistivity->m_fLog10RightScale = 2000;
     AddCurve(resistivity, "ILD", "OHMM", 0.2f, 2000);
     plot.PositObjs();
-    EXPECT_EQ(BindCurvesToLog(plot).Remark(),
-              "bound ILD to PR; scaled to their samples, which lay off the template's scale, CALI to 101 ... 101.2 "
-              "and PR to 0.2 ... 200000");
+    EXPECT_EQ(
+        BindCurvesToLog(plot).Remark(),
+        "bound ILD to PR; scaled to their samples, which lay off the template's scale, CALI to 101 ... 101.2 "
+        "and PR to 0.2 ... 200000");
     EXPECT_FLOAT_EQ(caliper->m_fLeft, 101.0f);
     EXPECT_FLOAT_EQ(resistivity->m_fLog10RightScale, 200000.0f);
 
@@ -249,7 +276,8 @@ TEST(DepthGrids, ATemplateThatFitsKeepsItsStepsAndOneThatOverprintsIsRemarked)
 
     mgr.m_fScale = 2000; // half a unit to the metre: 1 m lines and 10 m numbers overprint
     EXPECT_TRUE(FitDepthGrids(mgr, &remark));
-    EXPECT_EQ(remark, "the depth grid steps 1, 5 and 10 do not read at scale 2000; they are now 10, 50 and 100");
+    EXPECT_EQ(remark,
+              "the depth grid steps 1, 5 and 10 do not read at scale 2000; they are now 10, 50 and 100");
     EXPECT_TRUE(DepthGridsFit(mgr));
 
     // back at a large scale the 100 m numbers stand 1890 units apart, more

@@ -203,7 +203,6 @@ protected:
     std::vector<std::string> Briefs() const;
 };
 
-
 inline std::vector<POINT> Pts(std::initializer_list<POINT> pts)
 {
     return pts;

@@ -7,8 +7,8 @@
 #include "view/QtPainterBackend.h"
 
 #include "host/welllog/CWellLog.h"
-#include "platform/RecordingBackend.h"
 #include "persist/PlotFile.h"
+#include "platform/RecordingBackend.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr2.h"
 #include "plot/CxLogTrack.h"

@@ -289,7 +289,9 @@ TEST_F(VornViewTest, WhatAClientDCDrawsIsMixedOverThePictureUntilTheNextFullRepa
 {
     view.fill = RGB(0, 0, 255);
     QApplication::processEvents();
-    const auto shown = [&] { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] {
+        return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     const QRgb blue = qRgb(0, 0, 255);
     ASSERT_EQ(shown().pixel(50, 50), blue);
 

@@ -2,8 +2,8 @@
 // the pixels an image of the same drawing shows, at 1:1 and doubled, and at
 // any zoom no ground shows through where two colours meet inside a fill.
 
-#include "view/QtPainterBackend.h"
 #include "tests/view/LogFillRows.h"
+#include "view/QtPainterBackend.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -101,7 +101,8 @@ QByteArray Pdf(QColor ground)
     QPdfWriter pdf(&buffer);
     pdf.setResolution(96);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(
+        QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
     QPainter painter(&pdf);
     Paint(painter, ground, true);
     painter.end();
@@ -118,8 +119,8 @@ QImage RenderPdf(const QByteArray& pdf, int dpi)
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
     file.close();
     QProcess run;
-    run.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                     file.fileName(), dir.filePath(QStringLiteral("page"))});
+    run.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), file.fileName(), dir.filePath(QStringLiteral("page"))});
     if (!run.waitForFinished(30000) || run.exitCode() != 0) return {};
     return QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
 }
@@ -132,12 +133,14 @@ QImage Grown(const QImage& image, int factor)
 
 int Distance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 /// Pixels whose colours differ by more than tolerance in a channel, in the
 /// region (all when null).
-int Differing(const QImage& a, const QImage& b, int tolerance, const std::function<bool(int, int)>& region = {})
+int Differing(const QImage& a, const QImage& b, int tolerance,
+              const std::function<bool(int, int)>& region = {})
 {
     EXPECT_EQ(a.size(), b.size());
     if (a.size() != b.size()) return a.width() * a.height();
@@ -157,7 +160,8 @@ double MeanDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * a.width() * a.height());
 }
@@ -172,7 +176,8 @@ std::function<bool(int, int)> Inside(const QImage& oneToOne, double scale)
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const QPoint p(x0 + dx, y0 + dy);
-                if (!oneToOne.rect().contains(p) || oneToOne.pixel(p) == QColor(Qt::magenta).rgb()) return false;
+                if (!oneToOne.rect().contains(p) || oneToOne.pixel(p) == QColor(Qt::magenta).rgb())
+                    return false;
             }
         return true;
     };
@@ -216,8 +221,9 @@ TEST_F(FillMergerTest, TheSeamCheckSeesAbuttingShapes)
     QImage oneToOne(kW, kH, QImage::Format_RGB32);
     oneToOne.fill(Qt::magenta);
     QPainter(&oneToOne).fillRect(QRect(kFillLeft, kFillTop, 100, 42), Qt::blue);
-    EXPECT_GT(Differing(RenderSvg(svg(Qt::white), 1.5), RenderSvg(svg(Qt::magenta), 1.5), 2, Inside(oneToOne, 1.5)),
-              0);
+    EXPECT_GT(
+        Differing(RenderSvg(svg(Qt::white), 1.5), RenderSvg(svg(Qt::magenta), 1.5), 2, Inside(oneToOne, 1.5)),
+        0);
 }
 
 TEST_F(FillMergerTest, PdfShowsTheImagesPixelsAndNoSeams)

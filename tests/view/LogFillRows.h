@@ -11,7 +11,8 @@
 /// from the fill's left edge joining the row to the one above, then one to
 /// mostBars rows of the log on that pixel row as 2-wide bars from the left
 /// edge, each over the ones before, coloured by their length.
-inline void DrawLogFillRows(DCBackend& dc, int left, int top, int bottom, int mostBars, QRandomGenerator& random)
+inline void DrawLogFillRows(DCBackend& dc, int left, int top, int bottom, int mostBars,
+                            QRandomGenerator& random)
 {
     DevAttrs attrs;
     DevPen none;

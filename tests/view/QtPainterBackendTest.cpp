@@ -135,7 +135,7 @@ TEST(QtPainterBackendLines, TwoPixelLinesAlongARowOrColumnDrawWhatTheStrokeWould
         POINT from, to;
     };
     const Case cases[] = {{{5, 6}, {20, 6}}, {{20, 7}, {5, 7}}, {{6, 3}, {6, 20}}, {{7, 20}, {7, 3}},
-                          {{9, 9}, {10, 9}}, {{9, 9}, {9, 9}}, {{4, 4}, {16, 13}}};
+                          {{9, 9}, {10, 9}}, {{9, 9}, {9, 9}},  {{4, 4}, {16, 13}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " to " +
                      std::to_string(c.to.x) + "," + std::to_string(c.to.y));

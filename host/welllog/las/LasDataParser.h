@@ -54,7 +54,7 @@ public:
         int otherAxis = -1;            ///< the value column that gives the other axis, or -1
         std::vector<bool> textColumns; ///< value columns declared as text: no warning for their text
         int threads = 1;               ///< as LasThreads resolved them
-        bool atEndOfFile = true; ///< the section runs to the end of the file
+        bool atEndOfFile = true;       ///< the section runs to the end of the file
     };
 
     LasDataParser(Setup setup, LasMessages& messages) : m_setup(std::move(setup)), m_messages(messages) {}

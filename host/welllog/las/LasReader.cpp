@@ -9,10 +9,10 @@
 #include "LasNumber.h"
 #include "LasParallel.h"
 #include "LasText.h"
-#include "platform/ControlText.h"
 #include "host/welllog/DepthUnit.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
+#include "platform/ControlText.h"
 #include "platform/HugePages.h"
 #include "platform/Parallel.h"
 
@@ -519,8 +519,9 @@ unsigned long long MachineMemory()
 {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long page = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && page > 0 ? static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(page)
-                                 : 0;
+    return pages > 0 && page > 0
+               ? static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(page)
+               : 0;
 }
 
 /// "21474836480 bytes (20.0 GB)".
@@ -597,9 +598,10 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     const unsigned long long limit = options.maxFileBytes > 0 ? options.maxFileBytes : MachineMemory();
     if (limit > 0 && static_cast<unsigned long long>(st.st_size) > limit)
         return Fail(path, 0,
-                    "the file is too large to read: " + SizeText(static_cast<unsigned long long>(st.st_size)) +
-                        ", more than " +
-                        (options.maxFileBytes > 0 ? SizeText(limit) : "this machine's memory (" + SizeText(limit) + ")"));
+                    "the file is too large to read: " +
+                        SizeText(static_cast<unsigned long long>(st.st_size)) + ", more than " +
+                        (options.maxFileBytes > 0 ? SizeText(limit)
+                                                  : "this machine's memory (" + SizeText(limit) + ")"));
     // The first kilobytes tell a file that is no text at all, before a
     // buffer for the whole of it is made.
     LasText::Kind kind = LasText::Kind::Utf8;
@@ -607,7 +609,8 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
         char head[kHeadBytes];
         size_t got = 0;
         while (got < std::min(size, sizeof head)) {
-            const ssize_t n = ::pread(fd, head + got, std::min(size, sizeof head) - got, static_cast<off_t>(got));
+            const ssize_t n =
+                ::pread(fd, head + got, std::min(size, sizeof head) - got, static_cast<off_t>(got));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             got += static_cast<size_t>(n);

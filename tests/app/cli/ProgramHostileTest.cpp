@@ -3,7 +3,6 @@
 // outputs and templates, plots too large for any device, reproducible PDF.
 #include "tests/app/TestSupport.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ QByteArray HostileLas()
     QByteArray las = SmallLas(kHostileWell);
     // a curve and a unit of the same kind
     las.replace(" GR  .GAPI                 : GAMMA RAY\n", " GR  .<b>\x1b                : GAMMA RAY\n"
-                                                           " X<i>&.u\x07                 : odd\n");
+                                                            " X<i>&.u\x07                 : odd\n");
     las.replace(" 1000.0  50.0\n", " 1000.0  50.0 1\n");
     las.replace(" 1000.5  55.0\n", " 1000.5  55.0 2\n");
     las.replace(" 1001.0  60.0\n", " 1001.0  60.0 3\n");
@@ -54,8 +54,9 @@ protected:
 
 // The elements and attributes QSvgGenerator writes; anything else came from
 // the input.
-const std::set<std::string> kSvgElements = {"svg", "title", "desc", "defs", "g", "path", "polyline",
-                                            "polygon", "rect", "text", "image", "line", "ellipse", "circle"};
+const std::set<std::string> kSvgElements = {"svg",   "title",    "desc",    "defs",  "g",
+                                            "path",  "polyline", "polygon", "rect",  "text",
+                                            "image", "line",     "ellipse", "circle"};
 
 void ExpectOnlyOurMarkup(const pugi::xml_node& node)
 {
@@ -89,11 +90,13 @@ TEST_F(ProgramHostile, HeaderTextStaysTextInTheSvg)
     for (const QStringList& extra : {QStringList{QStringLiteral("--layout"), QStringLiteral("auto")},
                                      QStringList{QStringLiteral("--template"), plot}}) {
         const QString out = Path("plot.svg");
-        const RunResult run = RunTelvan(QStringList{QStringLiteral("render"), las, QStringLiteral("-o"), out} + extra);
+        const RunResult run =
+            RunTelvan(QStringList{QStringLiteral("render"), las, QStringLiteral("-o"), out} + extra);
         ASSERT_EQ(run.exitCode, 0) << run;
         const QByteArray svg = ReadFile(out);
         pugi::xml_document doc;
-        const pugi::xml_parse_result parsed = doc.load_buffer(svg.constData(), static_cast<size_t>(svg.size()));
+        const pugi::xml_parse_result parsed =
+            doc.load_buffer(svg.constData(), static_cast<size_t>(svg.size()));
         ASSERT_TRUE(parsed) << parsed.description() << " at " << parsed.offset;
         ASSERT_STREQ(doc.document_element().name(), "svg");
         ExpectOnlyOurMarkup(doc);
@@ -110,7 +113,8 @@ TEST_F(ProgramHostile, InfoShowsControlCharactersEscaped)
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_FALSE(run.out.contains('\x1b')) << run;
     EXPECT_FALSE(run.out.contains('\x07')) << run;
-    EXPECT_TRUE(run.out.contains("Well              </title><script>alert(1)</script><title>\\x1B[31m\\x07 & \"q\"\n"))
+    EXPECT_TRUE(run.out.contains(
+        "Well              </title><script>alert(1)</script><title>\\x1B[31m\\x07 & \"q\"\n"))
         << run;
     EXPECT_TRUE(run.out.contains("  GR    <b>\\x1B")) << run;
 }
@@ -241,8 +245,9 @@ TEST_F(ProgramHostile, StandardOutputTakesTheImage)
     const QString las = Path("w.las");
     ASSERT_TRUE(WriteFile(las, SmallLas("HERON-2")));
     for (const char* format : {"png", "svg", "pdf"}) {
-        const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("-"),
-                                         QStringLiteral("--format"), QString::fromUtf8(format)});
+        const RunResult run =
+            RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("-"),
+                       QStringLiteral("--format"), QString::fromUtf8(format)});
         ASSERT_EQ(run.exitCode, 0) << run;
         EXPECT_TRUE(OnlyOurRemarks(run)) << run;
         const QByteArray magic = std::string(format) == "png"   ? QByteArray("\x89PNG\r\n")
@@ -251,8 +256,9 @@ TEST_F(ProgramHostile, StandardOutputTakesTheImage)
         EXPECT_TRUE(run.out.startsWith(magic)) << format << ": " << run.out.left(16).toStdString();
     }
     // /dev/stdout is the same stream, and is never replaced by a file
-    const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("/dev/stdout"),
-                                     QStringLiteral("--format"), QStringLiteral("png")});
+    const RunResult run =
+        RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), QStringLiteral("/dev/stdout"),
+                   QStringLiteral("--format"), QStringLiteral("png")});
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_TRUE(run.out.startsWith("\x89PNG\r\n")) << run;
     EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/stdout")).isFile());
@@ -352,9 +358,10 @@ TEST_F(ProgramHostile, ADanglingLinkIsRefused)
     ASSERT_TRUE(QFile::link(Path("gone/plot.png"), link));
     const RunResult run = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), link});
     EXPECT_EQ(run.exitCode, 1) << run;
-    EXPECT_EQ(run.ErrLines(),
-              QStringList{QStringLiteral("telvan: ") + link +
-                          QStringLiteral(": cannot write: it is a symbolic link to a file that does not exist")});
+    EXPECT_EQ(
+        run.ErrLines(),
+        QStringList{QStringLiteral("telvan: ") + link +
+                    QStringLiteral(": cannot write: it is a symbolic link to a file that does not exist")});
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
@@ -370,8 +377,8 @@ TEST_F(ProgramHostile, TemplatesThatAreNoRegularFileAreRefusedAtOnce)
         ASSERT_TRUE(show.finished);
         EXPECT_EQ(show.exitCode, 1) << show;
         EXPECT_EQ(show.ErrLines(), QStringList{QStringLiteral("telvan: ") + cause}) << show;
-        const RunResult render = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"), Path("x.png"),
-                                            QStringLiteral("--template"), plot});
+        const RunResult render = RunTelvan({QStringLiteral("render"), las, QStringLiteral("-o"),
+                                            Path("x.png"), QStringLiteral("--template"), plot});
         ASSERT_TRUE(render.finished);
         EXPECT_EQ(render.exitCode, 1) << render;
         EXPECT_EQ(render.ErrLines(), QStringList{QStringLiteral("telvan: ") + cause}) << render;
@@ -395,16 +402,23 @@ TEST_F(ProgramHostile, MessagesNameTheFileAndTheCause)
     const MessageCase cases[] = {
         {"a_well_log_as_template",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/w.las"},
-         "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
-        {"a_well_log_as_plot_file", {"template", "show", "%1/w.las"}, "telvan: %1/w.las (offset 0): not a plot file: it holds text", true},
+         "telvan: %1/w.las (offset 0): not a plot file: it holds text",
+         true},
+        {"a_well_log_as_plot_file",
+         {"template", "show", "%1/w.las"},
+         "telvan: %1/w.las (offset 0): not a plot file: it holds text",
+         true},
         // the advice on --layout auto is for a plot that was made, not one
         // that failed for another reason
         {"no_advice_before_an_error",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml", "--scale", "1e-30"},
-         "telvan: %1/x.png: the plot is too large to draw (", true},
+         "telvan: %1/x.png: the plot is too large to draw (",
+         true},
         {"advice_once_the_plot_is_made",
          {"render", "%1/w.las", "-o", "%1/x.png", "--template", "%1/xyz.xml"},
-         "telvan: %1/xyz.xml: names none of the log's curves; use --layout auto to lay the plot out from them", false},
+         "telvan: %1/xyz.xml: names none of the log's curves; use --layout auto to lay the plot out from "
+         "them",
+         false},
     };
     for (const MessageCase& c : cases) {
         QStringList args;
@@ -446,9 +460,9 @@ TEST_F(ProgramHostile, APlotTooLargeForAnyDeviceIsRefused)
     for (const QStringList& c : cases) {
         for (const char* format : {"png", "pdf"}) {
             const QString out = Path("x.") + QString::fromUtf8(format);
-            const RunResult run = RunTelvan(QStringList{QStringLiteral("render")} + c +
-                                            QStringList{QStringLiteral("-o"), out, QStringLiteral("--layout"),
-                                                        QStringLiteral("auto")});
+            const RunResult run = RunTelvan(
+                QStringList{QStringLiteral("render")} + c +
+                QStringList{QStringLiteral("-o"), out, QStringLiteral("--layout"), QStringLiteral("auto")});
             ASSERT_TRUE(run.finished) << run;
             EXPECT_EQ(run.exitCode, 1) << c.join(' ').toStdString() << ": " << run;
             EXPECT_TRUE(run.err.contains(": the plot is too large to draw (")) << run;

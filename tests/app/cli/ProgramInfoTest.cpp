@@ -1,7 +1,7 @@
 // `telvan info` through the built program: the summary of a log on stdout,
 // or one line naming the file and the cause.
-#include "tests/app/TestSupport.h"
 #include "tests/SharedData.h"
+#include "tests/app/TestSupport.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -207,7 +207,8 @@ int GridLinesIn(const QImage& image, int x0, int x1, int y)
 {
     int n = 0;
     for (int x = x0; x < x1; ++x)
-        n += image.pixelColor(x, y) == QColor(192, 192, 192) && image.pixelColor(x, y + 3) == QColor(192, 192, 192);
+        n += image.pixelColor(x, y) == QColor(192, 192, 192) &&
+             image.pixelColor(x, y + 3) == QColor(192, 192, 192);
     return n;
 }
 
@@ -235,7 +236,8 @@ TEST_F(ProgramRender, AutoLayoutDrawsEachFamilyInItsTrackWithALogGridForResistiv
     const QColor magenta(200, 0, 200);
     EXPECT_GT(PixelsIn(image, main.x0, main.x1, green, clientTop), 500) << "gamma ray";
     EXPECT_EQ(PixelsIn(image, main.x1, image.width(), green, clientTop), 0);
-    EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, orange, clientTop), 500) << "medium resistivity";
+    EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, orange, clientTop), 500)
+        << "medium resistivity";
     EXPECT_EQ(PixelsIn(image, 0, resistivity.x0, orange, clientTop), 0);
     EXPECT_GT(PixelsIn(image, porosity.x0, porosity.x1, magenta, clientTop), 500) << "sonic";
     EXPECT_EQ(PixelsIn(image, 0, porosity.x0, magenta, clientTop), 0);
@@ -387,11 +389,12 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   "telvan: 'template' needs convert or show\nUsage:"},
-        UsageCase{"render_option_for_info",
-                  {QStringLiteral("info"), QStringLiteral("w.las"), QStringLiteral("-o"), QStringLiteral("x.png")},
-                  2,
-                  "",
-                  "telvan: --output is not for 'info'\nUsage:"},
+        UsageCase{
+            "render_option_for_info",
+            {QStringLiteral("info"), QStringLiteral("w.las"), QStringLiteral("-o"), QStringLiteral("x.png")},
+            2,
+            "",
+            "telvan: --output is not for 'info'\nUsage:"},
         UsageCase{"view_without_display",
                   {QStringLiteral("view"), QStringLiteral("w.las")},
                   1,

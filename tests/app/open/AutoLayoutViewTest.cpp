@@ -152,17 +152,19 @@ TEST_F(AutoLayoutView, ADepthWindowOutsideTheLogIsRemarkedWithTheLogsRange)
         double end;
         bool remarked;
     };
-    for (const Case c : {Case{5000, 6000, true}, {100, 200, true}, {1900, 2500, false}, {1400, 1500, false}}) {
+    for (const Case c :
+         {Case{5000, 6000, true}, {100, 200, true}, {1900, 2500, false}, {1400, 1500, false}}) {
         notes = OpenNotes();
         options.hasDepthWindow = true;
         options.start = c.start;
         options.end = c.end;
         QString error;
         ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
-        const QString expected = ExamplePath() + QString(": the depth window %1 to %2 lies outside the log, which "
-                                                         "runs from 1500 to 2000.02 M; the plot is empty")
-                                                     .arg(c.start)
-                                                     .arg(c.end);
+        const QString expected =
+            ExamplePath() + QString(": the depth window %1 to %2 lies outside the log, which "
+                                    "runs from 1500 to 2000.02 M; the plot is empty")
+                                .arg(c.start)
+                                .arg(c.end);
         EXPECT_EQ(notes.remarks.contains(expected), c.remarked)
             << c.start << " to " << c.end << ": " << notes.remarks.join(QStringLiteral(" | ")).toStdString();
     }
@@ -177,12 +179,13 @@ namespace {
 TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
 {
     std::vector<Column> columns;
-    for (const char* name : {"GR", "SP", "CALI", "BS", "TENS", "HTEN", "RT10", "RT20", "RT30", "RT60", "RT90",
-                             "RXOZ", "RT", "RXO", "NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "RHOB", "DRHO", "PEF",
-                             "DT", "DTS", "SGR", "CGR", "POTA", "THOR", "URAN", "QRES", "QF", "ECGR", "TNPH",
-                             "HCAL", "SPHI", "XYZ", "CONST"}) {
+    for (const char* name : {"GR",   "SP",   "CALI", "BS",   "TENS", "HTEN", "RT10", "RT20", "RT30", "RT60",
+                             "RT90", "RXOZ", "RT",   "RXO",  "NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "RHOB",
+                             "DRHO", "PEF",  "DT",   "DTS",  "SGR",  "CGR",  "POTA", "THOR", "URAN", "QRES",
+                             "QF",   "ECGR", "TNPH", "HCAL", "SPHI", "XYZ",  "CONST"}) {
         const bool resistivity = std::strncmp(name, "RT", 2) == 0 || std::strncmp(name, "RX", 2) == 0;
-        columns.push_back({name, resistivity ? "OHMM" : "", 1, std::strcmp(name, "RT") == 0 ? 5000.0f : 2.0f});
+        columns.push_back(
+            {name, resistivity ? "OHMM" : "", 1, std::strcmp(name, "RT") == 0 ? 5000.0f : 2.0f});
     }
     CxLogDrawMgr* mgr = Manager();
     CWellLog log;
@@ -209,7 +212,8 @@ TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
     EXPECT_EQ(kinds[4], "RHOB");
     const auto rt10 = std::find(kinds.begin(), kinds.end(), "RT10");
     ASSERT_NE(rt10, kinds.end());
-    EXPECT_TRUE(Track(static_cast<int>(rt10 - kinds.begin()))->m_bDrawLogScale) << "array resistivities are logarithmic";
+    EXPECT_TRUE(Track(static_cast<int>(rt10 - kinds.begin()))->m_bDrawLogScale)
+        << "array resistivities are logarithmic";
     EXPECT_STREQ(static_cast<CxLogCurve*>(Track(2)->GetFileAt(0))->m_strAlias, "DEPT (M)");
     mgr->Attach(static_cast<CWellLog*>(nullptr));
 }

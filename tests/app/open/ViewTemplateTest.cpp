@@ -189,7 +189,8 @@ TEST_F(ViewTemplate, OnlyAPlotManagerTakesAPlotFile)
     ASSERT_TRUE(set);
     QString error;
     EXPECT_FALSE(LoadedPlotFiles().LoadInto(set.get(), path, error));
-    EXPECT_TRUE(error.startsWith(path) && error.contains(QStringLiteral("is a CxLogDrawMgr, not a CxLogDrawMgr2")))
+    EXPECT_TRUE(error.startsWith(path) &&
+                error.contains(QStringLiteral("is a CxLogDrawMgr, not a CxLogDrawMgr2")))
         << error.toStdString();
     const QString example = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
     EXPECT_TRUE(LoadedPlotFiles().LoadInto(set.get(), example, error)) << error.toStdString();
@@ -220,7 +221,7 @@ struct FallbackCase {
     const char* name;
     const char* curve;
     Layout layout;
-    bool automatic; ///< the auto layout replaces the template
+    bool automatic;     ///< the auto layout replaces the template
     const char* remark; ///< after the template's path; null: none
 };
 
@@ -252,7 +253,8 @@ TEST_P(ViewTemplateFallback, TheTemplateWinsWhenItNamesACurveOfTheLogAndOtherwis
 }
 
 constexpr const char* kUsingAuto = "names none of the log's curves; using the automatic layout";
-constexpr const char* kTryAuto = "names none of the log's curves; use --layout auto to lay the plot out from them";
+constexpr const char* kTryAuto =
+    "names none of the log's curves; use --layout auto to lay the plot out from them";
 
 INSTANTIATE_TEST_SUITE_P(
     ViewTemplate, ViewTemplateFallback,

@@ -130,8 +130,8 @@ QStringList Args(std::initializer_list<const char*> words)
 
 TEST(PaperOptions, TheCommandLineCarriesThemToTheRender)
 {
-    ParseResult r = ParseCommandLine(Args({"render", "w.las", "-o", "w.pdf", "--ratio", "1:240", "--paper", "letter",
-                                           "--orientation", "landscape", "--heading", "none"}));
+    ParseResult r = ParseCommandLine(Args({"render", "w.las", "-o", "w.pdf", "--ratio", "1:240", "--paper",
+                                           "letter", "--orientation", "landscape", "--heading", "none"}));
     ASSERT_EQ(r.status, ParseResult::Status::Run) << r.message.toStdString();
     EXPECT_EQ(r.options.print.ratio, 240);
     EXPECT_EQ(r.options.print.paper, Paper::Letter);

@@ -13,8 +13,8 @@
 #include "app/record/RecordingSurface.h"
 #include "app/render/RenderJob.h"
 
-#include "view/CVornView.h"
 #include "tests/view/LogFillRows.h"
+#include "view/CVornView.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -148,7 +148,8 @@ QByteArray Svg(const PieceWriter& writer, QColor ground)
         svg.setViewBox(QRect(0, 0, kW, kH));
         svg.setResolution(96);
     };
-    EXPECT_TRUE(writer.WriteSvg(QSize(kW, kH), [&](PageRecording& p) { DrawPage(p, ground); }, setup, out));
+    EXPECT_TRUE(writer.WriteSvg(
+        QSize(kW, kH), [&](PageRecording& p) { DrawPage(p, ground); }, setup, out));
     return out;
 }
 
@@ -158,9 +159,11 @@ QByteArray Pdf(const PieceWriter& writer, QColor ground = Qt::white)
     const auto setup = [](QPdfWriter& pdf) {
         pdf.setResolution(96);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(
+            QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
     };
-    EXPECT_TRUE(writer.WritePdf(QSize(kW, kH), [&](PageRecording& p) { DrawPage(p, ground); }, setup, out));
+    EXPECT_TRUE(writer.WritePdf(
+        QSize(kW, kH), [&](PageRecording& p) { DrawPage(p, ground); }, setup, out));
     return out;
 }
 
@@ -216,12 +219,13 @@ TEST_P(PieceCases, JoinedFilesShowWhatOnePieceShows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PieceWriter, PieceCases,
-    ::testing::Values(PieceCase{"cut_between_runs", 4, 300, uint64_t(1) << 40, false},
-                      PieceCase{"runs_cut_too", 4, 300, 2000, true},
-                      PieceCase{"many_small_pieces_on_many_threads", 16, 40, 400, true}),
-    [](const ::testing::TestParamInfo<PieceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PieceWriter, PieceCases,
+                         ::testing::Values(PieceCase{"cut_between_runs", 4, 300, uint64_t(1) << 40, false},
+                                           PieceCase{"runs_cut_too", 4, 300, 2000, true},
+                                           PieceCase{"many_small_pieces_on_many_threads", 16, 40, 400, true}),
+                         [](const ::testing::TestParamInfo<PieceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct PlotCase {
     const char* name;
@@ -253,14 +257,16 @@ TEST_P(PlotPieceCases, PaintsThePixelsOfOnePaint)
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Svg).WriteSvg(svg, error)) << error.toStdString();
+        ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Svg).WriteSvg(svg, error))
+            << error.toStdString();
     }
     QSvgRenderer probe(one);
     const QSize size = probe.viewBox().size();
     ASSERT_FALSE(size.isEmpty());
     QByteArray cut;
     const auto none = [](QSvgGenerator&) {};
-    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Svg).WriteSvg(cut, none, error, 4)) << error.toStdString();
+    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Svg).WriteSvg(cut, none, error, 4))
+        << error.toStdString();
     QByteArray cutOnOne;
     ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Svg).WriteSvg(cutOnOne, none, error, 1));
     EXPECT_EQ(cut, cutOnOne);
@@ -281,23 +287,24 @@ TEST_P(PlotPieceCases, PaintsThePixelsOfOnePaint)
     QStringList remarks;
     const auto nothing = [](QPdfWriter&) {};
     const auto stamp = [](QByteArray& pdf) { RenderJob::StampPdfCreationDate(pdf, 0); };
-    ASSERT_TRUE(
-        PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdf, 600, nothing, remarks, error, 4, stamp))
+    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Pdf)
+                    .WritePdf(cutPdf, 600, nothing, remarks, error, 4, stamp))
         << error.toStdString();
     QByteArray cutPdfOnOne;
-    ASSERT_TRUE(
-        PagedOutput(*view, settings, OutputKind::Pdf).WritePdf(cutPdfOnOne, 600, nothing, remarks, error, 1, stamp));
+    ASSERT_TRUE(PagedOutput(*view, settings, OutputKind::Pdf)
+                    .WritePdf(cutPdfOnOne, 600, nothing, remarks, error, 1, stamp));
     EXPECT_EQ(cutPdf, cutPdfOnOne);
     const QImage pdfOne = RenderPdf(onePdf, 96);
     if (pdfOne.isNull()) GTEST_SKIP() << "no pdftoppm to look at the PDF";
     EXPECT_EQ(Differing(RenderPdf(cutPdf, 96), pdfOne, name + "-pdf"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VectorPieces, PlotPieceCases,
-    ::testing::Values(PlotCase{"auto_whole_log", nullptr, 3000},
-                      // its pattern fills keep the SVG in one piece
-                      PlotCase{"lithology_template", "lithology.template.xml", 1500}),
-    [](const ::testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(VectorPieces, PlotPieceCases,
+                         ::testing::Values(PlotCase{"auto_whole_log", nullptr, 3000},
+                                           // its pattern fills keep the SVG in one piece
+                                           PlotCase{"lithology_template", "lithology.template.xml", 1500}),
+                         [](const ::testing::TestParamInfo<PlotCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -2,18 +2,18 @@
 // the picture. Drawn both ways through the QPainter backend, the plot must
 // look the same: the bundled well tiled to 40,000 rows, about 50 of them to
 // a device row, in the auto layout.
-#include "plot/AutoLayout.h"
 #include "host/draw/CBrushEx.h"
 #include "host/draw/CColorMap.h"
 #include "host/draw/CLine.h"
 #include "host/draw/CPenEx.h"
 #include "host/draw/CWBrush.h"
 #include "host/welllog/CWellLog.h"
+#include "plot/AutoLayout.h"
 #include "plot/CurveRuns.h"
-#include "plot/LogFill.h"
 #include "plot/CxLogCurve.h"
 #include "plot/CxLogDrawMgr.h"
 #include "plot/CxLogTrack.h"
+#include "plot/LogFill.h"
 #include "view/QtPainterBackend.h"
 
 #include "platform/CDC.h"
@@ -115,7 +115,7 @@ void DrawEveryPoint(CxLogDrawMgr& mgr)
 
 struct Mapping {
     const char* name;
-    int window; ///< logical units to...
+    int window;   ///< logical units to...
     int viewport; ///< ...device pixels
 };
 
@@ -228,7 +228,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(LoadTiled(log, kRows)) << "cannot read the example well under " << SourceDir().toStdString();
+        ASSERT_TRUE(LoadTiled(log, kRows))
+            << "cannot read the example well under " << SourceDir().toStdString();
         mgr.Attach(&log);
         mgr.UpdatePlotDepth();
         // kRows / 50 device rows for the whole log; the layout picks its grids for that
@@ -351,7 +352,8 @@ TEST(FillImage, LinesLeftOutOnAPixelRowChangeNoPixel)
             map.SetMMX(0, 1);
             const CRect band(0, 0, 200, y);
             auto draw = [&](bool reference) {
-                QImage image(210 * m.viewport / m.window, (y + 10) * m.viewport / m.window, QImage::Format_RGB32);
+                QImage image(210 * m.viewport / m.window, (y + 10) * m.viewport / m.window,
+                             QImage::Format_RGB32);
                 image.fill(Qt::white);
                 QPainter painter(&image);
                 CDC dc(std::make_shared<QtPainterBackend>(&painter, false, 96, 96));
@@ -363,7 +365,8 @@ TEST(FillImage, LinesLeftOutOnAPixelRowChangeNoPixel)
                 if (reference) {
                     // the line with more points drives; on a tie the partner
                     const bool line1Drives = line1.size() > line2.size();
-                    EveryBand(dc, line1Drives ? line1 : line2, line1Drives ? line2 : line1, map, band.Width());
+                    EveryBand(dc, line1Drives ? line1 : line2, line1Drives ? line2 : line1, map,
+                              band.Width());
                 } else {
                     CWBrush brush;
                     Fill2Curves(&dc, &brush, line1.data(), static_cast<int>(line1.size()), line2.data(),
@@ -377,7 +380,9 @@ TEST(FillImage, LinesLeftOutOnAPixelRowChangeNoPixel)
             QImage diff;
             const int differing = Differences(actual, expected, diff);
             EXPECT_EQ(differing, 0);
-            if (differing) SaveImages(std::string("fill-") + m.name + (edge ? "-edge" : "-curve"), actual, expected, diff);
+            if (differing)
+                SaveImages(std::string("fill-") + m.name + (edge ? "-edge" : "-curve"), actual, expected,
+                           diff);
         }
     }
 }
@@ -441,7 +446,8 @@ TEST(FillImage, AFilledRunHasNoWhiteRowAtAnySpacingOrZoom)
             if (!white.empty()) {
                 QImage diff;
                 Differences(image, image, diff);
-                SaveImages(std::string("seam-") + m.name + (pattern ? "-pattern" : "-colour"), image, image, diff);
+                SaveImages(std::string("seam-") + m.name + (pattern ? "-pattern" : "-colour"), image, image,
+                           diff);
             }
         }
     }
@@ -450,6 +456,8 @@ TEST(FillImage, AFilledRunHasNoWhiteRowAtAnySpacingOrZoom)
 INSTANTIATE_TEST_SUITE_P(Curve, CurveImage,
                          ::testing::Values(Mapping{"one_to_one", 1, 1}, Mapping{"half", 2, 1},
                                            Mapping{"double", 1, 2}),
-                         [](const ::testing::TestParamInfo<Mapping>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Mapping>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

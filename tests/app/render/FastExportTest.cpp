@@ -56,8 +56,8 @@ QImage Diff(const QImage& a, const QImage& b)
     a.save(base + QStringLiteral("-actual.png"));
     e.save(base + QStringLiteral("-expected.png"));
     Diff(a, e).save(base + QStringLiteral("-diff.png"));
-    return ::testing::AssertionFailure() << differing << " pixels differ; see " << base.toStdString()
-                                         << "-{actual,expected,diff}.png";
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ; see " << base.toStdString() << "-{actual,expected,diff}.png";
 }
 
 /// An image with something in every pixel for the filter to work on:

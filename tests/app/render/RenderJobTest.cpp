@@ -89,7 +89,7 @@ TEST(RenderJobPrint, ALongPlotRunsOnOverPagesAndAWideOneIsNarrowedToThePage)
     ASSERT_TRUE(dir.isValid());
     struct Case {
         const char* name;
-        CSize total;  ///< 96-dpi pixels
+        CSize total; ///< 96-dpi pixels
         int pages;
     };
     // A4 with 10 mm margins leaves 190 x 277 mm, 718 x 1047 pixels at 96 dpi

@@ -110,7 +110,8 @@ TEST_F(WriteAtomically, AFailedWriteNamesTheFileNotTheOneBesideIt)
 TEST_F(WriteAtomically, APipeOrADeviceIsWrittenInPlace)
 {
     QString error;
-    ASSERT_TRUE(RenderJob::WriteAtomically(QStringLiteral("/dev/null"), "content", error)) << error.toStdString();
+    ASSERT_TRUE(RenderJob::WriteAtomically(QStringLiteral("/dev/null"), "content", error))
+        << error.toStdString();
     struct stat st {};
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -142,7 +143,8 @@ TEST_F(WriteAtomically, ALinkIsFollowedAndADanglingOneRefused)
     const QString dangling = dir.filePath(QStringLiteral("dangling.png"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/x.png")), dangling));
     EXPECT_FALSE(RenderJob::WriteAtomically(dangling, "new", error));
-    EXPECT_EQ(error, dangling + QStringLiteral(": cannot write: it is a symbolic link to a file that does not exist"));
+    EXPECT_EQ(error, dangling + QStringLiteral(
+                                    ": cannot write: it is a symbolic link to a file that does not exist"));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_EQ(AllEntries(dir.path()).size(), 3);
 }

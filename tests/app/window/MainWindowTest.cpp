@@ -180,7 +180,8 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     // gives it room (and its grids with it); the advice on the template
     // comes once the plot is made, after the others
     ASSERT_GE(window.Notes().remarks.size(), 2);
-    EXPECT_TRUE(window.Notes().remarks.back().startsWith(options.templatePath + QStringLiteral(": names none")));
+    EXPECT_TRUE(
+        window.Notes().remarks.back().startsWith(options.templatePath + QStringLiteral(": names none")));
     const auto shortForm = [](const QStringList& remarks) {
         return MainWindow::ShortForm(remarks.front()) + QStringLiteral(" (%1 more)").arg(remarks.size() - 1);
     };
@@ -225,7 +226,8 @@ TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
                    {dir.filePath(QStringLiteral("absent/plot.png")), "does not exist"}};
     for (const Refused& r : refused) {
         EXPECT_FALSE(window.ExportTo(r.path, error)) << r.path.toStdString();
-        EXPECT_TRUE(error.startsWith(r.path) && error.contains(QLatin1String(r.cause))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(r.path) && error.contains(QLatin1String(r.cause)))
+            << error.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plot.bmp"))));
 }

@@ -3,9 +3,9 @@
 #include "host/archive/CArchive.h"
 #include "host/archive/CMemFile.h"
 #include "host/archive/CVDArchive.h"
-#include "host/tree/CVDFile.h"
 #include "host/archive/CXmlArchive.h"
 #include "host/archive/NodeArchive.h"
+#include "host/tree/CVDFile.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +308,8 @@ TEST(NodeArchive, AHugeUnknownClassIsQuotedAsAShortPrefix)
     } catch (const CArchiveException& e) {
         const std::string what = e.what();
         EXPECT_LT(what.size(), 400u) << what.substr(0, 400);
-        EXPECT_NE(what.find("unknown class \"" + std::string(40, 'Q') + "\u2026\""), std::string::npos) << what;
+        EXPECT_NE(what.find("unknown class \"" + std::string(40, 'Q') + "\u2026\""), std::string::npos)
+            << what;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "examples/WellGenerator.h"
 
 #include "host/welllog/CWellLog.h"
-#include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasReader.h"
 
 #include <gtest/gtest.h>
 

@@ -25,11 +25,18 @@ TEST(CurveScaleRounding, SignificantDigitsTowardAndAwayFromZero)
         float ceil;
     };
     const Case cases[] = {
-        {137.2f, 1, 100.0f, 200.0f}, {137.2f, 2, 130.0f, 140.0f}, {137.2f, 3, 137.0f, 138.0f},
-        {-19.0f, 1, -10.0f, -20.0f}, {0.0f, 2, 0.0f, 0.0f},       {27.75f, 1, 20.0f, 30.0f},
-        {-0.15f, 1, -0.1f, -0.2f},   {2.95f, 2, 2.9f, 3.0f},      {0.0123f, 2, 0.012f, 0.013f},
+        {137.2f, 1, 100.0f, 200.0f},
+        {137.2f, 2, 130.0f, 140.0f},
+        {137.2f, 3, 137.0f, 138.0f},
+        {-19.0f, 1, -10.0f, -20.0f},
+        {0.0f, 2, 0.0f, 0.0f},
+        {27.75f, 1, 20.0f, 30.0f},
+        {-0.15f, 1, -0.1f, -0.2f},
+        {2.95f, 2, 2.9f, 3.0f},
+        {0.0123f, 2, 0.012f, 0.013f},
         // digits that end at the cut: single precision lands one unit low
-        {0.05f, 1, 0.04f, 0.05f},    {2000.0f, 1, 1000.0f, 2000.0f},
+        {0.05f, 1, 0.04f, 0.05f},
+        {2000.0f, 1, 1000.0f, 2000.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " with " << c.digits);

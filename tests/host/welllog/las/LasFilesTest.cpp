@@ -2,8 +2,8 @@
 
 #include "tests/SharedData.h"
 
-#include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasReader.h"
 
 #include <gtest/gtest.h>
 

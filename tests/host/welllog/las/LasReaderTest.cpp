@@ -459,8 +459,9 @@ TEST(LasReader, AFileLargerThanAllowedIsRefusedWithItsSize)
     unlink(name);
     ASSERT_TRUE(written);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.error.Format(), std::string(name) + ": the file is too large to read: " +
-                                          std::to_string(text.size()) + " bytes (0.0 GB), more than 100 bytes (0.0 GB)");
+    EXPECT_EQ(refused.error.Format(), std::string(name) +
+                                          ": the file is too large to read: " + std::to_string(text.size()) +
+                                          " bytes (0.0 GB), more than 100 bytes (0.0 GB)");
     EXPECT_TRUE(read.ok) << Messages(read);
 }
 

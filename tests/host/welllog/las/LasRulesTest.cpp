@@ -1,7 +1,7 @@
 // The reading rules that the public files do not reach, on logs built here.
 
-#include "host/welllog/las/LasReader.h"
 #include "host/welllog/LogNull.h"
+#include "host/welllog/las/LasReader.h"
 
 #include <gtest/gtest.h>
 
