@@ -57,32 +57,9 @@ protected:
         CCmdUI state(id);
         return view.QueryCommand(id, state) && state.m_bEnabled;
     }
-    struct Seen {
-        std::vector<std::string> texts;
-        std::vector<bool> enabled;
-    };
     /// Opens the context menu by a right click, notes what it shows and
     /// picks the item of command pick (none for 0).
-    Seen RightClick(QPoint at, UINT pick)
-    {
-        Seen seen;
-        QTimer::singleShot(50, &view, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction* chosen = nullptr;
-            for (QAction* a : menu->actions()) {
-                seen.texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-                seen.enabled.push_back(a->isSeparator() || a->isEnabled());
-                if (!a->isSeparator() && a->data().toUInt() == pick) chosen = a;
-            }
-            if (chosen)
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-            else
-                menu->close();
-        });
-        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
-        return seen;
-    }
+    MenuSeen RightClick(QPoint at, UINT pick) { return RightClickMenu(view, at, pick); }
     CWellLog log;
 };
 
@@ -131,7 +108,7 @@ TEST_F(CurveSetTest, TheMenuOffersWhatASetSupportsAndEachEditIsOneUndoStep)
 {
     const std::vector<std::string> texts = {"属性...", "删除绘图...", "-", "保存缺省模板...",
                                             "保存工程缺省模板..."};
-    const Seen none = RightClick({600, 500}, 0);
+    const MenuSeen none = RightClick({600, 500}, 0);
     EXPECT_EQ(none.texts, texts);
     EXPECT_EQ(none.enabled, (std::vector<bool>{false, false, true, true, true}));
     for (UINT trackOnly : {ID_TVN_NEW_TRACK, ID_TVN_NEW_CURVE, ID_TVN_NEW_DEPTH})
@@ -140,7 +117,7 @@ TEST_F(CurveSetTest, TheMenuOffersWhatASetSupportsAndEachEditIsOneUndoStep)
     // the member's properties, from the menu
     Press({170, 75});
     FakeEditor editor;
-    const Seen selected = RightClick({170, 300}, ID_TVN_PROPERTIES);
+    const MenuSeen selected = RightClick({170, 300}, ID_TVN_PROPERTIES);
     EXPECT_EQ(selected.enabled, std::vector<bool>(5, true));
     EXPECT_EQ(editor.curves, 1);
     EXPECT_FLOAT_EQ(Member(1)->m_fRight, 250);

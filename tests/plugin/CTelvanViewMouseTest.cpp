@@ -198,32 +198,9 @@ TEST_F(MouseTest, TheOutlineFollowsThePointerOnTheScreenAndGoesWithTheRepaint)
 TEST_F(MouseTest, ARightClickShowsTheMenuWithItsStatesAndSendsTheChoice)
 {
     BuildPlot();
-    struct Seen {
-        std::vector<std::string> texts;
-        std::vector<bool> enabled;
-    };
-    // opens the menu, notes what it shows and picks the item of command pick
-    const auto rightClick = [&](QPoint at, UINT pick) {
-        Seen seen;
-        QTimer::singleShot(50, &view, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            QAction* chosen = nullptr;
-            for (QAction* a : menu->actions()) {
-                seen.texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-                seen.enabled.push_back(a->isSeparator() || a->isEnabled());
-                if (!a->isSeparator() && a->data().toUInt() == pick) chosen = a;
-            }
-            if (chosen)
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-            else
-                menu->close();
-        });
-        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
-        return seen;
-    };
+    const auto rightClick = [&](QPoint at, UINT pick) { return RightClickMenu(view, at, pick); };
 
-    const Seen none = rightClick({500, 300}, 0);
+    const MenuSeen none = rightClick({500, 300}, 0);
     const std::vector<std::string> texts = {
         "增加道绘图...",   "增加曲线绘图...",    "增加深度绘图...", "-", "删除绘图...", "-",
         "保存缺省模板...", "保存工程缺省模板..."};
@@ -231,7 +208,7 @@ TEST_F(MouseTest, ARightClickShowsTheMenuWithItsStatesAndSendsTheChoice)
     EXPECT_EQ(none.enabled, (std::vector<bool>{true, false, false, true, false, true, true, true}));
 
     Press({85, 30});
-    const Seen selected = rightClick({85, 200}, ID_TVN_DELETE_TRACK);
+    const MenuSeen selected = rightClick({85, 200}, ID_TVN_DELETE_TRACK);
     EXPECT_EQ(selected.enabled, std::vector<bool>(8, true));
     EXPECT_EQ(view.m_drawMgr.GetTrackCount(), 1) << "the chosen item reaches the view as a command";
 }

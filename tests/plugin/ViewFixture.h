@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,36 @@
 
 /// Answers every properties request OK (changing a setting, as a user who
 /// confirms a dialog would) or Cancel, while it is installed.
+/// What a context menu showed: each item's text ("-" for a separator) and
+/// whether it was enabled.
+struct MenuSeen {
+    std::vector<std::string> texts;
+    std::vector<bool> enabled;
+};
+
+/// Opens the view's context menu by a right click at `at`, notes what it
+/// shows and picks the item of command `pick` (none for 0).
+inline MenuSeen RightClickMenu(CVornView& view, QPoint at, UINT pick)
+{
+    MenuSeen seen;
+    QTimer::singleShot(50, &view, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            seen.texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+            seen.enabled.push_back(a->isSeparator() || a->isEnabled());
+            if (!a->isSeparator() && a->data().toUInt() == pick) chosen = a;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
+    return seen;
+}
+
 class FakeEditor : public IPropertyEditor {
 public:
     explicit FakeEditor(bool ok = true) : answer(ok), m_previous(SetPropertyEditor(this)) {}

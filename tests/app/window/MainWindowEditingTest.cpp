@@ -1,7 +1,7 @@
 // The window's editing: the Edit menu and its states and keys, the title's
 // modified mark, undo through the menu, saving the plot, applying a
 // template, the status line, the readout panel and the question on closing.
-#include "tests/app/TestSupport.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include "app/open/ViewOpener.h"
 #include "app/window/MainWindow.h"
@@ -28,17 +28,8 @@
 
 namespace {
 
-class WindowEditing : public ::testing::Test {
+class WindowEditing : public WindowOfAWell {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
-        ASSERT_TRUE(dir.isValid());
-        heron = dir.filePath(QStringLiteral("heron.las"));
-        ASSERT_TRUE(WriteFile(heron, SmallLas("HERON-2")));
-    }
-
     void Open()
     {
         QString error;
@@ -74,10 +65,6 @@ protected:
             }
         });
     }
-
-    QTemporaryDir dir;
-    QString heron;
-    MainWindow window{LoadedPlotFiles()};
 };
 
 TEST_F(WindowEditing, TheEditMenuFollowsTheViewsStateRules)

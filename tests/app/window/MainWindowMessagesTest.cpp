@@ -1,7 +1,7 @@
 // The window's messages: kept in full in a panel, in the window's own
 // terms, with the status bar's short form opening the panel; and what the
 // reader tolerated or could not read said in the window.
-#include "tests/app/TestSupport.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
@@ -23,17 +23,8 @@
 
 namespace {
 
-class MainWindowMessagesTest : public ::testing::Test {
+class MainWindowMessagesTest : public WindowOfAWell {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
-        ASSERT_TRUE(dir.isValid());
-        heron = dir.filePath(QStringLiteral("heron.las"));
-        ASSERT_TRUE(WriteFile(heron, SmallLas("HERON-2")));
-    }
-
     QDockWidget* Panel() { return window.findChild<QDockWidget*>(QStringLiteral("messages")); }
     QString PanelText()
     {
@@ -57,10 +48,6 @@ protected:
             << error.toStdString();
         return notes.remarks;
     }
-
-    QTemporaryDir dir;
-    QString heron;
-    MainWindow window{LoadedPlotFiles()};
 };
 
 struct WordingCase {

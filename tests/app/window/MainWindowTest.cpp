@@ -1,4 +1,4 @@
-#include "tests/app/TestSupport.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
@@ -25,16 +25,13 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowOfAWell {
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
-        ASSERT_TRUE(dir.isValid());
-        heron = dir.filePath(QStringLiteral("heron.las"));
+        WindowOfAWell::SetUp();
+        if (HasFatalFailure()) return;
         kite = dir.filePath(QStringLiteral("kite.las"));
-        ASSERT_TRUE(WriteFile(heron, SmallLas("HERON-2")));
         ASSERT_TRUE(WriteFile(kite, SmallLas("KITE-7")));
     }
 
@@ -42,10 +39,7 @@ protected:
     // the state the menu shows when opened
     bool EnabledOnShow(const char* text) { return ::EnabledOnShow(window, text); }
 
-    QTemporaryDir dir;
-    QString heron;
     QString kite;
-    MainWindow window{LoadedPlotFiles()};
 };
 
 TEST_F(MainWindowTest, WithoutAViewTheZoomItemsAreDisabled)
