@@ -88,8 +88,9 @@ CxLogDrawMgr::HeaderPress CxLogDrawMgr::DragTrack(CDC* pDC, CPoint pt)
     const auto markAt = [&](CPoint p) -> CRect {
         const int index = TrackDropIndex(track, p.x);
         if (index == from || others.empty()) return {};
-        const int x = index < static_cast<int>(others.size()) ? others[static_cast<size_t>(index)]->m_rcHead.left
-                                                               : others.back()->m_rcHead.right;
+        const int x = index < static_cast<int>(others.size())
+                          ? others[static_cast<size_t>(index)]->m_rcHead.left
+                          : others.back()->m_rcHead.right;
         return {x - 2, plot.top, x + 2, plot.bottom};
     };
     CPoint drop;
@@ -123,7 +124,8 @@ CxLogDrawMgr::HeaderPress CxLogDrawMgr::DragCurve(CDC* pDC, CPoint pt)
     CPoint drop;
     const HeaderDragEnd end = DragHeader(pDC, pt, markAt, drop);
     if (end == HeaderDragEnd::Click) return HeaderPress::Click;
-    if (end == HeaderDragEnd::Dropped && MoveCurve(curve, target(drop))) m_lastPressDrag = PressDrag::MoveCurve;
+    if (end == HeaderDragEnd::Dropped && MoveCurve(curve, target(drop)))
+        m_lastPressDrag = PressDrag::MoveCurve;
     return HeaderPress::Handled;
 }
 

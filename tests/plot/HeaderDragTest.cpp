@@ -69,14 +69,10 @@ TEST_F(HeaderDrag, MovingATrackReordersTheRowAndLaysItOutAgain)
         std::vector<int> lefts;
     };
     const Case cases[] = {
-        {0, 1, true, "RHOB GR DEPTH", {10, 110, 260}},
-        {0, 2, true, "RHOB DEPTH GR", {10, 110, 210}},
-        {0, 9, true, "RHOB DEPTH GR", {10, 110, 210}},
-        {2, 0, true, "DEPTH GR RHOB", {10, 110, 260}},
-        {1, 2, true, "GR DEPTH RHOB", {10, 160, 260}},
-        {2, 1, true, "GR DEPTH RHOB", {10, 160, 260}},
-        {1, 1, false, "GR RHOB DEPTH", {10, 160, 260}},
-        {2, -3, true, "DEPTH GR RHOB", {10, 110, 260}},
+        {0, 1, true, "RHOB GR DEPTH", {10, 110, 260}},  {0, 2, true, "RHOB DEPTH GR", {10, 110, 210}},
+        {0, 9, true, "RHOB DEPTH GR", {10, 110, 210}},  {2, 0, true, "DEPTH GR RHOB", {10, 110, 260}},
+        {1, 2, true, "GR DEPTH RHOB", {10, 160, 260}},  {2, 1, true, "GR DEPTH RHOB", {10, 160, 260}},
+        {1, 1, false, "GR RHOB DEPTH", {10, 160, 260}}, {2, -3, true, "DEPTH GR RHOB", {10, 110, 260}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -133,12 +129,9 @@ TEST_F(HeaderDrag, ACurveGoesOnlyIntoAnotherTrackThatIsNoDepthTrack)
     CxLogDrawMgr other;
     CxLogTrack* foreign = other.NewTrack(nullptr);
     const Case cases[] = {
-        {"into its own track", gr, a},
-        {"into the depth track", gr, d},
-        {"the depth scale itself", depth, a},
-        {"into another plot's track", gr, foreign},
-        {"into no track", gr, nullptr},
-        {"no curve", nullptr, b},
+        {"into its own track", gr, a},        {"into the depth track", gr, d},
+        {"the depth scale itself", depth, a}, {"into another plot's track", gr, foreign},
+        {"into no track", gr, nullptr},       {"no curve", nullptr, b},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,7 +171,8 @@ TEST_F(HeaderDrag, AFillWhosePartnerIsLeftBehindIsSwitchedOffOnEitherSide)
         nphi->m_strFillCurve = c.nphiPartner;
         ASSERT_TRUE(mgr.MoveCurve(rhob, a));
         EXPECT_EQ(rhob->m_bFill, c.movedKeeps);
-        EXPECT_EQ(rhob->m_strFillCurve, c.movedKeeps ? c.movedPartner : "") << "no name of a curve not beside it";
+        EXPECT_EQ(rhob->m_strFillCurve, c.movedKeeps ? c.movedPartner : "")
+            << "no name of a curve not beside it";
         EXPECT_EQ(nphi->m_bFill, c.nphiKeeps && *c.nphiPartner);
         EXPECT_EQ(nphi->m_strFillCurve, c.nphiKeeps ? c.nphiPartner : "");
     }
@@ -213,7 +207,8 @@ TEST_F(HeaderDrag, DraggingTheSelectedTrackPastACentreMovesItThereWithAMark)
     EXPECT_EQ(mgr.LastPressDrag(), CxLogDrawMgr::PressDrag::MoveTrack);
     EXPECT_TRUE(mgr.IsUpdateViewSize());
     // each mark is drawn once to show it and once to wipe it
-    EXPECT_EQ(MarksX(), (std::vector<std::string>{"258..262", "258..262", "358..362", "358..362"})) << Listing();
+    EXPECT_EQ(MarksX(), (std::vector<std::string>{"258..262", "258..262", "358..362", "358..362"}))
+        << Listing();
     for (const DCRecord& r : Drawn()) {
         EXPECT_EQ(r.attrs.rop2, R2_XORPEN);
         EXPECT_EQ(r.rect.top, 30) << "from the header's top";
@@ -250,7 +245,8 @@ TEST_F(HeaderDrag, APressThatNeverGoesFarIsTheClickItWas)
     };
     const Case cases[] = {
         {"released in place", {{WM_LBUTTONUP, 0, MAKELPARAM_XY(85, 50)}}},
-        {"released 4 away", {{WM_MOUSEMOVE, 0, MAKELPARAM_XY(89, 54)}, {WM_LBUTTONUP, 0, MAKELPARAM_XY(89, 54)}}},
+        {"released 4 away",
+         {{WM_MOUSEMOVE, 0, MAKELPARAM_XY(89, 54)}, {WM_LBUTTONUP, 0, MAKELPARAM_XY(89, 54)}}},
         {"Escape before moving", {{WM_KEYDOWN, VK_ESCAPE, 0}}},
         {"no more messages", {}},
     };
@@ -288,10 +284,10 @@ TEST_F(HeaderDrag, OnlyTheInsideOfTheHeaderCarriesTheTrack)
 TEST_F(HeaderDrag, DraggingTheSelectedCurveIntoAnotherTrackMovesIt)
 {
     mgr.Select(gr);
-    wnd.Move(120, 50);   // its own track: no mark
-    wnd.Move(200, 400);  // B's client area: B's header outlined
-    wnd.Move(300, 400);  // the depth track: no mark
-    wnd.Move(200, 60);   // B's header
+    wnd.Move(120, 50);  // its own track: no mark
+    wnd.Move(200, 400); // B's client area: B's header outlined
+    wnd.Move(300, 400); // the depth track: no mark
+    wnd.Move(200, 60);  // B's header
     wnd.Release(200, 60);
     EXPECT_TRUE(mgr.OnLDown(&dc, CPoint(85, 50)));
     EXPECT_EQ(gr->GetParent(), b);

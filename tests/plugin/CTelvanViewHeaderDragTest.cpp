@@ -87,8 +87,8 @@ TEST_F(HeaderDragView, EscapeOrTheRightButtonTakeAHeaderDragBackAndRecordNothing
         if (c.escape)
             PostKey(Qt::Key_Escape);
         else
-            QApplication::postEvent(view.viewport(), Mouse(QEvent::MouseButtonPress, {250, 50}, Qt::RightButton,
-                                                           Qt::RightButton));
+            QApplication::postEvent(view.viewport(), Mouse(QEvent::MouseButtonPress, {250, 50},
+                                                           Qt::RightButton, Qt::RightButton));
         PressForDrag({85, 50});
         EXPECT_EQ(Order(), "GR RHOB");
         EXPECT_EQ(CurvesOf(1), "RHOB");
@@ -134,7 +134,8 @@ TEST_F(HeaderDragView, AClickInTheEmptyPartOfAHeaderSelectsItsTrack)
     BuildPlot();
     // a second stripe in the first track makes the band 60 high: the second
     // track's header is empty from 30 to 50, above its one stripe
-    auto* extra = dynamic_cast<CxLogCurve*>(Track(0)->CreateFileA("SP", nullptr, CxLogCurve::classCxLogCurve));
+    auto* extra =
+        dynamic_cast<CxLogCurve*>(Track(0)->CreateFileA("SP", nullptr, CxLogCurve::classCxLogCurve));
     ASSERT_NE(extra, nullptr);
     extra->SetHeadHeight(20);
     view.m_drawMgr.UpdateMgr();

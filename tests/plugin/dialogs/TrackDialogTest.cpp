@@ -5,8 +5,8 @@
 
 #include "plugin/dialogs/CxDLogTrack.h"
 #include "plugin/dialogs/DialogIds.h"
-#include "plugin/dialogs/DialogTemplate.h"
 #include "plugin/dialogs/DialogPropertyEditor.h"
+#include "plugin/dialogs/DialogTemplate.h"
 #include "plugin/dialogs/NumberFields.h"
 
 #include "host/welllog/CWellLog.h"
@@ -350,8 +350,8 @@ TEST_F(TrackDialogTest, AWidthThatIsNoNumberOrTooNarrowKeepsTheDialogOpen)
 
 TEST(TrackDialogWidth, TheFieldIsNamedByItsCaptionInBothForms)
 {
-    for (const auto& [language, name] : {std::pair{DialogLanguage::English, "Track Width"},
-                                         std::pair{DialogLanguage::Chinese, "道宽"}}) {
+    for (const auto& [language, name] :
+         {std::pair{DialogLanguage::English, "Track Width"}, std::pair{DialogLanguage::Chinese, "道宽"}}) {
         const DialogTemplate& t = TrackDialogTemplate(language);
         const ControlTemplate* caption = t.CaptionOf(IDC_TRACKWIDTH);
         ASSERT_NE(caption, nullptr);
