@@ -109,6 +109,36 @@ public:
     CxLogTrack* GetTrack(int i) const;
     void UpdateMgr();
 
+    // Moving tracks and curves, as the header drags do.
+    /// Moves track to place index of the row (0 the leftmost; an index past
+    /// the end puts it last) and lays the plot out; false, with nothing
+    /// changed, when it is not one of these tracks or is there already.
+    bool MoveTrack(CxLogTrack* track, int index);
+    /// Moves curve into track as its last curve, the top of the header
+    /// stack, keeping its properties, and lays the plot out. A fill that
+    /// ran between this curve and one of its old track no longer finds its
+    /// partner and is switched off, on either side; a fill to an edge, a
+    /// baseline or a curve of the same name in the new track stays. False,
+    /// with nothing changed, for a depth track (either as the curve or as
+    /// the track taking it), for a curve that is not in one of these tracks
+    /// and for the track it is in.
+    bool MoveCurve(CxLogCurve* curve, CxLogTrack* track);
+    /// Whether a curve may be moved into the track: any but a depth track
+    /// (one that holds the depth scale), whose numbers a curve would cover.
+    static bool TakesCurves(CxLogTrack& track);
+    /// The track whose column (header band and client area) holds pt; null
+    /// for none.
+    CxLogTrack* TrackAt(CPoint pt) const;
+
+    /// What the last press (OnLDown) did while the button was held.
+    enum class PressDrag {
+        None,      ///< a click, or a drag that changed nothing
+        Resize,    ///< an edge was dragged
+        MoveTrack, ///< a track was carried to another place
+        MoveCurve, ///< a curve was carried into another track
+    };
+    PressDrag LastPressDrag() const { return m_lastPressDrag; }
+
     // Selection and small accessors.
     void Select(CxLogTrack* t)
     {
@@ -178,6 +208,19 @@ protected:
     void DrawSelMarker(CDC* pDC, CPoint pt);
 
 private:
+    /// The header drags of OnLDown: a selected track carried sideways, a
+    /// selected curve carried into another track. Click when the press
+    /// turned out to be a click, which OnLDown then handles as one.
+    enum class HeaderPress { Click, Handled };
+    HeaderPress DragTrack(CDC* pDC, CPoint pt);
+    HeaderPress DragCurve(CDC* pDC, CPoint pt);
+    /// The place among the tracks where a dragged track lands for the
+    /// pointer at x: before the first other track whose centre lies right
+    /// of x.
+    int TrackDropIndex(const CxLogTrack* dragged, int x) const;
+
+    PressDrag m_lastPressDrag = PressDrag::None;
+
     /// The union of one rectangle of every track, into r; false, with r as
     /// it was, when there are no tracks.
     bool UnionOfTracks(CRect CxLogTrack::*part, CRect& r) const;

@@ -159,7 +159,9 @@ bool CxLogTrack::OnLDown(CDC* pDC, const CPoint& pt)
             return true;
         }
     }
-    return false;
+    // the head's empty part, above the stripes, is the track's own
+    if (m_pMgr) m_pMgr->Select(this);
+    return true;
 }
 
 bool CxLogTrack::OnRDown(CDC* pDC, const CPoint& pt)

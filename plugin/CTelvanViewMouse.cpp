@@ -9,6 +9,7 @@
 #include "plugin/res/ModuleStrings.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +24,20 @@ CString ValueText(const CurveReading& reading)
     text.Format("%s=%g", EscapeControls(reading.name.c_str()).c_str(), reading.value);
     if (!reading.unit.IsEmpty()) text += " " + CString(EscapeControls(reading.unit.c_str()));
     return text;
+}
+
+/// The undo step of a press that dragged; a drag that changed nothing
+/// records no step, so its name is never seen.
+const char* PressDragName(CxLogDrawMgr::PressDrag drag)
+{
+    switch (drag) {
+    case CxLogDrawMgr::PressDrag::MoveTrack:
+        return "Move Track";
+    case CxLogDrawMgr::PressDrag::MoveCurve:
+        return "Move Curve";
+    default:
+        return "Resize";
+    }
 }
 
 } // namespace
@@ -45,10 +60,13 @@ void CTelvanView::OnLButtonDown(UINT flags, CPoint point)
         return;
     }
     bool repaint = false;
-    // a drag of an edge changes the plot; a click only selects, which the
-    // edit path finds leaves the stored form as it was
-    EditPlot("Resize", [&] {
+    // a drag of an edge or a header changes the plot; a click only selects,
+    // which the edit path finds leaves the stored form as it was. The step
+    // is named once the drag has told what it did.
+    char name[16] = "Resize";
+    EditPlot(name, [&] {
         repaint = WithPlot([&](auto& plot) { return plot.OnLDown(dc.get(), pt); });
+        if (!m_pCurveSet) std::snprintf(name, sizeof name, "%s", PressDragName(m_drawMgr.LastPressDrag()));
         return repaint;
     });
     if (!repaint) return;

@@ -52,6 +52,7 @@ CxDLogTrack::CxDLogTrack(QWidget* parent, DialogLanguage language)
     m_numbers->Add(IDC_SCALENUM, NumberFields::Kind::Int);
     for (int id : {IDC_LEFTSCALE, IDC_RIGHTSCALE})
         m_numbers->Add(id, NumberFields::Kind::Float);
+    m_numbers->Add(IDC_TRACKWIDTH, NumberFields::Kind::Int);
 
     for (int id : {IDC_DRAWLINE1, IDC_DRAWLINE2, IDC_DRAWLINE3, IDC_DRAWSCALELINE})
         if (auto* b = m_controls.Get<QAbstractButton>(id))
@@ -120,6 +121,10 @@ bool CxDLogTrack::UpdateData(bool save)
         c.SetCheck(IDC_LINEAR, m_nLogScale == 0);
         c.SetCheck(IDC_LOG10, m_nLogScale == 1);
     }
+    if (save)
+        m_numbers->Read(IDC_TRACKWIDTH, m_nWidth);
+    else
+        c.SetText(IDC_TRACKWIDTH, Q(IntText(m_nWidth)));
     const bool read = !save || m_numbers->Bad().empty();
     m_bInUpdate = false;
     return read;
@@ -188,6 +193,15 @@ void CxDLogTrack::accept()
     // named and in focus, so the user mends it rather than losing it
     if (!UpdateData(true)) {
         m_numbers->FocusFirstBad();
+        return;
+    }
+    // a number, but one that would leave the track's edge out of reach
+    if (!TrackWidthAccepted(m_nWidth)) {
+        m_message->setText(QString::fromStdString(TrackWidthMessage(m_english)));
+        if (auto* edit = m_controls.Get<QLineEdit>(IDC_TRACKWIDTH)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
         return;
     }
     QDialog::accept();

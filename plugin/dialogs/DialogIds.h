@@ -25,6 +25,7 @@ constexpr int IDC_LOG10 = 1017;
 constexpr int IDC_PREVIEW = 1020;
 constexpr int IDC_RIGHTSCALE = 1021;
 constexpr int IDC_SCALENUM = 1022;
+constexpr int IDC_TRACKWIDTH = 1030;
 
 // "Curve Properties" (1008, 1020 and 1021 as above)
 constexpr int IDC_ALIAS = 1000;

@@ -35,6 +35,7 @@ bool DialogPropertyEditor::EditTrack(CxLogTrack& track)
     dlg.m_fLog10LeftScale = track.m_fLog10LeftScale;
     dlg.m_fLog10RightScale = track.m_fLog10RightScale;
     dlg.m_nLogScale = track.m_bDrawLogScale ? 1 : 0;
+    dlg.m_nWidth = track.GetWidth();
     if (CxLogDrawMgr* mgr = track.m_pMgr) {
         dlg.m_fScale = mgr->m_fScale;
         dlg.m_fGrid1 = mgr->m_fGrid1;
@@ -54,6 +55,8 @@ bool DialogPropertyEditor::EditTrack(CxLogTrack& track)
     track.m_nValueScaleNum = LowWord(dlg.m_nValueScaleNum);
     track.m_fLog10LeftScale = dlg.m_fLog10LeftScale;
     track.m_fLog10RightScale = dlg.m_fLog10RightScale;
+    // the layout that follows moves the tracks to the right of it
+    if (dlg.m_nWidth != track.GetWidth()) track.SetWidth(dlg.m_nWidth);
     // the track lays the plot out again and marks it modified
     if (CxLogDrawMgr* mgr = track.m_pMgr) {
         mgr->m_fScale = dlg.m_fScale;

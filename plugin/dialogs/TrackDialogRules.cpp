@@ -2,6 +2,7 @@
 
 #include "host/draw/CPenEx.h"
 #include "host/welllog/DepthRatio.h"
+#include "plot/ManagerCommon.h"
 
 #include <cmath>
 
@@ -114,4 +115,16 @@ std::string PaperRatioNote(float scale, const std::string& indexUnit, bool engli
     const double n = RatioForStoredScale(scale, RatioUnitOf(indexUnit));
     const std::string ratio = RatioText(std::round(n * 100) / 100);
     return english ? "prints at " + ratio : "纸上 " + ratio;
+}
+
+bool TrackWidthAccepted(int width)
+{
+    return width >= plotmgr::kMinTrackWidth;
+}
+
+std::string TrackWidthMessage(bool english)
+{
+    const std::string least = std::to_string(plotmgr::kMinTrackWidth);
+    return english ? "\"Track Width\": please enter a width of at least " + least + "."
+                   : "“道宽”：请输入不小于 " + least + " 的宽度。";
 }

@@ -22,6 +22,9 @@ struct TrackDialogValues {
     float m_fLog10LeftScale = 0;
     float m_fLog10RightScale = 0;
     int m_nLogScale = -1; ///< 0 linear, 1 logarithmic
+    /// The track's width in the plot's units, a pixel at zoom 100 (1/96 in);
+    /// a new track's until the track's own is copied in.
+    int m_nWidth = 150;
 };
 
 /// Which controls the scale choice enables: the tick switch and count for a
@@ -43,6 +46,12 @@ bool TrackPreviewDrawn(const TrackDialogValues& v);
 /// divisions in black, the checked depth intervals in green from depth 1000
 /// at the top, and a green edge on either side.
 void DrawTrackPreview(CDC* pDC, const CRect& client, const TrackDialogValues& v);
+
+/// Whether a track may be given the width: no narrower than a resize of
+/// its edge leaves it, so that the edge can still be grabbed.
+bool TrackWidthAccepted(int width);
+/// The message of a width that is not accepted, naming the field.
+std::string TrackWidthMessage(bool english);
 
 /// What the depth scale field's stored figure is on paper, shown beside
 /// the field: "prints at 1:755.91" for 200 in metres ("纸上 1:755.91"),

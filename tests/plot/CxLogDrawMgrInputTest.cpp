@@ -283,9 +283,12 @@ TEST_F(Clicks, ACurveStripeSelectsTheCurveAndTheTopBandTheTrack)
 TEST_F(Clicks, TheSelectedCurveKeepsAPressInsideItsHeader)
 {
     mgr.Select(curve);
+    // the press might begin a drag of the header; released in place it is a click
+    wnd.Release(85, 50);
     EXPECT_TRUE(mgr.OnLDown(&dc, CPoint(85, 50)));
     EXPECT_EQ(mgr.GetSelCurve(), curve);
-    EXPECT_EQ(wnd.reads, 0);
+    EXPECT_EQ(curve->GetParent(), a);
+    EXPECT_EQ(wnd.reads, 1);
 }
 
 TEST_F(Clicks, DraggingTheBottomEdgeOfACurveHeaderChangesItsHeight)

@@ -148,7 +148,8 @@ TEST_F(TrackClicks, LeftPressBandsSelectTheTrackOrACurve)
         {0, {85, 69}, true, "curve"},  {0, {85, 70}, false, ""}, // between head and client
         {0, {85, 300}, false, ""},                               // the client selects nothing
         {1, {200, 65}, true, "track"}, // a head without curves selects the track anywhere
-        {2, {300, 45}, false, ""},     // a head with curves but no stripe here
+        {2, {300, 45}, true, "track"}, // the empty part above the stripes is the track's
+        {2, {300, 36}, true, "track"}, // just below the top band too
         {2, {300, 65}, true, "curve"},
     };
     CxLogTrack* tracks[3] = {a, b, c};

@@ -74,6 +74,34 @@ TEST_F(DoubleClickTest, TheBandAboveASelectedTracksHeaderOpensTheGridDialog)
     EXPECT_FALSE(view.m_drawMgr.IsUpdateViewSize()) << "the view took the new size";
 }
 
+TEST_F(DoubleClickTest, TheGridDialogsWidthAndScaleAreOneStepThatUndoTakesBack)
+{
+    CxLogTrack* next = view.m_drawMgr.NewTrack(nullptr);
+    next->SetWidth(100);
+    view.m_drawMgr.PositObjs();
+    view.SetViewSize();
+    view.MarkSaved();
+    const int width = track->GetWidth();
+    view.m_drawMgr.Select(track);
+    WhenModal<CxDLogTrack>([](CxDLogTrack& d) {
+        TypeInto(d.Controls().Control(IDC_TRACKWIDTH), "220");
+        TypeInto(d.Controls().Control(IDC_SCALE), "250");
+        Click(d.Controls().Control(IDOK));
+    });
+    const CRect head = track->m_rcHead;
+    DoubleClick(CPoint(head.left + 20, head.top - 3));
+    EXPECT_EQ(view.m_drawMgr.GetTrack(0)->GetWidth(), 220);
+    EXPECT_EQ(view.m_drawMgr.GetTrack(1)->m_rcHead.left, head.left + 220) << "the next track moves over";
+    EXPECT_FLOAT_EQ(view.m_drawMgr.m_fScale, 250.0f);
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 1);
+    EXPECT_TRUE(view.IsModified());
+
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(view.m_drawMgr.GetTrack(0)->GetWidth(), width);
+    EXPECT_FLOAT_EQ(view.m_drawMgr.m_fScale, 500.0f);
+    EXPECT_FALSE(view.IsModified());
+}
+
 TEST_F(DoubleClickTest, ASelectedCurvesOrDepthTracksHeaderOpensItsOwnDialog)
 {
     view.m_drawMgr.Select(curve);

@@ -6,6 +6,7 @@
 #include "plugin/dialogs/CxDLogTrack.h"
 #include "plugin/dialogs/DialogIds.h"
 #include "plugin/dialogs/DialogPropertyEditor.h"
+#include "plugin/dialogs/DialogTemplate.h"
 #include "plugin/dialogs/NumberFields.h"
 
 #include "host/welllog/CWellLog.h"
@@ -16,6 +17,7 @@
 
 #include <QLineEdit>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -276,6 +278,92 @@ TEST_F(TrackDialogTest, ABadNumberIsNamedInTheChineseFormToo)
     TypeInto(d.Controls().Control(IDC_SCALE), "200");
     TypeInto(d.Controls().Control(IDC_GRID1), "x");
     EXPECT_EQ(d.Message().toStdString(), "“细线 间隔”：请输入一个数字。");
+}
+
+TEST_F(TrackDialogTest, TheWidthFieldShowsTheTracksWidthAndOkAppliesIt)
+{
+    CxLogTrack* next = plot->NewTrack(nullptr);
+    next->SetWidth(100);
+    plot->PositObjs();
+    const bool ok = Open([](CxDLogTrack& d) {
+        EXPECT_EQ(d.Controls().Text(IDC_TRACKWIDTH), "150");
+        TypeInto(d.Controls().Control(IDC_TRACKWIDTH), " 210 ");
+        PressOk(d);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(track->GetWidth(), 210);
+    EXPECT_EQ(next->m_rcHead.left, track->m_rcHead.right) << "the plot is laid out again";
+    EXPECT_TRUE(Mgr().IsModified());
+
+    const bool cancelled = Open([](CxDLogTrack& d) {
+        TypeInto(d.Controls().Control(IDC_TRACKWIDTH), "300");
+        Click(d.Controls().Control(IDCANCEL));
+    });
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(track->GetWidth(), 210) << "Cancel keeps the width";
+}
+
+TEST_F(TrackDialogTest, AWidthThatIsNoNumberOrTooNarrowKeepsTheDialogOpen)
+{
+    struct Case {
+        DialogLanguage language;
+        const char* text;
+        const char* message;
+        bool marked; ///< not a number: marked as it is typed
+    };
+    const Case cases[] = {
+        {DialogLanguage::English, "12x", "\"Track Width\": please enter a number.", true},
+        {DialogLanguage::English, "", "\"Track Width\": please enter a number.", true},
+        {DialogLanguage::English, "9", "\"Track Width\": please enter a width of at least 10.", false},
+        {DialogLanguage::English, "-150", "\"Track Width\": please enter a width of at least 10.", false},
+        {DialogLanguage::Chinese, "abc", "“道宽”：请输入一个数字。", true},
+        {DialogLanguage::Chinese, "0", "“道宽”：请输入不小于 10 的宽度。", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CxDLogTrack d(nullptr, c.language);
+        d.m_fScale = 500;
+        d.m_fGrid1 = 1;
+        d.m_fGrid2 = 5;
+        d.m_fGrid3 = 10;
+        d.m_nValueScaleNum = 5;
+        d.m_nLogScale = 0;
+        d.m_nWidth = 150;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWidget* field = d.Controls().Control(IDC_TRACKWIDTH);
+        TypeInto(field, QString::fromUtf8(c.text));
+        EXPECT_EQ(NumberFields::IsMarked(field), c.marked);
+        Click(d.Controls().Control(IDOK));
+        EXPECT_TRUE(d.isVisible()) << "OK waits for a width";
+        EXPECT_EQ(d.Message().toStdString(), c.message);
+        EXPECT_EQ(d.focusWidget(), field);
+        EXPECT_EQ(d.m_nWidth, c.marked ? 150 : std::atoi(c.text)) << "a number is read, not applied";
+
+        TypeInto(field, "10");
+        Click(d.Controls().Control(IDOK));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.m_nWidth, 10);
+    }
+}
+
+TEST(TrackDialogWidth, TheFieldIsNamedByItsCaptionInBothForms)
+{
+    for (const auto& [language, name] :
+         {std::pair{DialogLanguage::English, "Track Width"}, std::pair{DialogLanguage::Chinese, "道宽"}}) {
+        const DialogTemplate& t = TrackDialogTemplate(language);
+        const ControlTemplate* caption = t.CaptionOf(IDC_TRACKWIDTH);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_STREQ(caption->text, name);
+        // the field stands between the logarithmic bounds and OK, in the tab order too
+        const ControlTemplate* field = t.Find(IDC_TRACKWIDTH);
+        ASSERT_NE(field, nullptr);
+        EXPECT_GT(field->y, t.Find(IDC_RIGHTSCALE)->y);
+        EXPECT_LT(field->y + field->cy, t.Find(IDOK)->y);
+    }
+    EXPECT_TRUE(TrackWidthAccepted(10));
+    EXPECT_FALSE(TrackWidthAccepted(9));
 }
 
 // The depth scale is kept and shown as the plot stores it; beside it stands
