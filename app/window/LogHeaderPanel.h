@@ -1,0 +1,28 @@
+#pragma once
+/// @file LogHeaderPanel.h
+/// View › Log Header: the facts `telvan info` lists of the log shown (its
+/// header, its curves with units and ranges, its parameters, the sections
+/// kept as written and the reader's warnings) in a tree of four columns, a
+/// dock beside the plot.
+
+#include <QCoreApplication>
+#include <QDockWidget>
+
+class CWellLog;
+class QTreeWidget;
+
+class LogHeaderPanel : public QDockWidget {
+    // its texts are translated under its own name, not QDockWidget's
+    Q_DECLARE_TR_FUNCTIONS(LogHeaderPanel)
+
+public:
+    explicit LogHeaderPanel(QWidget* parent = nullptr);
+
+    /// Lays out the facts of log, or a line saying none is open when null.
+    void ShowLog(const CWellLog* log);
+
+    QTreeWidget* Tree() const { return m_tree; }
+
+private:
+    QTreeWidget* m_tree = nullptr;
+};
