@@ -147,18 +147,6 @@
         <translation>没有打开测井数据。</translation>
     </message>
     <message>
-        <source>(wrapped)</source>
-        <translation>（折行）</translation>
-    </message>
-    <message>
-        <source>(time)</source>
-        <translation>（时间）</translation>
-    </message>
-    <message>
-        <source>(depth)</source>
-        <translation>（深度）</translation>
-    </message>
-    <message>
         <source>Curves</source>
         <translation>曲线</translation>
     </message>
@@ -189,6 +177,22 @@
     <message>
         <source>Warnings</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>井头</translation>
+    </message>
+    <message>
+        <source>%1 (wrapped)</source>
+        <translation>%1（折行）</translation>
+    </message>
+    <message>
+        <source>%1 (time)</source>
+        <translation>%1（时间）</translation>
+    </message>
+    <message>
+        <source>%1 (depth)</source>
+        <translation>%1（深度）</translation>
     </message>
 </context>
 <context>

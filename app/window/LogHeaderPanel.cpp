@@ -94,12 +94,12 @@ void LogHeaderPanel::ShowLog(const CWellLog* log)
     using Line = WellLogFacts::Line;
     const WellLogFacts facts = WellLogFactsOf(*log);
 
-    QTreeWidgetItem* well = Group(m_tree, tr("Well"), facts.header.size());
+    QTreeWidgetItem* well = Group(m_tree, tr("Header"), facts.header.size());
     for (const WellLogFacts::HeaderLine& h : facts.header) {
         QString value = Shown(h.value);
-        if (h.line == Line::LasVersion && facts.wrapped) value += QLatin1Char(' ') + tr("(wrapped)");
+        if (h.line == Line::LasVersion && facts.wrapped) value = tr("%1 (wrapped)").arg(value);
         if (h.line == Line::Index)
-            value += QLatin1Char(' ') + (facts.indexIsTime ? tr("(time)") : tr("(depth)"));
+            value = (facts.indexIsTime ? tr("%1 (time)") : tr("%1 (depth)")).arg(value);
         new QTreeWidgetItem(well, {Label(h.line), QString(), value.trimmed()});
     }
     QTreeWidgetItem* curves = Group(m_tree, tr("Curves"), facts.curves.size());
@@ -130,4 +130,13 @@ void LogHeaderPanel::ShowLog(const CWellLog* log)
     }
     for (int c = 0; c < 3; ++c)
         m_tree->resizeColumnToContents(c);
+}
+
+int LogHeaderPanel::WantedWidth() const
+{
+    constexpr int kSomeOfTheDescription = 160;
+    int width = kSomeOfTheDescription + 2 * m_tree->frameWidth() + m_tree->indentation();
+    for (int c = 0; c < 3; ++c)
+        width += m_tree->columnWidth(c);
+    return width;
 }

@@ -22,6 +22,9 @@ public:
     void ShowLog(const CWellLog* log);
 
     QTreeWidget* Tree() const { return m_tree; }
+    /// The width that shows the names, units and values whole, and some of
+    /// the descriptions.
+    int WantedWidth() const;
 
 private:
     QTreeWidget* m_tree = nullptr;

@@ -8,10 +8,14 @@
 #include "view/HostCommands.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 void MainWindow::BuildToolbar(QMenu* view)
 {
@@ -29,9 +33,11 @@ void MainWindow::BuildToolbar(QMenu* view)
         const QIcon fallback = standard == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(standard);
         action->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), fallback));
         // a button that shows its text shows it without the menu's mnemonic
-        // and ellipsis
+        // and ellipsis, as "Print" for "&Print…" and "打印" for "打印(&P)…"
         QString text = action->text();
-        text.remove(QLatin1Char('&')).remove(QChar(0x2026));
+        text.remove(QRegularExpression(QStringLiteral("\\(&\\w\\)")))
+            .remove(QLatin1Char('&'))
+            .remove(QChar(0x2026));
         action->setIconText(text.trimmed());
         m_toolbar->addAction(action);
     };
@@ -59,6 +65,12 @@ void MainWindow::BuildLogHeader(QMenu* view)
     m_logHeader = new LogHeaderPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_logHeader);
     m_logHeader->hide();
+    // wide enough for the names, units and values, never most of the window
+    connect(m_logHeader, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (!shown || m_logHeader->isFloating()) return;
+        const int wanted = std::min(m_logHeader->WantedWidth(), width() / 2);
+        if (m_logHeader->width() < wanted) resizeDocks({m_logHeader}, {wanted}, Qt::Horizontal);
+    });
     QAction* toggle = m_logHeader->toggleViewAction();
     toggle->setText(tr("Log &Header"));
     view->addAction(toggle);

@@ -57,7 +57,7 @@ TEST_F(LogHeaderPanelTest, TheBundledWellsHeaderCurvesAndParametersAreListed)
     ASSERT_TRUE(document) << error.toStdString();
     const CWellLog& log = *document->Log();
 
-    QTreeWidgetItem* well = Group(QStringLiteral("Well"));
+    QTreeWidgetItem* well = Group(QStringLiteral("Header"));
     ASSERT_NE(well, nullptr);
     struct Fact {
         const char* label;
