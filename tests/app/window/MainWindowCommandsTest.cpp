@@ -123,8 +123,9 @@ TEST_F(MainWindowCommandsTest, WholeLogHasAKeyThatClosesNothingAndNoTwoActionsSh
     const QKeySequence wholeLog = Action("&Whole Log")->shortcut();
     ASSERT_FALSE(wholeLog.isEmpty());
     for (const QKeySequence& close : QKeySequence::keyBindings(QKeySequence::Close))
-        EXPECT_NE(wholeLog, close) << "Whole Log takes the key that closes a window elsewhere";
-    EXPECT_NE(wholeLog, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+        EXPECT_NE(wholeLog.toString(), close.toString())
+            << "Whole Log takes the key that closes a window elsewhere";
+    EXPECT_NE(wholeLog.toString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W).toString());
 
     std::map<QString, QString> owner;
     for (QAction* a : window.findChildren<QAction*>()) {
