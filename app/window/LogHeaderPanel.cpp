@@ -80,11 +80,28 @@ LogHeaderPanel::LogHeaderPanel(QWidget* parent) : QDockWidget(tr("Log Header"), 
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setStretchLastSection(true);
     setWidget(m_tree);
-    ShowLog(nullptr);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown && !m_filled) Fill();
+    });
 }
 
 void LogHeaderPanel::ShowLog(const CWellLog* log)
 {
+    m_log = log;
+    m_filled = false;
+    if (isVisible()) Fill();
+}
+
+QTreeWidget* LogHeaderPanel::Tree()
+{
+    if (!m_filled) Fill();
+    return m_tree;
+}
+
+void LogHeaderPanel::Fill()
+{
+    m_filled = true;
+    const CWellLog* log = m_log;
     m_tree->clear();
     if (!log) {
         auto* none = new QTreeWidgetItem(m_tree, {tr("No log is open.")});

@@ -18,14 +18,22 @@ class LogHeaderPanel : public QDockWidget {
 public:
     explicit LogHeaderPanel(QWidget* parent = nullptr);
 
-    /// Lays out the facts of log, or a line saying none is open when null.
+    /// Lays out the facts of log, or a line saying none is open when null:
+    /// at once when the panel is shown, otherwise when it is next shown, so
+    /// that a hidden panel costs an opening nothing (measuring a log's
+    /// ranges reads every sample). The log must outlive its showing.
     void ShowLog(const CWellLog* log);
 
-    QTreeWidget* Tree() const { return m_tree; }
+    /// The tree, laid out first when the log changed since.
+    QTreeWidget* Tree();
     /// The width that shows the names, units and values whole, and some of
     /// the descriptions.
     int WantedWidth() const;
 
 private:
+    void Fill();
+
     QTreeWidget* m_tree = nullptr;
+    const CWellLog* m_log = nullptr;
+    bool m_filled = false;
 };

@@ -9,6 +9,7 @@
 #include "host/welllog/CWellLog.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -17,11 +18,11 @@ namespace {
 
 class LogHeaderPanelTest : public WindowOfAWell {
 protected:
-    QTreeWidget* Tree()
+    LogHeaderPanel* Panel()
     {
-        auto* panel = window.findChild<QDockWidget*>(QStringLiteral("logHeader"));
-        return panel ? panel->findChild<QTreeWidget*>() : nullptr;
+        return dynamic_cast<LogHeaderPanel*>(window.findChild<QDockWidget*>(QStringLiteral("logHeader")));
     }
+    QTreeWidget* Tree() { return Panel() ? Panel()->Tree() : nullptr; }
     /// The group whose title starts with name, or null.
     QTreeWidgetItem* Group(const QString& name)
     {
@@ -100,6 +101,12 @@ TEST_F(LogHeaderPanelTest, ItFollowsTheDocumentShownAndShowsTheReadersWarnings)
 {
     QString error;
     ASSERT_TRUE(window.OpenFile(ExamplePath(), Options(), error)) << error.toStdString();
+    // hidden, the panel waits: measuring a log reads every sample
+    auto* laidOut = window.findChild<QDockWidget*>(QStringLiteral("logHeader"))->findChild<QTreeWidget*>();
+    EXPECT_EQ(laidOut->topLevelItemCount(), 0);
+    window.show();
+    ActionOf(window, "Log &Header")->trigger();
+    EXPECT_GT(laidOut->topLevelItemCount(), 1) << "shown, it lays the log out";
     ASSERT_NE(Row(Group(QStringLiteral("Curves")), QStringLiteral("RHOB")), nullptr);
 
     // heron with a STOP that disagrees with its data: the reader warns
