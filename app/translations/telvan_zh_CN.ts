@@ -2,6 +2,200 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>DepthRangeDialog</name>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>终止</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1：“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be greater than the start, %3</source>
+        <translation>%1：%2 必须大于起始值 %3</translation>
+    </message>
+    <message>
+        <source>the log runs from %1 to %2</source>
+        <translation>测井数据范围为 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 lies outside the log; %3</source>
+        <translation>%1：%2 超出测井数据范围；%3</translation>
+    </message>
+    <message>
+        <source>Depth Range</source>
+        <translation>深度范围</translation>
+    </message>
+    <message>
+        <source>&amp;Start time</source>
+        <translation>起始时间(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Start depth</source>
+        <translation>起始深度(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;End time</source>
+        <translation>终止时间(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;End depth</source>
+        <translation>终止深度(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The log runs from %1 to %2.</source>
+        <translation>测井数据范围为 %1 至 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>LogHeaderPanel</name>
+    <message>
+        <source>LAS version</source>
+        <translation>LAS 版本</translation>
+    </message>
+    <message>
+        <source>Well</source>
+        <translation>井名</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>油田</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>井位</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>UWI</source>
+        <translation>唯一井号</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API 井号</translation>
+    </message>
+    <message>
+        <source>Service company</source>
+        <translation>测井公司</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>终止</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>空值</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Log Header</source>
+        <translation>测井头信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>No log is open.</source>
+        <translation>没有打开测井数据。</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>无采样</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Other sections</source>
+        <translation>其他段</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>井头</translation>
+    </message>
+    <message>
+        <source>%1 (wrapped)</source>
+        <translation>%1（折行）</translation>
+    </message>
+    <message>
+        <source>%1 (time)</source>
+        <translation>%1（时间）</translation>
+    </message>
+    <message>
+        <source>%1 (depth)</source>
+        <translation>%1（深度）</translation>
+    </message>
+</context>
+<context>
     <name>LogHeading</name>
     <message>
         <source>Company</source>
@@ -373,6 +567,34 @@
     <message>
         <source>%1 (%2 more)</source>
         <translation>%1（另有 %2 条）</translation>
+    </message>
+    <message>
+        <source>Open a well log with File › Open.</source>
+        <translation>请用 文件 › 打开 打开测井数据。</translation>
+    </message>
+    <message>
+        <source>Depth &amp;Range…</source>
+        <translation>深度范围(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>the plot has no depth axis to show a range of</source>
+        <translation>绘图没有可显示范围的深度轴</translation>
+    </message>
+    <message>
+        <source>Depth Range</source>
+        <translation>深度范围</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Log &amp;Header</source>
+        <translation>测井头信息(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "LogHeaderPanel.h"
 #include "PrintOptionsPanel.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
@@ -42,8 +43,8 @@ void MainWindow::DropView()
 void MainWindow::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* open = file->addAction(tr("&Open…"), this, &MainWindow::AskForFile);
-    open->setShortcut(QKeySequence::Open);
+    m_open = file->addAction(tr("&Open…"), this, &MainWindow::AskForFile);
+    m_open->setShortcut(QKeySequence::Open);
     m_export = file->addAction(tr("&Export…"), this, &MainWindow::AskForExport);
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_print = file->addAction(tr("&Print…"), this, &MainWindow::AskForPrint);
@@ -87,6 +88,8 @@ void MainWindow::BuildMenus()
     BuildDepthScaleMenu(view);
     view->addSeparator();
     BuildMessages(view);
+    BuildLogHeader(view);
+    BuildToolbar(view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About telvan"), this, &MainWindow::ShowAbout);
@@ -124,6 +127,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     Tell(MessageKind::Warning, tolerated + m_notes.warnings);
     Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
+    m_logHeader->ShowLog(m_document->Log());
     ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
@@ -296,6 +300,7 @@ void MainWindow::UpdateCommandStates()
     if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);
     if (m_applyTemplate) m_applyTemplate->setEnabled(m_view != nullptr);
     if (m_freeze) m_freeze->setEnabled(m_view != nullptr);
+    if (m_depthRange) m_depthRange->setEnabled(m_view != nullptr);
 }
 
 void MainWindow::ShowAbout()

@@ -20,7 +20,9 @@ class QCloseEvent;
 class QDockWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QToolBar;
 class QToolButton;
+class LogHeaderPanel;
 class WellDocument;
 
 /// The desktop window: one plot view on one document, with the File, View
@@ -113,6 +115,10 @@ public:
     /// When the plot has changes, asks whether to save them first; false
     /// when the user cancels (or the save fails).
     bool MaybeSave();
+    /// View › Depth Range: shows the depth (or time) window start to end, as
+    /// --start and --end do, as one step that can be undone; false with the
+    /// cause.
+    bool SetDepthRange(double start, double end, QString& error);
     /// The text of the readout panel, and whether it is shown.
     QString ReadoutText() const;
     bool ReadoutShown() const;
@@ -156,6 +162,10 @@ private:
     void BuildMessages(QMenu* view);
     void ShowMessages();
     QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
+    void AskForDepthRange();
+    /// The common commands in a tool bar, toggled in view (MainWindowToolbar.cpp).
+    void BuildToolbar(QMenu* view);
+    void BuildLogHeader(QMenu* view);
 
     PlotFiles m_files;
     OpenNotes m_notes;
@@ -173,6 +183,11 @@ private:
     QAction* m_savePlot = nullptr;
     QAction* m_applyTemplate = nullptr;
     QAction* m_freeze = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_wholeLog = nullptr;
+    QAction* m_depthRange = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    LogHeaderPanel* m_logHeader = nullptr; ///< the log's header and parameters, a dock
     QDockWidget* m_readoutDock = nullptr;
     QPlainTextEdit* m_readout = nullptr;
     struct Message {

@@ -1,14 +1,19 @@
 // The window's editing: the Edit menu, the plot file and template items of
-// File, Whole Log and Freeze Headers in View, the title's modified mark, the
+// File, Whole Log, Depth Range and Freeze Headers in View, the title's
+// modified mark, the
 // question on closing with changes, the status line and the readout panel.
 #include "MainWindow.h"
 
+#include "DepthRangeDialog.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 #include "app/render/RenderJob.h"
 
+#include "host/welllog/CWellLog.h"
+#include "platform/ControlText.h"
 #include "view/CVornView.h"
 #include "view/HostCommands.h"
+#include "view/PlotAccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +29,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
                                 unsigned id)
@@ -69,13 +76,59 @@ void MainWindow::BuildEditMenu()
 void MainWindow::AddViewEditingItems(QMenu* view)
 {
     view->addSeparator();
-    AddCommand(view, tr("&Whole Log"), {QKeySequence(Qt::CTRL | Qt::Key_W)}, ID_VIEW_WHOLELOG);
+    // not Ctrl+W, which closes a window in most programs
+    m_wholeLog = AddCommand(view, tr("&Whole Log"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, ID_VIEW_WHOLELOG);
+    m_depthRange = view->addAction(tr("Depth &Range…"), this, &MainWindow::AskForDepthRange);
+    m_depthRange->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_freeze = view->addAction(tr("&Freeze Headers"));
     m_freeze->setCheckable(true);
     m_freeze->setChecked(true);
     connect(m_freeze, &QAction::toggled, this, [this](bool on) {
         if (m_view) m_view->SetFreezeTop(on);
     });
+}
+
+bool MainWindow::SetDepthRange(double start, double end, QString& error)
+{
+    if (!m_view || !m_view->Plot()) {
+        error = tr("no log is open");
+        return false;
+    }
+    // as Whole Log: the window is part of the stored plot, so changing it
+    // is one undo step through the view's edit path
+    if (!m_view->EditPlot("Depth Range", [&] { return m_view->SetDepthWindow(start, end); })) {
+        error = tr("the plot has no depth axis to show a range of");
+        return false;
+    }
+    m_view->PlotChanged();
+    return true;
+}
+
+void MainWindow::AskForDepthRange()
+{
+    const PlotAccess* plot = m_view ? m_view->Plot() : nullptr;
+    if (!plot) return;
+    DepthRangeFacts facts;
+    facts.start = plot->StartDepth();
+    facts.end = plot->EndDepth();
+    facts.byTime = plot->IsDrawByTime();
+    if (const CWellLog* log = plot->Log()) {
+        float first = 0;
+        float last = 0;
+        if (log->GetRowCount() > 0 &&
+            (facts.byTime ? log->GetTimeRange(first, last) : log->GetDepthRange(first, last))) {
+            facts.hasLog = true;
+            facts.first = std::min(first, last);
+            facts.last = std::max(first, last);
+        }
+        // a plot by time runs by the time column, whose unit the header does not give
+        if (!facts.byTime) facts.unit = QString::fromStdString(EscapeControls(log->GetHeader().indexUnit));
+    }
+    DepthRangeDialog dialog(facts, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (!SetDepthRange(dialog.Start(), dialog.End(), error))
+        QMessageBox::warning(this, tr("Depth Range"), error);
 }
 
 void MainWindow::ConnectView()

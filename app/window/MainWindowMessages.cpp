@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -29,6 +30,15 @@ void MainWindow::BuildMessages(QMenu* view)
     m_messagesDock->setWidget(m_messagesText);
     addDockWidget(Qt::BottomDockWidgetArea, m_messagesDock);
     m_messagesDock->hide();
+    // without a log the window still has its central area, which a dock
+    // would otherwise take whole; the plot view replaces it
+    if (!centralWidget()) {
+        auto* empty = new QLabel(tr("Open a well log with File › Open."), this);
+        empty->setObjectName(QStringLiteral("noLog"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setEnabled(false);
+        setCentralWidget(empty);
+    }
     QAction* toggle = m_messagesDock->toggleViewAction();
     toggle->setText(tr("&Messages"));
     view->addAction(toggle);

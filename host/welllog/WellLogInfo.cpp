@@ -13,7 +13,7 @@
 
 namespace {
 
-void Line(std::string& out, const char* label, const std::string& value)
+void Label(std::string& out, const char* label, const std::string& value)
 {
     if (value.empty()) return;
     out += label;
@@ -44,47 +44,135 @@ std::string Padded(const std::string& s, size_t width)
 
 } // namespace
 
-std::string FormatWellLogInfo(const CWellLog& log)
+WellLogFacts WellLogFactsOf(const CWellLog& log)
 {
+    using Line = WellLogFacts::Line;
     const WellLogHeader& h = log.GetHeader();
-    std::string out;
-    Line(out, "LAS version", h.version + (h.wrapped ? " (wrapped)" : ""));
-    Line(out, "Well", h.well);
-    Line(out, "Company", h.company);
-    Line(out, "Field", h.field);
-    Line(out, "Location", h.location);
-    Line(out, "Province", h.province);
-    Line(out, "Country", h.country);
-    Line(out, "UWI", h.uwi);
-    Line(out, "API", h.api);
-    Line(out, "Service company", h.serviceCompany);
-    Line(out, "Date", h.date);
+    WellLogFacts facts;
+    const auto add = [&facts](Line line, const std::string& value) {
+        if (!value.empty()) facts.header.push_back({line, value});
+    };
+    facts.wrapped = h.wrapped;
+    facts.indexIsTime = h.indexIsTime;
+    if (h.version.empty() && h.wrapped)
+        facts.header.push_back({Line::LasVersion, ""});
+    else
+        add(Line::LasVersion, h.version);
+    add(Line::Well, h.well);
+    add(Line::Company, h.company);
+    add(Line::Field, h.field);
+    add(Line::Location, h.location);
+    add(Line::Province, h.province);
+    add(Line::Country, h.country);
+    add(Line::Uwi, h.uwi);
+    add(Line::Api, h.api);
+    add(Line::ServiceCompany, h.serviceCompany);
+    add(Line::Date, h.date);
     const std::string unit = h.indexUnit.empty() ? "" : " " + h.indexUnit;
-    Line(out, "Index", h.indexMnemonic + unit + (h.indexIsTime ? " (time)" : " (depth)"));
-    Line(out, "Start", ShortestText(h.start) + unit);
-    Line(out, "Stop", ShortestText(h.stop) + unit);
-    Line(out, "Step", ShortestText(h.step) + unit);
-    Line(out, "Null", ShortestText(h.nullValue));
-    Line(out, "Rows", std::to_string(log.GetRowCount()));
+    facts.header.push_back({Line::Index, h.indexMnemonic + unit});
+    add(Line::Start, ShortestText(h.start) + unit);
+    add(Line::Stop, ShortestText(h.stop) + unit);
+    add(Line::Step, ShortestText(h.step) + unit);
+    add(Line::Null, ShortestText(h.nullValue));
+    add(Line::Rows, std::to_string(log.GetRowCount()));
 
-    // A log without its ranges yet is measured here, so that formatting
+    // A log without its ranges yet is measured here, so that asking
     // leaves the log as it was.
     std::vector<float> min, max;
     if (!log.HasMMX()) log.ComputeMMX(min, max);
-
-    out += "Curves            " + std::to_string(log.GetColumnCount()) + "\n";
-    size_t nameWidth = 4, unitWidth = 4;
-    for (int c = 0; c < log.GetColumnCount(); ++c) {
-        nameWidth = std::max(nameWidth, std::min(Characters(log.GetChannel(c).mnemonic), kNameColumn + 1));
-        unitWidth = std::max(unitWidth, std::min(Characters(log.GetChannel(c).unit), kUnitColumn + 1));
-    }
-    std::string inFull;
-    int cut = 0;
     for (int c = 0; c < log.GetColumnCount(); ++c) {
         const WellLogChannel& ch = log.GetChannel(c);
         const size_t i = static_cast<size_t>(c);
-        const float lo = log.HasMMX() ? log.GetMin(c) : min[i], hi = log.HasMMX() ? log.GetMax(c) : max[i];
-        const std::string range = IsLogNull(lo) ? "no samples" : ShortestText(lo) + " to " + ShortestText(hi);
+        WellLogFacts::Curve curve{ch.mnemonic, ch.unit, ch.description};
+        curve.min = log.HasMMX() ? log.GetMin(c) : min[i];
+        curve.max = log.HasMMX() ? log.GetMax(c) : max[i];
+        curve.hasSamples = !IsLogNull(curve.min);
+        facts.curves.push_back(std::move(curve));
+    }
+    facts.parameters = h.parameters;
+    // the sections kept as they were written (~O, custom sections, LAS 3.0
+    // data sets other than the log): their titles, with their sizes
+    size_t at = 0;
+    while (at < h.otherText.size()) {
+        size_t end = h.otherText.find('\n', at);
+        if (end == std::string::npos) end = h.otherText.size();
+        const std::string_view line(h.otherText.data() + at, end - at);
+        if (!line.empty() && line.front() == '~')
+            facts.otherSections.push_back({std::string(line), 0});
+        else if (!facts.otherSections.empty())
+            ++facts.otherSections.back().lines;
+        at = end + 1;
+    }
+    for (const LoadMessage& w : log.GetWarnings())
+        facts.warnings.push_back(w.Format());
+    return facts;
+}
+
+const char* WellLogFactLabel(WellLogFacts::Line line)
+{
+    using Line = WellLogFacts::Line;
+    switch (line) {
+    case Line::LasVersion:
+        return "LAS version";
+    case Line::Well:
+        return "Well";
+    case Line::Company:
+        return "Company";
+    case Line::Field:
+        return "Field";
+    case Line::Location:
+        return "Location";
+    case Line::Province:
+        return "Province";
+    case Line::Country:
+        return "Country";
+    case Line::Uwi:
+        return "UWI";
+    case Line::Api:
+        return "API";
+    case Line::ServiceCompany:
+        return "Service company";
+    case Line::Date:
+        return "Date";
+    case Line::Index:
+        return "Index";
+    case Line::Start:
+        return "Start";
+    case Line::Stop:
+        return "Stop";
+    case Line::Step:
+        return "Step";
+    case Line::Null:
+        return "Null";
+    case Line::Rows:
+        return "Rows";
+    }
+    return "";
+}
+
+std::string FormatWellLogInfo(const CWellLog& log)
+{
+    using Line = WellLogFacts::Line;
+    const WellLogFacts facts = WellLogFactsOf(log);
+    std::string out;
+    for (const WellLogFacts::HeaderLine& h : facts.header) {
+        std::string value = h.value;
+        if (h.line == Line::LasVersion && facts.wrapped) value += " (wrapped)";
+        if (h.line == Line::Index) value += facts.indexIsTime ? " (time)" : " (depth)";
+        Label(out, WellLogFactLabel(h.line), value);
+    }
+
+    out += "Curves            " + std::to_string(facts.curves.size()) + "\n";
+    size_t nameWidth = 4, unitWidth = 4;
+    for (const WellLogFacts::Curve& ch : facts.curves) {
+        nameWidth = std::max(nameWidth, std::min(Characters(ch.mnemonic), kNameColumn + 1));
+        unitWidth = std::max(unitWidth, std::min(Characters(ch.unit), kUnitColumn + 1));
+    }
+    std::string inFull;
+    int cut = 0;
+    for (const WellLogFacts::Curve& ch : facts.curves) {
+        const std::string range =
+            ch.hasSamples ? ShortestText(ch.min) + " to " + ShortestText(ch.max) : "no samples";
         const std::string name = ShortQuote(ch.mnemonic, kNameColumn),
                           unitText = ShortQuote(ch.unit, kUnitColumn);
         out += "  " + Padded(name, nameWidth + 1) + Padded(unitText, unitWidth + 1) + Padded(range, 28);
@@ -102,38 +190,24 @@ std::string FormatWellLogInfo(const CWellLog& log)
         }
     }
     if (cut > 0) out += "Cut short above   " + std::to_string(cut) + "\n" + inFull;
-    if (!h.parameters.empty()) {
-        out += "Parameters        " + std::to_string(h.parameters.size()) + "\n";
-        for (const WellLogItem& p : h.parameters) {
+    if (!facts.parameters.empty()) {
+        out += "Parameters        " + std::to_string(facts.parameters.size()) + "\n";
+        for (const WellLogItem& p : facts.parameters) {
             std::string line = "  " + p.mnemonic + (p.unit.empty() ? "" : "." + p.unit);
             if (!p.value.empty()) line += " " + p.value;
             if (!p.description.empty()) line += " : " + p.description;
             out += line + '\n';
         }
     }
-    // the sections kept as they were written (~O, custom sections, LAS 3.0
-    // data sets other than the log): their titles, with their sizes
-    std::vector<std::pair<std::string, int>> kept;
-    size_t at = 0;
-    while (at < h.otherText.size()) {
-        size_t end = h.otherText.find('\n', at);
-        if (end == std::string::npos) end = h.otherText.size();
-        const std::string_view line(h.otherText.data() + at, end - at);
-        if (!line.empty() && line.front() == '~')
-            kept.emplace_back(std::string(line), 0);
-        else if (!kept.empty())
-            ++kept.back().second;
-        at = end + 1;
+    if (!facts.otherSections.empty()) {
+        out += "Other sections    " + std::to_string(facts.otherSections.size()) + "\n";
+        for (const WellLogFacts::Section& s : facts.otherSections)
+            out +=
+                "  " + s.title + " (" + std::to_string(s.lines) + (s.lines == 1 ? " line)\n" : " lines)\n");
     }
-    if (!kept.empty()) {
-        out += "Other sections    " + std::to_string(kept.size()) + "\n";
-        for (const auto& [title, lines] : kept)
-            out += "  " + title + " (" + std::to_string(lines) + (lines == 1 ? " line)\n" : " lines)\n");
-    }
-    const auto& warnings = log.GetWarnings();
-    out += "Warnings          " + std::to_string(warnings.size()) + "\n";
-    for (const LoadMessage& w : warnings)
-        out += "  " + w.Format() + "\n";
+    out += "Warnings          " + std::to_string(facts.warnings.size()) + "\n";
+    for (const std::string& w : facts.warnings)
+        out += "  " + w + "\n";
     // header values are the file's: shown, never obeyed by the terminal
     return EscapeControls(out, '\n');
 }

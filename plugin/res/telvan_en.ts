@@ -24,32 +24,32 @@
 <context>
     <name>TelvanMenu</name>
     <message>
-        <source>增加道绘图...</source>
-        <translation>Add Track...</translation>
+        <source>增加道绘图…</source>
+        <translation>Add Track…</translation>
     </message>
     <message>
-        <source>增加曲线绘图...</source>
-        <translation>Add Curve...</translation>
+        <source>增加曲线绘图…</source>
+        <translation>Add Curve…</translation>
     </message>
     <message>
-        <source>增加深度绘图...</source>
-        <translation>Add Depth Track...</translation>
+        <source>增加深度绘图…</source>
+        <translation>Add Depth Track…</translation>
     </message>
     <message>
-        <source>属性...</source>
-        <translation>Properties...</translation>
+        <source>属性…</source>
+        <translation>Properties…</translation>
     </message>
     <message>
-        <source>删除绘图...</source>
-        <translation>Delete...</translation>
+        <source>删除绘图</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>保存缺省模板...</source>
-        <translation>Save Default Template...</translation>
+        <source>保存缺省模板</source>
+        <translation>Save Default Template</translation>
     </message>
     <message>
-        <source>保存工程缺省模板...</source>
-        <translation>Save Project Default Template...</translation>
+        <source>保存工程缺省模板</source>
+        <translation>Save Project Default Template</translation>
     </message>
 </context>
 </TS>

@@ -106,8 +106,7 @@ TEST_F(CurveSetTest, ThePrintedSetShowsNoSelection)
 
 TEST_F(CurveSetTest, TheMenuOffersWhatASetSupportsAndEachEditIsOneUndoStep)
 {
-    const std::vector<std::string> texts = {"属性...", "删除绘图...", "-", "保存缺省模板...",
-                                            "保存工程缺省模板..."};
+    const std::vector<std::string> texts = {"属性…", "删除绘图", "-", "保存缺省模板", "保存工程缺省模板"};
     const MenuSeen none = RightClick({600, 500}, 0);
     EXPECT_EQ(none.texts, texts);
     EXPECT_EQ(none.enabled, (std::vector<bool>{false, false, true, true, true}));
@@ -160,8 +159,8 @@ TEST_F(CurveSetTest, TheSetsMenuIsShownInEnglishWithTheTranslation)
     std::vector<std::string> texts;
     for (const ModuleMenuItem& item : items)
         texts.push_back(item.text.c_str());
-    EXPECT_EQ(texts, (std::vector<std::string>{"Properties...", "Delete...", "", "Save Default Template...",
-                                               "Save Project Default Template..."}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Properties…", "Delete", "", "Save Default Template",
+                                               "Save Project Default Template"}));
 }
 
 TEST_F(CurveSetTest, SaveTemplateWritesTheSetThatTheNextLogOpensWith)

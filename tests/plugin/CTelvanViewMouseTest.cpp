@@ -202,8 +202,8 @@ TEST_F(MouseTest, ARightClickShowsTheMenuWithItsStatesAndSendsTheChoice)
 
     const MenuSeen none = rightClick({500, 300}, 0);
     const std::vector<std::string> texts = {
-        "增加道绘图...",   "增加曲线绘图...",    "增加深度绘图...", "-", "删除绘图...", "-",
-        "保存缺省模板...", "保存工程缺省模板..."};
+        "增加道绘图…", "增加曲线绘图…", "增加深度绘图…",   "-", "删除绘图",
+        "-",           "保存缺省模板",  "保存工程缺省模板"};
     EXPECT_EQ(none.texts, texts);
     EXPECT_EQ(none.enabled, (std::vector<bool>{true, false, false, true, false, true, true, true}));
 
@@ -222,8 +222,8 @@ TEST_F(MouseTest, TheMenuIsShownInEnglishWithTheTranslation)
     for (const ModuleMenuItem& item : items)
         texts.push_back(item.text.c_str());
     EXPECT_EQ(texts,
-              (std::vector<std::string>{"Add Track...", "Add Curve...", "Add Depth Track...", "", "Delete...",
-                                        "", "Save Default Template...", "Save Project Default Template..."}));
+              (std::vector<std::string>{"Add Track…", "Add Curve…", "Add Depth Track…", "", "Delete", "",
+                                        "Save Default Template", "Save Project Default Template"}));
     EXPECT_TRUE(LoadModuleMenu(4711).empty());
 }
 
