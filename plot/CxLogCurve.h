@@ -63,7 +63,8 @@ public:
     int LayerItems();
     virtual bool GetValueAt(CPoint& span, CString& text);
     /// The reading of rows span.x to span.y (screen y of the first and last
-    /// row); false when there is no sample there, out then as it was.
+    /// row); false when there is no row there, out then as it was. Rows whose
+    /// samples are all missing read as missing.
     bool ReadValue(const CPoint& span, CurveReading& out);
 
     bool IsLog() const;

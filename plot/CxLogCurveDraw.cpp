@@ -170,7 +170,8 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
     const int col = log->GetCvi(GetName());
     if (col < 0) return false;
 
-    // the mean of the samples that are there; with none there is no value
+    // the mean of the samples that are there; with none there is no value,
+    // which the curve still reads as such rather than leaving the readout
     double sum = 0;
     int present = 0;
     for (int i = i1; i <= i2; ++i) {
@@ -179,12 +180,12 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
         sum += v;
         ++present;
     }
-    if (present == 0) return false;
+    out.missing = present == 0;
     out.name = GetName();
     // the log's own unit is the data's; the curve's field stands in for it
     const std::string& unit = log->GetChannel(col).unit;
     out.unit = unit.empty() ? m_strUnit : CString(unit.c_str());
-    out.value = static_cast<float>(sum / present);
+    out.value = present == 0 ? 0.0 : static_cast<float>(sum / present);
     out.first = RowPosition(log->GetRow(i1));
     out.last = RowPosition(log->GetRow(i2));
     return true;
@@ -193,7 +194,7 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
 bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
 {
     CurveReading reading;
-    if (!ReadValue(span, reading)) return false;
+    if (!ReadValue(span, reading) || reading.missing) return false;
     const char* name = reading.name;
     const double mean = reading.value;
     if (!text.IsEmpty()) {
