@@ -22,6 +22,7 @@
 #include <cstring>
 #include <vector>
 
+class CFontEx;
 class CxLogTrack;
 class CWellLog;
 
@@ -63,7 +64,8 @@ public:
     int LayerItems();
     virtual bool GetValueAt(CPoint& span, CString& text);
     /// The reading of rows span.x to span.y (screen y of the first and last
-    /// row); false when there is no sample there, out then as it was.
+    /// row); false when there is no row there, out then as it was. Rows whose
+    /// samples are all missing read as missing.
     bool ReadValue(const CPoint& span, CurveReading& out);
 
     bool IsLog() const;
@@ -123,6 +125,13 @@ public:
     COLORREF m_clrFillCross = RGB(60, 190, 60);
 
 private:
+    /// The unit the header shows beside the scale: the column's, as the
+    /// log gives it, when the plot's view shows units; empty otherwise.
+    CString HeadUnit();
+    /// Draws the unit between the scale ends (see HeadUnit.h), in the
+    /// scale's font, which font holds on entry and on return.
+    void DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
+                      const CString& title);
     /// Row position (depth or time) of a row.
     float RowPosition(const float* row) const;
     /// The value scale across the client band: the track's when it is

@@ -4,6 +4,7 @@
 
 #include "CurveRuns.h"
 #include "CxLogTrack.h"
+#include "HeadUnit.h"
 #include "LogFill.h"
 
 #include "host/draw/CFontEx.h"
@@ -12,6 +13,7 @@
 #include "host/welllog/CWellLog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -44,15 +46,54 @@ void CxLogCurve::DrawHead(CDC* pDC)
     text.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10LeftScale : m_fLeft));
     pDC->SetTextAlign(TA_BOTTOM);
     pDC->TextOut(h.left + 2, h.bottom - 5, text);
-    text.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10RightScale : m_fRight));
+    CString right;
+    right.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10RightScale : m_fRight));
     pDC->SetTextAlign(TA_BOTTOM | TA_RIGHT);
-    pDC->TextOut(h.right - 2, h.bottom - 5, text);
+    pDC->TextOut(h.right - 2, h.bottom - 5, right);
+
+    const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
+    DrawHeadUnit(pDC, font, text, right, title);
 
     font.SetFont(m_lfHead);
     pDC->SetTextColor(m_clrHead);
-    const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
     pDC->SetTextAlign(TA_TOP | TA_CENTER);
     pDC->TextOut(h.left + (h.right - h.left) / 2, h.top + 3, title);
+}
+
+CString CxLogCurve::HeadUnit()
+{
+    if (!m_pMgr || !m_pMgr->ShowsCurveUnits()) return {};
+    CWellLog* log = GetLog();
+    const int col = log ? log->GetCvi(GetName()) : -1;
+    if (col < 0) return {};
+    return CString(log->GetChannel(col).unit.c_str());
+}
+
+void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
+                              const CString& title)
+{
+    const CString unit = HeadUnit();
+    if (unit.IsEmpty()) return;
+    const CRect& h = m_rcHead;
+    // extents are taken as lengths whatever way the mapping turns them
+    const auto extent = [&](const CString& s) {
+        const CSize e = pDC->GetTextExtent(s);
+        return CSize(std::abs(e.cx), std::abs(e.cy));
+    };
+    HeadUnitRoom room;
+    room.head = h;
+    room.leftEnd = h.left + 2 + extent(left).cx;
+    room.rightStart = h.right - 2 - extent(right).cx;
+    room.scaleBottom = h.bottom - 5;
+    const CSize size = extent(unit);
+    font.SetFont(m_lfHead);
+    room.titleBottom = h.top + 3 + extent(title).cy;
+    font.SetFont(m_lfScale);
+    const HeadUnitPlace place = PlaceHeadUnit(room, size);
+    if (!place.drawn) return;
+    // in the scale's font and colour, which are still selected
+    pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
+    pDC->TextOut(place.at.x, place.at.y, unit);
 }
 
 int CxLogCurve::LayerItems()
@@ -170,7 +211,8 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
     const int col = log->GetCvi(GetName());
     if (col < 0) return false;
 
-    // the mean of the samples that are there; with none there is no value
+    // the mean of the samples that are there; with none there is no value,
+    // which the curve still reads as such rather than leaving the readout
     double sum = 0;
     int present = 0;
     for (int i = i1; i <= i2; ++i) {
@@ -179,12 +221,12 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
         sum += v;
         ++present;
     }
-    if (present == 0) return false;
+    out.missing = present == 0;
     out.name = GetName();
     // the log's own unit is the data's; the curve's field stands in for it
     const std::string& unit = log->GetChannel(col).unit;
     out.unit = unit.empty() ? m_strUnit : CString(unit.c_str());
-    out.value = static_cast<float>(sum / present);
+    out.value = present == 0 ? 0.0 : static_cast<float>(sum / present);
     out.first = RowPosition(log->GetRow(i1));
     out.last = RowPosition(log->GetRow(i2));
     return true;
@@ -193,7 +235,7 @@ bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
 bool CxLogCurve::GetValueAt(CPoint& span, CString& text)
 {
     CurveReading reading;
-    if (!ReadValue(span, reading)) return false;
+    if (!ReadValue(span, reading) || reading.missing) return false;
     const char* name = reading.name;
     const double mean = reading.value;
     if (!text.IsEmpty()) {

@@ -40,6 +40,10 @@ public:
     /// track, as a fill's partner; a plot of tracks holds none.
     virtual CxLogCurve* FindMember(const char* /*name*/) const { return nullptr; }
 
+    /// Whether curve headers draw their column's unit with the scale: a
+    /// setting of the view that shows the plot, kept by no stored form.
+    virtual bool ShowsCurveUnits() const { return false; }
+
 protected:
     // never deleted through the interface: the object tree owns its nodes
     ~CxLogCurveOwner() = default;

@@ -65,3 +65,7 @@ CxLogCurve* CxLogCurveSetOwner::FindMember(const char* name) const
 {
     return dynamic_cast<CxLogCurve*>(m_set.m_curves.FindFile(name));
 }
+bool CxLogCurveSetOwner::ShowsCurveUnits() const
+{
+    return m_set.m_bCurveUnits;
+}

@@ -32,6 +32,7 @@ public:
     void SetModified(bool modified = true) override;
     void UpdateViewSize(bool on) override;
     CxLogCurve* FindMember(const char* name) const override;
+    bool ShowsCurveUnits() const override;
 
     CxLogDrawMgr2& Set() const { return m_set; }
 

@@ -167,6 +167,7 @@ public:
     float GetGrid2() const override { return m_fGrid2; }
     float GetGrid3() const override { return m_fGrid3; }
     void SetModified(bool modified = true) override { CVDFile::SetModified(modified); }
+    bool ShowsCurveUnits() const override { return m_bCurveUnits; }
 
     /// The grab handle of r under pt: 0-7 corners and edges clockwise from
     /// the top-left, 8 inside, -1 elsewhere.
@@ -186,6 +187,9 @@ public:
     DWORD m_dwFlags = 1;
     bool m_bFixedWidth = false;
     bool m_bUpdateViewSize = false;
+    /// The view's setting that curve headers show units (ShowsCurveUnits);
+    /// neither stored form has it, so a file reads the same either way.
+    bool m_bCurveUnits = true;
     short m_nPlotWidth = 300;
     float m_fGrid1 = 1.0f;
     float m_fGrid2 = 5.0f;

@@ -167,6 +167,9 @@ public:
     /// manager keeps it).
     CString m_strStoredLog;
 
+    /// The view's setting that member headers show units; in no stored form.
+    bool m_bCurveUnits = true;
+
 protected:
     /// Kept for hosts; the set draws no selection markers.
     void DrawSelMarker(CDC* pDC, CPoint pt);

@@ -107,7 +107,7 @@ bool CTelvanView::ReadOpeningTemplate(const CString& path)
     }
     if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) != CxLogDrawMgr2::classCxLogDrawMgr2)
         return m_drawMgr.LoadTemplate(path);
-    auto set = std::make_unique<CxLogDrawMgr2>();
+    auto set = NewCurveSet();
     if (!set->LoadTemplate(path)) return false;
     m_pCurveSet = std::move(set);
     return true;
@@ -314,7 +314,7 @@ bool CTelvanView::LoadPlotFile(const char* path, std::string* error)
         plot.m_fEndPlotDepth = end;
     };
     if (StoredPlotClass(bytes, DetectPlotFormat(bytes)) == CxLogDrawMgr2::classCxLogDrawMgr2) {
-        auto set = std::make_unique<CxLogDrawMgr2>();
+        auto set = NewCurveSet();
         keep(*set);
         if (!LoadPlotFileKeepingLog(path, *set, error)) return false;
         m_pCurveSet = std::move(set);

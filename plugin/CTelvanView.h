@@ -144,6 +144,14 @@ private:
         if (m_pCurveSet) return f(*m_pCurveSet);
         return f(m_drawMgr);
     }
+    /// A curve set to show in the plot's place, with the view's settings,
+    /// which the plot of tracks keeps.
+    std::unique_ptr<CxLogDrawMgr2> NewCurveSet() const
+    {
+        auto set = std::make_unique<CxLogDrawMgr2>();
+        set->m_bCurveUnits = m_drawMgr.m_bCurveUnits;
+        return set;
+    }
 
 protected:
     void OnDrawFeedback(CDC* pDC) override;

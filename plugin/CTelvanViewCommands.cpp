@@ -118,7 +118,7 @@ void CTelvanView::RestoreSnapshot(const PlotSnapshot& snapshot)
         } else {
             // the step put a curve set in the plot's place: back it comes,
             // over the view's log as the plot of tracks has it
-            auto set = std::make_unique<CxLogDrawMgr2>();
+            auto set = NewCurveSet();
             set->Attach(m_drawMgr.m_pLog);
             RestorePlotSnapshot(*set, snapshot);
             m_pCurveSet = std::move(set);

@@ -17,11 +17,17 @@ namespace {
 constexpr COLORREF kCursorColor = RGB(0, 90, 200);
 
 /// "GR=45.5 API": a curve's name, its value and its unit, as the file
-/// gives them but without a control character.
+/// gives them but without a control character; "RHOB=—" where the log has
+/// no sample, never the figure that stands in for a missing one.
 CString ValueText(const CurveReading& reading)
 {
     CString text;
-    text.Format("%s=%g", EscapeControls(reading.name.c_str()).c_str(), reading.value);
+    const std::string name = EscapeControls(reading.name.c_str());
+    if (reading.missing) {
+        text.Format("%s=\u2014", name.c_str());
+        return text;
+    }
+    text.Format("%s=%g", name.c_str(), reading.value);
     if (!reading.unit.IsEmpty()) text += " " + CString(EscapeControls(reading.unit.c_str()));
     return text;
 }

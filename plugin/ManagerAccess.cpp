@@ -200,6 +200,17 @@ bool ManagerAccess::PaintPlan(std::vector<PaintColumn>& columns) const
     return true;
 }
 
+bool ManagerAccess::CurveUnits() const
+{
+    return Shown([](const auto& m) { return m.m_bCurveUnits; });
+}
+
+void ManagerAccess::SetCurveUnits(bool on)
+{
+    m_tracks.m_bCurveUnits = on;
+    if (m_curveSet) m_curveSet->m_bCurveUnits = on;
+}
+
 void ManagerAccess::SetScale(float scale)
 {
     Shown([scale](auto& m) {

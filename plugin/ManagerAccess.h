@@ -34,6 +34,10 @@ public:
     int CurvesOfTheLog() const override;
     int CurvesInTheLog() const override;
     bool PaintPlan(std::vector<PaintColumn>& columns) const override;
+    bool CurveUnits() const override;
+    /// Sets both managers: the view gives a curve set it makes the setting
+    /// of its plot of tracks, which it keeps throughout.
+    void SetCurveUnits(bool on) override;
     void SetScale(float scale) override;
     bool FitDepthGrids() override;
     DepthGridState DepthGrids() const override;

@@ -80,6 +80,15 @@ public:
     /// may draw below the top of its members' areas.
     virtual bool PaintPlan(std::vector<PaintColumn>& columns) const = 0;
 
+    // ---- view settings ----
+    // Settings of the view's drawing, not of the plot: no stored form has
+    // them, so neither an edit nor its undo sees them change.
+    /// Whether curve headers draw their column's unit between the scale
+    /// ends; on by default. A curve without a log or a column without a
+    /// unit draws the same either way.
+    virtual bool CurveUnits() const = 0;
+    virtual void SetCurveUnits(bool on) = 0;
+
     // ---- changes ----
     // Each lays the plot out again; none is an undo step of itself: a change
     // the user makes runs inside CVornView::EditPlot.

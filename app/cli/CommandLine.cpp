@@ -153,8 +153,9 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption orientation("orientation", QString(), "O");
     const QCommandLineOption heading("heading", QString(), "H");
     const QCommandLineOption dpi("dpi", QString(), "N");
+    const QCommandLineOption units("units", QString(), "U");
     parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate,
-                       ratio, paper, orientation, heading, dpi});
+                       ratio, paper, orientation, heading, dpi, units});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -174,7 +175,7 @@ ParseResult ParseCommandLine(const QStringList& args)
         o.command == Command::TemplateShow) {
         for (const QCommandLineOption* plotOnly :
              {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate, &ratio, &paper,
-              &orientation, &heading, &dpi}) {
+              &orientation, &heading, &dpi, &units}) {
             // a conversion's --format names the form it writes
             if (plotOnly == &format && o.command == Command::TemplateConvert) continue;
             if (parser.isSet(*plotOnly))
@@ -225,6 +226,10 @@ ParseResult ParseCommandLine(const QStringList& args)
                                                    .arg(parser.value(start), parser.value(end)));
         o.hasDepthWindow = true;
     }
+
+    if (parser.isSet(units) && !SwitchFromName(parser.value(units), o.curveUnits))
+        return Failure(Status::UsageError,
+                       QString("--units: '%1' is not on or off").arg(parser.value(units)));
 
     if (parser.isSet(layout) && !ParseLayout(parser.value(layout), o.layout))
         return Failure(Status::UsageError,
@@ -325,12 +330,13 @@ ParseResult ParseCommandLine(const QStringList& args)
 QString UsageText()
 {
     return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|none] [--zoom N]\n"
-                          "                   [--start D --end D] [--ratio 1:N]\n"
+                          "                   [--start D --end D] [--ratio 1:N] [--units on|off]\n"
                           "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--template FILE]\n"
                           "                   [--layout auto|none] [--zoom N] [--start D --end D]\n"
                           "                   [--scale S | --height PX | --ratio 1:N] [--dpi N]\n"
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
                           "                   [--orientation portrait|landscape] [--heading full|none]\n"
+                          "                   [--units on|off]\n"
                           "       telvan info FILE.las\n"
                           "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
@@ -402,6 +408,9 @@ QString HelpText()
                "                     none. Default full for PDF and SVG, none for PNG\n"
                "      --dpi N        render to PNG only: pixels to the inch, and the image's\n"
                "                     tag, 1 to 2400 (default 96)\n"
+               "      --units U      on: each curve's header shows its column's unit between\n"
+               "                     the scale ends, where it fits (default); off: scale ends\n"
+               "                     only. The window's View › Curve Units does the same\n"
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
                "\n"

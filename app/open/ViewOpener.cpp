@@ -361,6 +361,7 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
     if (!remark.isEmpty())
         notes.remarks << (applied.layout == Layout::Auto ? applied.input : plotFile) + QStringLiteral(": ") +
                              remark;
+    if (PlotAccess* plot = view.Plot()) plot->SetCurveUnits(applied.curveUnits);
     view.PlotChanged();
     if (applied.zoom != 100 && !ApplyZoom(view, applied.zoom, error)) {
         error = applied.input + QStringLiteral(": ") + error;

@@ -25,3 +25,14 @@ bool PlotFormFromName(const QString& name, PlotForm& form)
         return false;
     return true;
 }
+
+bool SwitchFromName(const QString& name, bool& on)
+{
+    if (name == QLatin1String("on"))
+        on = true;
+    else if (name == QLatin1String("off"))
+        on = false;
+    else
+        return false;
+    return true;
+}

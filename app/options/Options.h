@@ -42,11 +42,16 @@ struct Options {
     /// view and render: a plot or template file read into the view once it opens
     QString templatePath;
     PlotForm plotForm = PlotForm::Other; ///< template convert
+    /// view and render: curve headers show their column's unit between the
+    /// scale ends (--units on|off); a setting of the drawing, not of the plot
+    bool curveUnits = true;
 };
 
 /// The format named as --format or a file's extension names it, in any case;
 /// false for a name that is none of png, svg and pdf.
 bool FormatFromName(const QString& name, OutputFormat& format);
+/// Whether --units names on or off; false for any other word.
+bool SwitchFromName(const QString& name, bool& on);
 /// The stored form --format names for 'template convert', in any case: xml,
 /// or tplt (or plt) for binary; false for any other name.
 bool PlotFormFromName(const QString& name, PlotForm& form);

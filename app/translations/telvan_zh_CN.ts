@@ -337,6 +337,10 @@
         <translation>自动布局(&amp;L)</translation>
     </message>
     <message>
+        <source>Curve &amp;Units</source>
+        <translation>曲线单位(&amp;U)</translation>
+    </message>
+    <message>
         <source>Automatic Layout</source>
         <translation>自动布局</translation>
     </message>

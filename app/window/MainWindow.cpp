@@ -86,6 +86,7 @@ void MainWindow::BuildMenus()
     });
     connect(view, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
     BuildDepthScaleMenu(view);
+    AddCurveUnitsItem(view);
     view->addSeparator();
     BuildMessages(view);
     BuildLogHeader(view);

@@ -102,6 +102,9 @@ public:
     bool LayOutAutomatically(QString& error);
     /// The size that shows the whole plot, within the screen.
     QSize FittingSize() const;
+    /// View › Curve Units (MainWindowUnits.cpp): whether curve headers show
+    /// their column's unit, in the view shown and in those opened next.
+    void ShowCurveUnits(bool on);
 
     // Editing (MainWindowEditing.cpp).
     /// Writes the plot shown to path, XML for a .xml name and binary
@@ -160,6 +163,7 @@ private:
     bool AskForSavePlot();
     void AskForTemplate();
     void BuildMessages(QMenu* view);
+    void AddCurveUnitsItem(QMenu* view);
     void ShowMessages();
     QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
     void AskForDepthRange();
@@ -177,6 +181,7 @@ private:
     QAction* m_print = nullptr;
     QAction* m_autoLayout = nullptr;
     QAction* m_preview = nullptr;
+    QAction* m_curveUnits = nullptr;
     PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
     QMenu* m_depthScale = nullptr;
     std::vector<std::pair<QAction*, double>> m_ratioActions;

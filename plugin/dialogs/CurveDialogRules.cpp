@@ -4,6 +4,7 @@
 
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,24 @@ void AutoScale(float min, float max, float& lo, float& hi)
         hi = CeilToDigits(max, digits);
         if (std::fabs(hi - lo) * kThird <= spanData) break;
     }
+}
+
+CString ColumnUnit(const CWellLog* log, const CString& name)
+{
+    const int col = log ? log->GetCvi(StripLeadingBlanks(name)) : -1;
+    if (col < 0) return {};
+    return CString(log->GetChannel(col).unit.c_str());
+}
+
+std::vector<CString> FillPartnerChoices(const CWellLog* log, const CString& name)
+{
+    std::vector<CString> choices{"@Left", "@Right"};
+    if (!log) return choices;
+    // the curve's column as the curve finds it, whatever the letter case
+    const int own = log->GetCvi(StripLeadingBlanks(name));
+    for (int i = 0; i < log->GetColumnCount(); ++i)
+        if (i != own) choices.emplace_back(log->GetColumnName(i));
+    return choices;
 }
 
 CurveFillEnabling CurveFillEnablingFor(int bFill, int bPattern)

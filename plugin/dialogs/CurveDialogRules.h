@@ -11,6 +11,10 @@
 #include "platform/CString.h"
 #include "platform/LogFont.h"
 
+#include <vector>
+
+class CWellLog;
+
 /// x with its magnitude cut to n significant digits toward zero, every
 /// step in single precision; 0 stays 0.
 float FloorToDigits(float x, int n);
@@ -20,6 +24,17 @@ float CeilToDigits(float x, int n);
 /// fewest digits (1 to 3) whose rounded span is no wider than the data's
 /// span, else the three-digit rounding.
 void AutoScale(float min, float max, float& lo, float& hi);
+
+/// The unit the Unit field shows for the column a curve names: the log's,
+/// which is what the header draws; empty without a log, for a name that is
+/// no column, or for a column without one. The curve's stored unit is not
+/// shown: nothing draws it.
+CString ColumnUnit(const CWellLog* log, const CString& name);
+
+/// What the fill list offers a curve that shows column name: the two edges
+/// and every column of the log but the one the curve itself shows (a curve
+/// filled to itself fills nothing), in the log's order.
+std::vector<CString> FillPartnerChoices(const CWellLog* log, const CString& name);
 
 /// Enabled states of the fill controls for the fill switch and the choice
 /// of pattern (1) or colour map (0).

@@ -72,7 +72,12 @@ CxDLogCurve::CxDLogCurve(QWidget* parent, DialogLanguage language)
             connect(e, &QLineEdit::textChanged, this, [this] { OnEditChange(); });
     // the preview is the curve's header: it follows the column chosen (the
     // title when there is none) and the pen and fonts the pickers give
-    if (m_cbName) connect(m_cbName, &QComboBox::editTextChanged, this, [this] { OnEditChange(); });
+    // the unit and the fill list follow the column chosen too
+    if (m_cbName)
+        connect(m_cbName, &QComboBox::editTextChanged, this, [this] {
+            OnEditChange();
+            if (!m_bInUpdate && m_bInitialised) ShowColumn();
+        });
     m_wndLine.OnChanged([this] { m_stPreview->update(); });
     m_wndHeadFont.OnChanged([this] { m_stPreview->update(); });
     m_wndScaleFont.OnChanged([this] { m_stPreview->update(); });
@@ -142,23 +147,19 @@ bool CxDLogCurve::UpdateData(bool save)
 void CxDLogCurve::OnInitDialog()
 {
     UpdateData(false);
-    if (m_pLog && m_cbName && m_cbFillCurve) {
-        // adding to an empty list would choose its first entry; the texts
-        // exchanged stay
+    if (m_pLog && m_cbName) {
+        // adding to an empty list would choose its first entry; the text
+        // exchanged stays
         const QString name = m_cbName->currentText();
-        const QString fill = m_cbFillCurve->currentText();
         m_bInUpdate = true;
-        DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Left"));
-        DialogBuilder::AddSorted(m_cbFillCurve, QStringLiteral("@Right"));
-        for (int i = 0; i < m_pLog->GetColumnCount(); ++i) {
-            const QString column = QString::fromUtf8(m_pLog->GetColumnName(i));
-            DialogBuilder::AddSorted(m_cbName, column);
-            DialogBuilder::AddSorted(m_cbFillCurve, column);
-        }
+        for (int i = 0; i < m_pLog->GetColumnCount(); ++i)
+            DialogBuilder::AddSorted(m_cbName, QString::fromUtf8(m_pLog->GetColumnName(i)));
         m_controls.SetText(IDC_NAME, name);
-        m_controls.SetText(IDC_FILLCURVE, fill);
         m_bInUpdate = false;
     }
+    // the unit is the log's, shown and not edited: nothing stores it
+    if (auto* unit = m_controls.Get<QLineEdit>(IDC_UNIT)) unit->setReadOnly(true);
+    ShowColumn();
     if (m_bLog) {
         m_controls.Enable(IDC_LEFTSCALE, false);
         m_controls.Enable(IDC_SCALEAUTO, false);
@@ -169,6 +170,23 @@ void CxDLogCurve::OnInitDialog()
     m_wndFill.LoadCustomizeSymbols("Lithology");
     m_controls.SetCheck(IDC_PATTERN, m_bPattern == 1);
     m_controls.SetCheck(IDC_COLOR, m_bPattern != 1);
+}
+
+void CxDLogCurve::ShowColumn()
+{
+    const CString name = C(m_cbName ? m_cbName->currentText() : QString());
+    m_controls.SetText(IDC_UNIT, Q(ColumnUnit(m_pLog, name)));
+    if (!m_pLog || !m_cbFillCurve) return;
+    // A stored plot may name the curve itself as its partner: the field
+    // keeps showing that name, so OK writes back what was read, but the
+    // list does not offer it.
+    const QString fill = m_cbFillCurve->currentText();
+    m_bInUpdate = true;
+    m_cbFillCurve->clear();
+    for (const CString& choice : FillPartnerChoices(m_pLog, name))
+        DialogBuilder::AddSorted(m_cbFillCurve, Q(choice));
+    m_controls.SetText(IDC_FILLCURVE, fill);
+    m_bInUpdate = false;
 }
 
 void CxDLogCurve::ApplyPatternChoice()

@@ -79,6 +79,8 @@ protected:
 
 private:
     void ApplyPatternChoice();
+    /// The Unit field and the fill list for the column the name field holds.
+    void ShowColumn();
 
     DialogBuilder m_controls;
     QLabel* m_message = nullptr;

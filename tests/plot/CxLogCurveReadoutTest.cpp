@@ -111,4 +111,48 @@ TEST_F(CurveReadout, NothingOutsideTheRowsOrForAnUnknownColumn)
     EXPECT_EQ(Read(gr, 53, 53), "(none)");
 }
 
+// A row whose sample is missing reads as no value, never as the figure that
+// stands in for it; the track's readout still lists the curve.
+TEST_F(CurveReadout, AMissingSampleReadsAsNoValueAndTheTrackStillListsTheCurve)
+{
+    CxLogCurve* rt = AddCurve(track, "RT", 20);
+    mgr.PositObjs(); // the band starts at 71: 1001 at 73, 1002 at 75
+    struct Case {
+        int y0, y1;
+        bool grMissing, rtMissing;
+        double gr, rt;
+    };
+    const Case cases[] = {
+        {73, 73, false, true, 20, 0},  // RT alone is missing
+        {75, 75, true, true, 0, 0},    // both are
+        {73, 75, false, true, 20, 0},  // a span: the mean of what is there
+        {73, 77, false, false, 30, 4}, // RT has one sample in the span
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y0) + "-" + std::to_string(c.y1));
+        std::vector<CurveReading> readings;
+        const CPoint pt(50, c.y0);
+        const CPoint end(50, c.y1);
+        ASSERT_EQ(track->ReadValues(pt, c.y0 == c.y1 ? nullptr : &end, readings), 2);
+        ASSERT_EQ(readings.size(), 2u);
+        EXPECT_STREQ(readings[0].name, "GR");
+        EXPECT_STREQ(readings[1].name, "RT");
+        EXPECT_EQ(readings[0].missing, c.grMissing);
+        EXPECT_EQ(readings[1].missing, c.rtMissing);
+        if (!c.grMissing) {
+            EXPECT_DOUBLE_EQ(readings[0].value, c.gr);
+        }
+        if (!c.rtMissing) {
+            EXPECT_DOUBLE_EQ(readings[1].value, c.rt);
+        }
+        for (const CurveReading& r : readings)
+            EXPECT_NE(static_cast<float>(r.value), LOG_NULL_VALUE);
+    }
+    // the text readout of a curve with no value stays empty
+    CPoint span(75, 75);
+    CString text;
+    EXPECT_FALSE(rt->GetValueAt(span, text));
+    EXPECT_TRUE(text.IsEmpty());
+}
+
 } // namespace

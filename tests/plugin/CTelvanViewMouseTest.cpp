@@ -343,6 +343,33 @@ TEST_F(ReadoutTest, AShiftDragReadsEveryCurveOfEveryTrackOverTheSpanIntoThePanel
     EXPECT_FALSE(view.m_undoMgr.CanUndo());
 }
 
+// The bundled well's density starts missing: the readout says there is no
+// value there instead of showing the figure that stands in for one.
+TEST_F(ReadoutTest, AMissingSampleReadsAsNoValueInTheLineAndInTheSpan)
+{
+    ASSERT_NE(Track(1)->CreateFileA("RHOB", nullptr, CxLogCurve::classCxLogCurve), nullptr);
+    view.m_drawMgr.PositObjs();
+    ASSERT_TRUE(IsLogNull(log.GetRow(2)[log.GetCvi("RHOB") + 3]));
+    const int x = (Track(1)->m_rcClient.left + Track(1)->m_rcClient.right) / 2;
+    const int y = YOf(log.GetRow(2)[1]) + 2;
+    MoveTo({x, y});
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("    ILD=" + Value(log, 2, "ILD") + " OHMM    RHOB=\u2014"),
+              std::string::npos)
+        << messages.back();
+    EXPECT_EQ(messages.back().find("e-30"), std::string::npos) << messages.back();
+
+    readouts.clear();
+    view.leftDown = true;
+    PostMove({x, YOf(log.GetRow(6)[1])});
+    PostRelease({x, YOf(log.GetRow(6)[1])});
+    PressForDrag({x, y}, Qt::ShiftModifier);
+    view.leftDown = false;
+    ASSERT_EQ(readouts.size(), 1u);
+    EXPECT_NE(readouts[0].find("\nRHOB=\u2014"), std::string::npos) << readouts[0];
+    EXPECT_EQ(readouts[0].find("e-30"), std::string::npos) << readouts[0];
+}
+
 TEST_F(ReadoutTest, CtrlWheelZoomsAboutThePointUnderThePointer)
 {
     const QPoint at(100, 250);

@@ -76,6 +76,12 @@ Options Plain(Command command, const char* in, const char* out = "", PlotForm fo
     return o;
 }
 
+Options WithUnits(Options o, bool on)
+{
+    o.curveUnits = on;
+    return o;
+}
+
 Options WithWindow(Options o, double start, double end)
 {
     o.hasDepthWindow = true;
@@ -107,6 +113,7 @@ TEST_P(ValidArguments, ParseIntoOptions)
     EXPECT_EQ(o.height, c.expected.height);
     EXPECT_EQ(o.templatePath, c.expected.templatePath);
     EXPECT_EQ(o.plotForm, c.expected.plotForm);
+    EXPECT_EQ(o.curveUnits, c.expected.curveUnits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"auto_layout_height",
                   {"render", "w.las", "-o", "x.png", "--layout", "auto", "--height", "2000"},
                   WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::Auto, 0, 2000)},
+        ValidCase{"render_without_units",
+                  {"render", "w.las", "-o", "x.png", "--units", "off"},
+                  WithUnits(Render("w.las", "x.png", OutputFormat::Png), false)},
+        ValidCase{"view_with_units", {"view", "w.las", "--units=on"}, WithUnits(View("w.las"), true)},
+        ValidCase{"view_without_units", {"view", "w.las", "--units", "off"}, WithUnits(View("w.las"), false)},
         ValidCase{"view_template",
                   {"view", "w.las", "--template", "my.tplt"},
                   WithTemplate(View("w.las"), "my.tplt")},
@@ -292,6 +304,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"view", "w.las", "--start", "9", "--end", "5"},
                     Status::UsageError,
                     "--start (9) must be less than --end (5)"},
+        InvalidCase{"units_unknown",
+                    {"render", "w.las", "-o", "x.png", "--units", "yes"},
+                    Status::UsageError,
+                    "--units: 'yes' is not on or off"},
+        InvalidCase{"units_case",
+                    {"view", "w.las", "--units", "OFF"},
+                    Status::UsageError,
+                    "--units: 'OFF' is not on or off"},
+        InvalidCase{"units_for_info",
+                    {"info", "w.las", "--units", "off"},
+                    Status::UsageError,
+                    "--units is not for 'info'"},
         InvalidCase{"layout_unknown",
                     {"view", "w.las", "--layout", "grid"},
                     Status::UsageError,
@@ -415,17 +439,28 @@ TEST(CommandLine, HelpDescribesEveryCommandAndOption)
 {
     const QString help = HelpText();
     EXPECT_TRUE(help.startsWith(UsageText()));
-    for (const char* word : {"view FILE.las",   "render FILE.las",
-                             "info FILE.las",   "template convert IN OUT",
-                             "xml|tplt",        "template show FILE",
-                             "--output",        "--format",
-                             "--template",      "--zoom",
-                             "--start",         "--end",
-                             "--layout",        "--scale",
-                             "--height",        "--help",
-                             "--version",       ".xml",
-                             ".tplt",           ".plt",
-                             "automatic layout"})
+    for (const char* word : {"view FILE.las",
+                             "render FILE.las",
+                             "info FILE.las",
+                             "template convert IN OUT",
+                             "xml|tplt",
+                             "template show FILE",
+                             "--output",
+                             "--format",
+                             "--template",
+                             "--zoom",
+                             "--start",
+                             "--end",
+                             "--layout",
+                             "--scale",
+                             "--height",
+                             "--help",
+                             "--version",
+                             ".xml",
+                             ".tplt",
+                             ".plt",
+                             "automatic layout",
+                             "--units U"})
         EXPECT_TRUE(help.contains(QLatin1String(word))) << word;
 }
 

@@ -202,6 +202,30 @@ TEST_F(ProgramRender, ZoomAndDepthWindowReachTheView)
     }
 }
 
+// The units are drawn in the header band alone, and only with --units on
+// (the default).
+TEST_F(ProgramRender, UnitsAreDrawnInTheHeaderUnlessTurnedOff)
+{
+    ASSERT_TRUE(Render(Out("on.png")));
+    ASSERT_TRUE(Render(Out("off.png"), {QStringLiteral("--units"), QStringLiteral("off")}));
+    ASSERT_TRUE(Render(Out("said.png"), {QStringLiteral("--units"), QStringLiteral("on")}));
+    const QImage on(Out("on.png"));
+    const QImage off(Out("off.png"));
+    ASSERT_EQ(on.size(), off.size());
+    EXPECT_EQ(on, QImage(Out("said.png")));
+    const QRect band = ColourBox(on, kTitleBand, 0);
+    ASSERT_FALSE(band.isEmpty());
+    QRect changed;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty()) << "no unit drawn";
+    // under the title, in the default template's header band: its tallest
+    // track holds four curves of 30 units
+    EXPECT_GT(changed.top(), band.bottom());
+    EXPECT_LE(changed.bottom(), band.bottom() + 120);
+}
+
 /// Columns of a track's client area that a grey grid line runs down.
 int GridLinesIn(const QImage& image, int x0, int x1, int y)
 {

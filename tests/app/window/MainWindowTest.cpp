@@ -334,4 +334,42 @@ TEST_F(MainWindowTest, AutomaticLayoutInTheViewMenuReplacesTheTemplatesTracks)
     EXPECT_STREQ(mgr->m_tracks.GetFileAt(1)->GetFileAt(0)->GetClass()->GetName(), "CxLogDepth");
 }
 
+// View › Curve Units: on by default, a setting of the drawing that the
+// view shown, its export and the next file opened follow, and no edit.
+TEST_F(MainWindowTest, CurveUnitsInTheViewMenuTurnTheHeadersUnitsOnAndOff)
+{
+    QAction* item = Action("Curve &Units");
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    CVornView* view = window.View();
+    ASSERT_TRUE(view->Plot()->CurveUnits());
+    const QString withUnits = dir.filePath(QStringLiteral("on.png"));
+    const QString without = dir.filePath(QStringLiteral("off.png"));
+    ASSERT_TRUE(window.ExportTo(withUnits, error)) << error.toStdString();
+
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(view->Plot()->CurveUnits());
+    EXPECT_FALSE(view->IsModified()) << "not an edit of the plot";
+    ASSERT_TRUE(window.ExportTo(without, error)) << error.toStdString();
+    EXPECT_NE(QImage(withUnits), QImage(without)) << "the export draws what the window shows";
+
+    // the next file opens as the window shows them
+    ASSERT_TRUE(window.OpenFile(kite, window.OptionsForAnotherFile(kite), error)) << error.toStdString();
+    EXPECT_FALSE(window.View()->Plot()->CurveUnits());
+    item->trigger();
+    EXPECT_TRUE(window.View()->Plot()->CurveUnits());
+
+    // a window opened with units off shows its item cleared
+    Options off;
+    off.curveUnits = false;
+    MainWindow other{LoadedPlotFiles()};
+    ASSERT_TRUE(other.OpenFile(heron, off, error)) << error.toStdString();
+    ::EnabledOnShow(other, "Curve &Units");
+    EXPECT_FALSE(ActionOf(other, "Curve &Units")->isChecked());
+    EXPECT_FALSE(other.View()->Plot()->CurveUnits());
+}
+
 } // namespace

@@ -28,16 +28,20 @@
 
 namespace {
 
-/// A log of two columns: GR from 15.25 to 27.75 and SP from -19 to 10.
+/// A log of three columns: GR (GAPI) from 15.25 to 27.75, SP (MV) from -19
+/// to 10, and RAW without a unit.
 std::unique_ptr<CWellLog> MakeLog()
 {
     auto log = std::make_unique<CWellLog>();
     WellLogData data;
-    data.columns.resize(2);
+    data.columns.resize(3);
     data.columns[0].mnemonic = "GR";
+    data.columns[0].unit = "GAPI";
     data.columns[1].mnemonic = "SP";
+    data.columns[1].unit = "MV";
+    data.columns[2].mnemonic = "RAW";
     data.rowCount = 3;
-    data.table = {0, 1000, 0, 15.25f, -19, 1, 1001, 0, 20, 0, 2, 1002, 0, 27.75f, 10};
+    data.table = {0, 1000, 0, 15.25f, -19, 1, 1, 1001, 0, 20, 0, 2, 2, 1002, 0, 27.75f, 10, 3};
     log->SetTable(std::move(data));
     return log;
 }
@@ -100,7 +104,7 @@ TEST_F(CurveDialogTest, LogarithmicTrackShowsTheTrackBoundsAndKeepsTheCurvesScal
         QStringList items;
         for (int i = 0; i < partner->count(); ++i)
             items << partner->itemText(i);
-        EXPECT_EQ(items, (QStringList{"@Left", "@Right", "GR", "SP"}));
+        EXPECT_EQ(items, (QStringList{"@Left", "@Right", "RAW", "SP"})) << "the curve itself is not offered";
         EXPECT_EQ(c.Text(IDC_NAME), "GR");
         c.SetText(IDC_NAME, "sp");
         EXPECT_EQ(c.Text(IDC_NAME), "SP") << "the name field holds upper case however the text comes";
@@ -115,6 +119,70 @@ TEST_F(CurveDialogTest, LogarithmicTrackShowsTheTrackBoundsAndKeepsTheCurvesScal
     EXPECT_FALSE(curve->m_bPattern);
     EXPECT_EQ(curve->m_strFillCurve.str(), "@Right");
     EXPECT_TRUE(mgr.IsModified());
+}
+
+namespace {
+
+/// The items of a combo box's list.
+QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+// The Unit field shows the log's unit of the column chosen, and the fill
+// list offers every column but that one, as the name changes.
+TEST_F(CurveDialogTest, TheUnitIsTheColumnsAndTheFillListLeavesTheCurveOut)
+{
+    curve->m_strUnit = "API"; // stored, but not what the log says
+    const bool ok = Open([](CxDLogCurve& d) {
+        const DialogBuilder& c = d.Controls();
+        auto* unit = c.Get<QLineEdit>(IDC_UNIT);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_TRUE(unit->isReadOnly()) << "the log's unit is shown, not edited";
+        const auto* partner = c.Get<QComboBox>(IDC_FILLCURVE);
+        struct Case {
+            const char* name;
+            const char* unit;
+            QStringList fills;
+        };
+        const Case cases[] = {
+            {"GR", "GAPI", {"@Left", "@Right", "RAW", "SP"}},
+            {"sp", "MV", {"@Left", "@Right", "GR", "RAW"}},
+            {"RAW", "", {"@Left", "@Right", "GR", "SP"}},
+            {"XX", "", {"@Left", "@Right", "GR", "RAW", "SP"}},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            TypeInto(c.Control(IDC_NAME), k.name);
+            EXPECT_EQ(c.Text(IDC_UNIT), QString::fromUtf8(k.unit));
+            EXPECT_EQ(Items(partner), k.fills);
+        }
+        Click(c.Control(IDCANCEL));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(curve->m_strUnit.str(), "API");
+}
+
+// A stored plot may fill a curve to itself: the field shows that name, so
+// that nothing is lost unseen, the list does not offer it, and OK keeps it.
+TEST_F(CurveDialogTest, AStoredFillToTheCurveItselfIsShownAndKeptButNotOffered)
+{
+    curve->m_bFill = true;
+    curve->m_strFillCurve = "GR";
+    const bool ok = Open([](CxDLogCurve& d) {
+        const DialogBuilder& c = d.Controls();
+        EXPECT_EQ(c.Text(IDC_FILLCURVE), "GR");
+        EXPECT_FALSE(Items(c.Get<QComboBox>(IDC_FILLCURVE)).contains("GR"));
+        Click(c.Control(IDOK));
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(curve->m_strFillCurve.str(), "GR");
+    EXPECT_TRUE(curve->m_bFill);
 }
 
 TEST_F(CurveDialogTest, QuestionMarkRoundsTheColumnsRange)

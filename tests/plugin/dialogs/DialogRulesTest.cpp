@@ -9,6 +9,8 @@
 #include "plugin/dialogs/DialogTemplate.h"
 #include "plugin/dialogs/TrackDialogRules.h"
 
+#include "host/welllog/CWellLog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,6 +110,40 @@ TEST(DialogEnabling, OkNeedsANameAndWithTheFillOnAPartner)
     EXPECT_FALSE(CurveEntriesAccepted("GR", 1, ""));
     EXPECT_FALSE(CurveEntriesAccepted("GR", 1, "  "));
     EXPECT_TRUE(CurveEntriesAccepted(" GR", 1, "@Left"));
+}
+
+// The curve's own column is found as the curve finds it, in any case and
+// after leading blanks; a name that is no column leaves every column in.
+TEST(CurveColumn, TheUnitIsTheLogsAndTheFillChoicesLeaveTheCurveOut)
+{
+    CWellLog log;
+    WellLogData data;
+    data.columns = {{"GR", "GAPI", ""}, {"RHOB", "G/C3", ""}, {"RAW", "", ""}};
+    data.table = {0, 1000, 0, 1, 2, 3};
+    data.rowCount = 1;
+    log.SetTable(std::move(data));
+    struct Case {
+        const char* name;
+        const char* unit;
+        std::vector<std::string> choices;
+    };
+    const Case cases[] = {
+        {"GR", "GAPI", {"@Left", "@Right", "RHOB", "RAW"}},
+        {"rhob", "G/C3", {"@Left", "@Right", "GR", "RAW"}},
+        {"  GR", "GAPI", {"@Left", "@Right", "RHOB", "RAW"}},
+        {"RAW", "", {"@Left", "@Right", "GR", "RHOB"}},
+        {"XX", "", {"@Left", "@Right", "GR", "RHOB", "RAW"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ColumnUnit(&log, c.name).str(), c.unit);
+        std::vector<std::string> choices;
+        for (const CString& s : FillPartnerChoices(&log, c.name))
+            choices.push_back(s.str());
+        EXPECT_EQ(choices, c.choices);
+    }
+    EXPECT_TRUE(ColumnUnit(nullptr, "GR").IsEmpty());
+    EXPECT_EQ(FillPartnerChoices(nullptr, "GR").size(), 2u) << "the edges alone without a log";
 }
 
 TEST(DialogTemplates, DialogUnitsScaleEachEdgeWithTheFontsBaseUnits)

@@ -1,0 +1,36 @@
+#include "HeadUnit.h"
+
+#include <algorithm>
+
+HeadUnitPlace PlaceHeadUnit(const HeadUnitRoom& room, CSize unit)
+{
+    const CRect& h = room.head;
+    const long long w = std::max<LONG>(unit.cx, 0);
+    const long long tall = std::max<LONG>(unit.cy, 0);
+    if (w == 0 || tall == 0) return {};
+    // the title is centred too: a header too low for a line under it has
+    // no room for the unit anywhere
+    if (static_cast<long long>(room.scaleBottom) - tall < room.titleBottom) return {};
+    // about a blank's width between the unit and a number, and a unit to
+    // spare for the rounding of a centred text's ends
+    const long long gap = std::max<long long>(2, tall / 3) + 1;
+    const long long centre = h.left + (static_cast<long long>(h.right) - h.left) / 2;
+
+    // on the scale line: centred in the header when the numbers leave that
+    // free, else centred in the room between them
+    const long long lo = static_cast<long long>(room.leftEnd) + gap;
+    const long long hi = static_cast<long long>(room.rightStart) - gap;
+    if (w <= hi - lo) {
+        long long x = centre;
+        if (x - (w + 1) / 2 < lo || x + (w + 1) / 2 > hi) x = lo + (hi - lo) / 2;
+        return {true, CPoint(static_cast<int>(x), room.scaleBottom)};
+    }
+
+    // a line of its own above the numbers, clear of the title
+    const long long bottom = static_cast<long long>(room.scaleBottom) - tall - 1;
+    const long long top = bottom - tall;
+    const long long inner = static_cast<long long>(h.right) - h.left - 4;
+    if (top >= room.titleBottom && top >= h.top && w + 2 <= inner)
+        return {true, CPoint(static_cast<int>(centre), static_cast<int>(bottom))};
+    return {};
+}
