@@ -227,6 +227,7 @@ TEST_F(MainWindowCommandsTest, AnEllipsisMarksExactlyTheItemsThatOpenADialog)
         {"&Whole Log", false},
         {"Depth &Range…", true},
         {"&Freeze Headers", false},
+        {"Curve &Units", false},
         {"Automatic &Layout", false},
         {"Depth &Scale", false},
         {"&Messages", false},
