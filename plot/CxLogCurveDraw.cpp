@@ -73,7 +73,7 @@ void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, cons
                               const CString& title)
 {
     const CString unit = HeadUnit();
-    if (unit.IsEmpty()) return;
+    if (unit.IsEmpty() || TitleShowsUnit(title.c_str(), unit.c_str())) return;
     const CRect& h = m_rcHead;
     // extents are taken as lengths whatever way the mapping turns them
     const auto extent = [&](const CString& s) {

@@ -1,6 +1,7 @@
 #include "HeadUnit.h"
 
 #include <algorithm>
+#include <cctype>
 
 HeadUnitPlace PlaceHeadUnit(const HeadUnitRoom& room, CSize unit)
 {
@@ -33,4 +34,16 @@ HeadUnitPlace PlaceHeadUnit(const HeadUnitRoom& room, CSize unit)
     if (top >= room.titleBottom && top >= h.top && w + 2 <= inner)
         return {true, CPoint(static_cast<int>(centre), static_cast<int>(bottom))};
     return {};
+}
+
+bool TitleShowsUnit(std::string_view title, std::string_view unit)
+{
+    while (!title.empty() && std::isspace(static_cast<unsigned char>(title.back())))
+        title.remove_suffix(1);
+    if (unit.empty() || title.size() < unit.size() + 2 || title.back() != ')') return false;
+    const std::string_view inner = title.substr(title.size() - 1 - unit.size(), unit.size());
+    if (title[title.size() - 2 - unit.size()] != '(') return false;
+    return std::equal(inner.begin(), inner.end(), unit.begin(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    });
 }

@@ -10,6 +10,8 @@
 #include "platform/CRect.h"
 #include "platform/CSize.h"
 
+#include <string_view>
+
 /// The texts of a header around the unit, in logical units.
 struct HeadUnitRoom {
     CRect head;          ///< the header stripe
@@ -28,3 +30,8 @@ struct HeadUnitPlace {
 /// The place of a unit of the given extent in room; not drawn when it
 /// fits nowhere.
 HeadUnitPlace PlaceHeadUnit(const HeadUnitRoom& room, CSize unit);
+
+/// Whether a title already ends with its unit in brackets ("GR (GAPI)", as
+/// the automatic layout and many templates write it); the unit is then not
+/// drawn a second time. Letters are compared without case.
+bool TitleShowsUnit(std::string_view title, std::string_view unit);

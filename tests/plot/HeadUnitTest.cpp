@@ -68,3 +68,18 @@ INSTANTIATE_TEST_SUITE_P(Headers, HeadUnitPlaces, ::testing::ValuesIn(kPlaces),
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+TEST(HeadUnit, ATitleThatEndsWithItsUnitIsNotGivenItAgain)
+{
+    const struct {
+        const char* title;
+        const char* unit;
+        bool shown;
+    } cases[] = {
+        {"GR (GAPI)", "GAPI", true},   {"RHOB (g/cc) ", "G/CC", true}, {"GR", "GAPI", false},
+        {"GR (GAPI) x", "GAPI", false}, {"GR GAPI)", "GAPI", false},   {"(GAPI)", "GAPI", true},
+        {"DT (US/F)", "US/M", false},   {"GR ()", "", false},          {"", "GAPI", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TitleShowsUnit(c.title, c.unit), c.shown) << c.title << " / " << c.unit;
+}
