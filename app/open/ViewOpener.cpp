@@ -13,6 +13,8 @@
 #include "view/PlotAccess.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,16 @@ QString InFile(const QString& path, const char* what)
     const QString cause = QString::fromUtf8(what);
     if (path.isEmpty() || cause.startsWith(path)) return cause;
     return path + QStringLiteral(": ") + cause;
+}
+
+// The template a view opens with, as the plug-in chooses it: the project's,
+// "Defaults/WellLog.tplt" beside the log, when it can be read, else the
+// global one. A message about the template read names that file.
+QString OpeningTemplate(const WellDocument& doc, const PlotFiles& files)
+{
+    const QString project = QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
+    const QFileInfo info(project);
+    return info.isFile() && info.isReadable() ? project : files.DefaultTemplatePath();
 }
 
 // A text of the window's own, in the user's language; the texts are marked
@@ -87,7 +99,7 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
     try {
         opened = view->OnOpenView(1, &param, nullptr);
     } catch (const std::exception& e) {
-        notes.warnings << InFile(files.DefaultTemplatePath(), e.what()) +
+        notes.warnings << InFile(OpeningTemplate(doc, files), e.what()) +
                               QStringLiteral("; the plot is laid out automatically");
         withoutTemplate = true;
     }

@@ -53,6 +53,7 @@ void MainWindow::BuildMenus()
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddFileEditingItems(file, m_export);
+    AddDocumentItems(file, m_savePlot);
     BuildEditMenu();
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -95,8 +96,7 @@ void MainWindow::BuildMenus()
 
 bool MainWindow::OpenFile(const QString& path, const Options& options, QString& error)
 {
-    auto document = WellDocument::Load(path, error);
-    return document && ShowDocument(std::move(document), options, error);
+    return OpenLogOrPlot(path, options, error);
 }
 
 bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error)
@@ -124,6 +124,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     Tell(MessageKind::Warning, tolerated + m_notes.warnings);
     Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
+    m_plotFile.clear();
     ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
@@ -170,7 +171,7 @@ void MainWindow::AskForFile()
     if (!MaybeSave()) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
-                                                      tr("LAS well logs (*.las *.LAS);;All files (*)"));
+                                                      tr("LAS well logs and plots (*.las *.LAS *.xml *.plt);;LAS well logs (*.las *.LAS);;Plots (*.xml *.plt *.tplt);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
     if (!OpenFile(path, OptionsForAnotherFile(path), error)) {
@@ -294,6 +295,7 @@ void MainWindow::UpdateCommandStates()
     if (m_preview) m_preview->setEnabled(m_view != nullptr);
     if (m_depthScale) m_depthScale->setEnabled(m_view != nullptr);
     if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);
+    if (m_save) m_save->setEnabled(m_view != nullptr);
     if (m_applyTemplate) m_applyTemplate->setEnabled(m_view != nullptr);
     if (m_freeze) m_freeze->setEnabled(m_view != nullptr);
 }

@@ -35,9 +35,10 @@ public:
     explicit MainWindow(PlotFiles files);
     ~MainWindow() override;
 
-    /// Opens a file in this window, replacing the document and the view;
-    /// false with a message naming the file when it cannot be shown, in
-    /// which case the window keeps what it had.
+    /// Opens a file in this window, replacing the document and the view: a
+    /// log, or a saved plot with the log it remembers; false with a message
+    /// naming the file when it cannot be shown, in which case the window
+    /// keeps what it had.
     bool OpenFile(const QString& path, const Options& options, QString& error);
     /// Shows a document already read, as OpenFile does.
     bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
@@ -113,6 +114,17 @@ public:
     /// When the plot has changes, asks whether to save them first; false
     /// when the user cancels (or the save fails).
     bool MaybeSave();
+    // The document (MainWindowDocument.cpp).
+    /// File › Save: writes the plot to the plot file last saved or opened as
+    /// a plot, or asks for one as Save Plot As does; false when nothing was
+    /// saved.
+    bool Save();
+    /// The plot file File › Save writes; empty while the plot has none.
+    const QString& PlotFile() const { return m_plotFile; }
+    /// Makes path the plot file of the plot shown (a saved plot opened by its
+    /// log), which the title names.
+    void SetPlotFile(const QString& path);
+
     /// The text of the readout panel, and whether it is shown.
     QString ReadoutText() const;
     bool ReadoutShown() const;
@@ -154,6 +166,11 @@ private:
     bool AskForSavePlot();
     void AskForTemplate();
     void BuildMessages(QMenu* view);
+    // The document (MainWindowDocument.cpp).
+    void AddDocumentItems(QMenu* file, QAction* before);
+    bool OpenLogOrPlot(const QString& path, const Options& options, QString& error);
+    void BuildRecentMenu();
+    void OpenRecent(const QString& path);
     void ShowMessages();
     QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
 
@@ -171,6 +188,9 @@ private:
     QMenu* m_depthScale = nullptr;
     std::vector<std::pair<QAction*, double>> m_ratioActions;
     QAction* m_savePlot = nullptr;
+    QAction* m_save = nullptr;
+    QMenu* m_recent = nullptr;
+    QString m_plotFile; ///< where File › Save writes; empty when nowhere yet
     QAction* m_applyTemplate = nullptr;
     QAction* m_freeze = nullptr;
     QDockWidget* m_readoutDock = nullptr;

@@ -2,6 +2,7 @@
 // File, Whole Log and Freeze Headers in View, the title's modified mark, the
 // question on closing with changes, the status line and the readout panel.
 #include "MainWindow.h"
+#include "RecentFiles.h"
 
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
@@ -108,8 +109,12 @@ void MainWindow::UpdateTitle()
     // the mark is written out rather than left to the platform's "[*]",
     // so that the title reads the same everywhere
     const bool modified = m_view->IsModified();
-    setWindowTitle(ViewName(*m_view) + (modified ? QStringLiteral("*") : QString()) +
-                   QStringLiteral(" — telvan"));
+    QString title = ViewName(*m_view) + (modified ? QStringLiteral("*") : QString());
+    // a saved plot is its log and its layout: the title names both files
+    if (!m_plotFile.isEmpty() && m_document)
+        title += QStringLiteral(" — ") + QFileInfo(m_document->Path()).fileName() + QStringLiteral(", ") +
+                 QFileInfo(m_plotFile).fileName();
+    setWindowTitle(title + QStringLiteral(" — telvan"));
 }
 
 void MainWindow::ShowReadout(const QString& text)
@@ -158,8 +163,13 @@ bool MainWindow::SavePlotAs(const QString& path, QString& error)
         error = tr("%1: will not write over the well log being shown").arg(path);
         return false;
     }
-    if (!m_files.SavePlot(m_view->GetPlotNode(), path, form, error)) return false;
+    // the plot remembers its log, so that opening it opens both
+    const QString log = m_document ? QFileInfo(m_document->Path()).absoluteFilePath() : QString();
+    if (!m_files.SavePlot(m_view->GetPlotNode(), path, form, log, error)) return false;
     m_view->MarkSaved();
+    m_plotFile = path;
+    RecentFiles::Add(path);
+    UpdateTitle();
     return true;
 }
 
@@ -224,7 +234,7 @@ bool MainWindow::MaybeSave()
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
-    return AskForSavePlot();
+    return Save();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
