@@ -38,7 +38,7 @@ QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QK
 
 void MainWindow::AddFileEditingItems(QMenu* file, QAction* before)
 {
-    m_savePlot = new QAction(tr("&Save Plot As…"), file);
+    m_savePlot = new QAction(tr("Save Plot &As…"), file);
     m_savePlot->setShortcut(QKeySequence::SaveAs);
     connect(m_savePlot, &QAction::triggered, this, &MainWindow::AskForSavePlot);
     m_applyTemplate = new QAction(tr("Apply &Template…"), file);
