@@ -207,15 +207,21 @@ extern "C" bool TelvanSavePlotWithLog(CVDFile* plot, const char* path, int form,
                                       std::string* error)
 {
     if (!path || !*path) return Fail(error, "no plot file given");
+    if (form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(path) + ": no stored form " + std::to_string(form));
     return Guarded(path, error, [&] {
         CString* stored = plot ? StoredLogFileOf(*plot) : nullptr;
         if (!stored) return Fail(error, std::string(path) + ": there is no plot to save");
-        // only for the write: the plot shown is not changed by saving it
-        const CString before = *stored;
+        // set only for the write: saving does not change the plot shown
+        struct Restore {
+            CString& field;
+            CString kept;
+            ~Restore() { field = kept; }
+        } restore{*stored, *stored};
         *stored = LogFileAsStored(path, logFile ? logFile : "").c_str();
-        const bool saved = TelvanSavePlotFile(plot, path, form, error);
-        *stored = before;
-        return saved;
+        // either manager: a curve set is saved as it is shown
+        return SaveAnyPlotFile(*plot, path,
+                               form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, error);
     });
 }
 

@@ -252,13 +252,18 @@ int View(const Options& asked)
             Say(error);
         }
     }
-    if (!shown) window.ReportOpenFailure(error);
+    // a saved plot whose log is missing: its layout alone, and the window
+    // says which log and what to do (the message is said above too)
+    const bool layoutAlone =
+        !document && target.IsPlot() && target.log.isEmpty() && window.OpenFile(asked.input, asked, error);
+    if (!shown && !layoutAlone) window.ReportOpenFailure(error);
     window.resize(window.FittingSize());
     window.show();
     // once the window is up, so that the box has it to sit on
     QTimer::singleShot(0, &window, &MainWindow::ShowWarnings);
     const int code = QApplication::exec();
-    // the file asked for was never shown, whatever was opened after
+    // the file asked for was never shown, whatever was opened after; a
+    // plot shown without its log was not shown whole
     return shown ? code : kExitFailure;
 }
 

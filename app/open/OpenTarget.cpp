@@ -22,8 +22,8 @@ bool ResolveOpenTarget(const QString& path, const PlotFiles& files, OpenTarget& 
         target.missingLog =
             QCoreApplication::translate("OpenTarget",
                                         "%1: the plot does not say which log it shows (it was saved without "
-                                        "one, or in the binary form); open a log with File › Open… and lay "
-                                        "it out with File › Apply Template… and this plot")
+                                        "one, or in the binary form), so its layout is shown without a log; "
+                                        "open a log with File › Open… and it is laid out by this plot")
                 .arg(plot);
         target.missingLogForCommand =
             QString("%1: the plot does not say which log it shows (it was saved without one, or in the "
@@ -31,11 +31,12 @@ bool ResolveOpenTarget(const QString& path, const PlotFiles& files, OpenTarget& 
                 .arg(plot);
         return true;
     }
+    target.remembered = log;
     if (!QFileInfo(log).isFile()) {
         target.missingLog =
             QCoreApplication::translate("OpenTarget",
-                                        "%1: its log %2 was not found; open the log with File › Open… and "
-                                        "lay it out with File › Apply Template… and this plot")
+                                        "%1: its log %2 was not found, so its layout is shown without a log; "
+                                        "open the log with File › Open… and it is laid out by this plot")
                 .arg(plot, QDir::toNativeSeparators(log));
         target.missingLogForCommand =
             QString("%1: its log %2 was not found; give the log, with the plot as its template: LOG.las "

@@ -51,7 +51,8 @@ QString InFile(const QString& path, const char* what)
 // global one. A message about the template read names that file.
 QString OpeningTemplate(const WellDocument& doc, const PlotFiles& files)
 {
-    const QString project = QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
+    const QString project =
+        QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
     const QFileInfo info(project);
     return info.isFile() && info.isReadable() ? project : files.DefaultTemplatePath();
 }
@@ -79,8 +80,9 @@ QStringList OpenNotes::WindowRemarks() const
     return said;
 }
 
-std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
-                                        QString& error)
+namespace {
+
+std::unique_ptr<CVornView> CreatePlotView(QString& error)
 {
     const CVornViewClass* cls = CVornViewClass::FromName(kPlotViewClass);
     if (!cls) {
@@ -88,10 +90,34 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
         return nullptr;
     }
     std::unique_ptr<CVornView> view(cls->CreateObject());
-    if (!view) {
-        error = QString("cannot create the plot view %1").arg(kPlotViewClass);
+    if (!view) error = QString("cannot create the plot view %1").arg(kPlotViewClass);
+    return view;
+}
+
+} // namespace
+
+std::unique_ptr<CVornView> OpenLayoutView(const QString& plotFile, const PlotFiles& files, QString& error)
+{
+    std::unique_ptr<CVornView> view = CreatePlotView(error);
+    if (!view) return nullptr;
+    // opened on no log: the plot file then replaces whatever it started with
+    CVornOpenViewp none;
+    try {
+        view->OnOpenView(0, &none, nullptr);
+    } catch (const std::exception& e) {
+        error = InFile(plotFile, e.what());
         return nullptr;
     }
+    if (!files.LoadIntoView(*view, plotFile, error)) return nullptr;
+    view->PlotChanged();
+    return view;
+}
+
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error)
+{
+    std::unique_ptr<CVornView> view = CreatePlotView(error);
+    if (!view) return nullptr;
     CVornOpenViewp param;
     param.m_objects.push_back(doc.Log());
     bool opened = false;

@@ -402,12 +402,12 @@
 <context>
     <name>OpenTarget</name>
     <message>
-        <source>%1: the plot does not say which log it shows (it was saved without one, or in the binary form); open a log with File › Open… and lay it out with File › Apply Template… and this plot</source>
-        <translation>%1：该绘图未记录所显示的测井数据（保存时没有测井数据，或为二进制格式）；请用 文件 › 打开… 打开测井数据，再用 文件 › 应用模板… 选择此绘图进行排布</translation>
+        <source>%1: the plot does not say which log it shows (it was saved without one, or in the binary form), so its layout is shown without a log; open a log with File › Open… and it is laid out by this plot</source>
+        <translation>%1：该绘图未记录所显示的测井数据（保存时没有测井数据，或为二进制格式），因此只显示其布局；请用 文件 › 打开… 打开测井数据，它将按此绘图排布</translation>
     </message>
     <message>
-        <source>%1: its log %2 was not found; open the log with File › Open… and lay it out with File › Apply Template… and this plot</source>
-        <translation>%1：未找到其测井数据 %2；请用 文件 › 打开… 打开该测井数据，再用 文件 › 应用模板… 选择此绘图进行排布</translation>
+        <source>%1: its log %2 was not found, so its layout is shown without a log; open the log with File › Open… and it is laid out by this plot</source>
+        <translation>%1：未找到其测井数据 %2，因此只显示其布局；请用 文件 › 打开… 打开该测井数据，它将按此绘图排布</translation>
     </message>
 </context>
 <context>

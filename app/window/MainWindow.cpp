@@ -125,6 +125,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
     m_plotFile.clear();
+    m_layoutLog.clear();
     ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
@@ -170,8 +171,10 @@ void MainWindow::AskForFile()
 {
     if (!MaybeSave()) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
-                                                      tr("LAS well logs and plots (*.las *.LAS *.xml *.plt);;LAS well logs (*.las *.LAS);;Plots (*.xml *.plt *.tplt);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
+                                     tr("LAS well logs and plots (*.las *.LAS *.xml *.plt);;LAS well logs "
+                                        "(*.las *.LAS);;Plots (*.xml *.plt *.tplt);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
     if (!OpenFile(path, OptionsForAnotherFile(path), error)) {

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QToolButton;
 class WellDocument;
+struct OpenTarget;
 
 /// The desktop window: one plot view on one document, with the File, View
 /// and Help menus. The zoom items are the host's commands and reach the
@@ -36,9 +37,10 @@ public:
     ~MainWindow() override;
 
     /// Opens a file in this window, replacing the document and the view: a
-    /// log, or a saved plot with the log it remembers; false with a message
-    /// naming the file when it cannot be shown, in which case the window
-    /// keeps what it had.
+    /// log, or a saved plot with the log it remembers (when that is missing,
+    /// the plot's layout alone, with the message that says so, which
+    /// ShowWarnings shows too); false with a message naming the file when it
+    /// cannot be shown, in which case the window keeps what it had.
     bool OpenFile(const QString& path, const Options& options, QString& error);
     /// Shows a document already read, as OpenFile does.
     bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
@@ -169,6 +171,9 @@ private:
     // The document (MainWindowDocument.cpp).
     void AddDocumentItems(QMenu* file, QAction* before);
     bool OpenLogOrPlot(const QString& path, const Options& options, QString& error);
+    /// A saved plot whose log is not to be had: its layout, without data,
+    /// and the message that says which log and what to do.
+    bool ShowLayoutAlone(const OpenTarget& target, QString& error);
     void BuildRecentMenu();
     void OpenRecent(const QString& path);
     void ShowMessages();
@@ -190,7 +195,8 @@ private:
     QAction* m_savePlot = nullptr;
     QAction* m_save = nullptr;
     QMenu* m_recent = nullptr;
-    QString m_plotFile; ///< where File › Save writes; empty when nowhere yet
+    QString m_plotFile;  ///< where File › Save writes; empty when nowhere yet
+    QString m_layoutLog; ///< the missing log of a layout shown alone
     QAction* m_applyTemplate = nullptr;
     QAction* m_freeze = nullptr;
     QDockWidget* m_readoutDock = nullptr;

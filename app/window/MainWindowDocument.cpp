@@ -5,6 +5,7 @@
 #include "RecentFiles.h"
 
 #include "app/open/OpenTarget.h"
+#include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 
 #include "view/CVornView.h"
@@ -33,10 +34,7 @@ bool MainWindow::OpenLogOrPlot(const QString& path, const Options& options, QStr
 {
     OpenTarget target;
     if (!ResolveOpenTarget(path, m_files, target, error)) return false;
-    if (target.log.isEmpty()) {
-        error = target.missingLog;
-        return false;
-    }
+    if (target.log.isEmpty()) return ShowLayoutAlone(target, error);
     // a plot is its log laid out by the plot, as --template lays it out
     Options opened = options;
     opened.input = target.log;
@@ -45,6 +43,31 @@ bool MainWindow::OpenLogOrPlot(const QString& path, const Options& options, QStr
     if (!document || !ShowDocument(std::move(document), opened, error)) return false;
     SetPlotFile(target.plot);
     RecentFiles::Add(path);
+    return true;
+}
+
+bool MainWindow::ShowLayoutAlone(const OpenTarget& target, QString& error)
+{
+    std::unique_ptr<CVornView> view = OpenLayoutView(target.plot, m_files, error);
+    if (!view) return false;
+    DropView();
+    m_view = view.release();
+    setCentralWidget(m_view);
+    m_document.reset();
+    m_notes = OpenNotes();
+    // the log opened next is laid out by this plot
+    m_options = Options();
+    m_options.templatePath = target.plot;
+    ConnectView();
+    m_plotFile = target.plot;
+    // saved again, the plot still names the log it was made for
+    m_layoutLog = target.remembered;
+    setWindowFilePath(target.plot);
+    UpdateTitle();
+    UpdateCommandStates();
+    RecentFiles::Add(target.plot);
+    ReportOpenFailure(target.missingLog);
+    m_view->setFocus();
     return true;
 }
 

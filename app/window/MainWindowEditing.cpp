@@ -111,9 +111,11 @@ void MainWindow::UpdateTitle()
     const bool modified = m_view->IsModified();
     QString title = ViewName(*m_view) + (modified ? QStringLiteral("*") : QString());
     // a saved plot is its log and its layout: the title names both files
-    if (!m_plotFile.isEmpty() && m_document)
-        title += QStringLiteral(" — ") + QFileInfo(m_document->Path()).fileName() + QStringLiteral(", ") +
-                 QFileInfo(m_plotFile).fileName();
+    if (!m_plotFile.isEmpty()) {
+        title += QStringLiteral(" — ");
+        if (m_document) title += QFileInfo(m_document->Path()).fileName() + QStringLiteral(", ");
+        title += QFileInfo(m_plotFile).fileName();
+    }
     setWindowTitle(title + QStringLiteral(" — telvan"));
 }
 
@@ -164,7 +166,7 @@ bool MainWindow::SavePlotAs(const QString& path, QString& error)
         return false;
     }
     // the plot remembers its log, so that opening it opens both
-    const QString log = m_document ? QFileInfo(m_document->Path()).absoluteFilePath() : QString();
+    const QString log = m_document ? QFileInfo(m_document->Path()).absoluteFilePath() : m_layoutLog;
     if (!m_files.SavePlot(m_view->GetPlotNode(), path, form, log, error)) return false;
     m_view->MarkSaved();
     m_plotFile = path;

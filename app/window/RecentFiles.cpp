@@ -7,7 +7,6 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-
 void Keep(const QStringList& entries)
 {
     QSettings settings(QStringLiteral("telvan"), QStringLiteral("telvan"));

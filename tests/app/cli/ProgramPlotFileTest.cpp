@@ -35,7 +35,8 @@ TEST(ProgramPlotFile, RenderOfAPlotDrawsItsLogWithItsLayout)
         QByteArray stored;
     } cases[] = {
         {"relative", dir.filePath(QStringLiteral("plot.xml")), "logs/heron.las"},
-        {"absolute", elsewhere.filePath(QStringLiteral("plot.xml")), QFileInfo(log).absoluteFilePath().toUtf8()},
+        {"absolute", elsewhere.filePath(QStringLiteral("plot.xml")),
+         QFileInfo(log).absoluteFilePath().toUtf8()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,8 +45,8 @@ TEST(ProgramPlotFile, RenderOfAPlotDrawsItsLogWithItsLayout)
         const QString byLog = dir.filePath(QStringLiteral("by-log.png"));
         const RunResult plotRun = RunTelvan({QStringLiteral("render"), c.plot, QStringLiteral("-o"), byPlot});
         EXPECT_EQ(plotRun.exitCode, 0) << plotRun;
-        const RunResult logRun = RunTelvan(
-            {QStringLiteral("render"), log, QStringLiteral("-o"), byLog, QStringLiteral("--template"), c.plot});
+        const RunResult logRun = RunTelvan({QStringLiteral("render"), log, QStringLiteral("-o"), byLog,
+                                            QStringLiteral("--template"), c.plot});
         EXPECT_EQ(logRun.exitCode, 0) << logRun;
         EXPECT_EQ(plotRun.ErrLines(), logRun.ErrLines()) << "the same remarks on the same plot";
         EXPECT_FALSE(ReadFile(byPlot).isEmpty());

@@ -8,6 +8,7 @@
 #include "app/window/RecentFiles.h"
 
 #include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogDrawMgr2.h"
 #include "view/CVornView.h"
 
 #include <QAction>
@@ -128,14 +129,35 @@ TEST_F(WindowDocument, APlotOpensItsLogWithItsLayoutFromARelativeOrAnAbsolutePat
         EXPECT_EQ(opened->GetTrackCount(), tracks);
         EXPECT_EQ(opened->m_strTitle.str(), "Remembered");
         EXPECT_EQ(other.PlotFile(), c.plot);
-        EXPECT_EQ(other.windowTitle(), ViewName(*other.View()) + QStringLiteral(" — heron.las, heron.xml — telvan"));
+        EXPECT_EQ(other.windowTitle(),
+                  ViewName(*other.View()) + QStringLiteral(" — heron.las, heron.xml — telvan"));
         EXPECT_FALSE(other.View()->IsModified());
     }
 }
 
-TEST_F(WindowDocument, APlotWhoseLogIsMissingSaysWhichAndWhatToDo)
+TEST_F(WindowDocument, ACurveSetIsSavedAndOpensWithItsLogAsASet)
+{
+    Options options;
+    options.templatePath = SourceDir() + QStringLiteral("/examples/curveset.plot.xml");
+    QString error;
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
+    const QString plot = dir.filePath(QStringLiteral("set.xml"));
+    ASSERT_TRUE(window.SavePlotAs(plot, error)) << error.toStdString();
+
+    MainWindow other{LoadedPlotFiles()};
+    ASSERT_TRUE(other.OpenFile(plot, Options(), error)) << error.toStdString();
+    auto* set = dynamic_cast<CxLogDrawMgr2*>(other.View()->GetPlotNode());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->GetCurveCount(), 5);
+    EXPECT_EQ(other.PlotFile(), plot);
+}
+
+TEST_F(WindowDocument, APlotWhoseLogIsMissingShowsItsLayoutAndSaysWhichLogAndWhatToDo)
 {
     Open(heron);
+    Retitle("Layout");
+    window.View()->EditPlot("Track", [&] { return Plot()->NewTrack(nullptr) != nullptr; });
+    const int tracks = Plot()->GetTrackCount();
     const QString plot = dir.filePath(QStringLiteral("heron.xml"));
     const QString binary = dir.filePath(QStringLiteral("heron.plt"));
     QString error;
@@ -152,13 +174,32 @@ TEST_F(WindowDocument, APlotWhoseLogIsMissingSaysWhichAndWhatToDo)
         {binary, QStringLiteral("the plot does not say which log it shows")},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.plot.toStdString());
         MainWindow other{LoadedPlotFiles()};
-        EXPECT_FALSE(other.OpenFile(c.plot, Options(), error));
-        EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(c.plot))) << error.toStdString();
-        EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("File › Open…"))) << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("File › Apply Template…"))) << error.toStdString();
+        ASSERT_TRUE(other.OpenFile(c.plot, Options(), error)) << error.toStdString();
+        CxLogDrawMgr* layout = TracksOf(other.View());
+        ASSERT_NE(layout, nullptr) << "the layout is shown";
+        EXPECT_EQ(layout->GetTrackCount(), tracks);
+        EXPECT_EQ(layout->m_strTitle.str(), "Layout");
+        EXPECT_TRUE(other.windowTitle().endsWith(QFileInfo(c.plot).fileName() + QStringLiteral(" — telvan")))
+            << other.windowTitle().toStdString();
+        ASSERT_FALSE(other.MessageTexts().isEmpty());
+        const QString said = other.MessageTexts().back();
+        EXPECT_TRUE(said.startsWith(QDir::toNativeSeparators(c.plot))) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("File › Open…"))) << said.toStdString();
+
+        // the log opened next is laid out by the plot
+        ASSERT_TRUE(other.OpenFile(moved, other.OptionsForAnotherFile(moved), error)) << error.toStdString();
+        EXPECT_EQ(TracksOf(other.View())->GetTrackCount(), tracks);
+        EXPECT_EQ(TracksOf(other.View())->m_strTitle.str(), "Layout");
     }
+
+    // saved while shown alone, the plot still names the log it was made for
+    MainWindow alone{LoadedPlotFiles()};
+    ASSERT_TRUE(alone.OpenFile(plot, Options(), error)) << error.toStdString();
+    ASSERT_TRUE(alone.Save());
+    EXPECT_TRUE(ReadFile(plot).contains("<logFile>heron.las</logFile>")) << ReadFile(plot).toStdString();
 }
 
 TEST_F(WindowDocument, RecentFilesAreNewestFirstTenAtMostAndOnceEach)

@@ -53,7 +53,8 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
         if (a->isSeparator()) continue;
         // File › Open Recent's entries are file names, not the program's words
         const auto* menu = qobject_cast<const QMenu*>(a->parent());
-        const bool file = menu && menu->objectName() == QLatin1String("recent") && !a->data().toString().isEmpty();
+        const bool file =
+            menu && menu->objectName() == QLatin1String("recent") && !a->data().toString().isEmpty();
         if (!file) texts << a->text();
         if (QMenu* sub = a->menu()) CollectMenuTexts(sub->actions(), texts);
     }
