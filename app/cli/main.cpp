@@ -178,7 +178,12 @@ bool OpenPlotsLog(Options& options, PluginLoader& plugin, OpenTarget& target, QS
         return false;
     }
     options.input = target.log;
-    options.templatePath = target.plot;
+    // a template given as well lays the log out instead, and the plot file
+    // is then no file that Save would write over
+    if (options.templatePath.isEmpty())
+        options.templatePath = target.plot;
+    else
+        target.plot.clear();
     return true;
 }
 
@@ -193,7 +198,7 @@ int Render(const Options& asked, std::future<ReadLog>& begun)
         OpenTarget target;
         QString cause;
         if (!OpenPlotsLog(options, probe, target, cause, false)) return Fail(cause);
-        if (target.IsPlot()) {
+        if (options.input != asked.input) {
             if (begun.valid()) begun.wait();
             begun = std::future<ReadLog>();
             if (const QString refusal = RenderRefusal(options); !refusal.isEmpty()) return Fail(refusal);

@@ -52,6 +52,21 @@ TEST(ProgramPlotFile, RenderOfAPlotDrawsItsLogWithItsLayout)
         EXPECT_FALSE(ReadFile(byPlot).isEmpty());
         EXPECT_EQ(ReadFile(byPlot), ReadFile(byLog));
     }
+
+    // a template given as well lays the plot's log out in its stead
+    const QString other = SourceDir() + QStringLiteral("/examples/lithology.template.xml");
+    const QString byPlot = dir.filePath(QStringLiteral("other-by-plot.png"));
+    const QString byLog = dir.filePath(QStringLiteral("other-by-log.png"));
+    EXPECT_EQ(RunTelvan({QStringLiteral("render"), cases[0].plot, QStringLiteral("-o"), byPlot,
+                         QStringLiteral("--template"), other})
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunTelvan({QStringLiteral("render"), log, QStringLiteral("-o"), byLog,
+                         QStringLiteral("--template"), other})
+                  .exitCode,
+              0);
+    EXPECT_FALSE(ReadFile(byPlot).isEmpty());
+    EXPECT_EQ(ReadFile(byPlot), ReadFile(byLog));
 }
 
 TEST(ProgramPlotFile, AMissingLogIsNamedWithWhatToGiveInstead)
