@@ -39,7 +39,8 @@ QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QK
 void MainWindow::AddFileEditingItems(QMenu* file, QAction* before)
 {
     m_savePlot = new QAction(tr("Save Plot &As…"), file);
-    m_savePlot->setShortcut(QKeySequence::SaveAs);
+    // written out: the platform's standard Save As is empty outside a desktop
+    m_savePlot->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(m_savePlot, &QAction::triggered, this, &MainWindow::AskForSavePlot);
     m_applyTemplate = new QAction(tr("Apply &Template…"), file);
     connect(m_applyTemplate, &QAction::triggered, this, &MainWindow::AskForTemplate);
