@@ -52,9 +52,35 @@ std::string StoredLogFile(std::string_view bytes, PlotFileFormat format)
     return stored.str();
 }
 
+namespace {
+
+// Whether text starts, after white space, with "<": in UTF-8 (a byte-order
+// mark skipped) or in UTF-16 of either order after its mark. A well log may
+// be UTF-16 too, so the mark alone tells nothing.
+bool StartsWithMarkup(std::string_view head)
+{
+    if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+    int step = 1;
+    int low = 0;
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) {
+        low = head[0] == '\xFF' ? 0 : 1;
+        head.remove_prefix(2);
+        step = 2;
+    }
+    for (size_t at = 0; at + static_cast<size_t>(step) <= head.size(); at += static_cast<size_t>(step)) {
+        const char c = head[at + static_cast<size_t>(low)];
+        if (step == 2 && head[at + static_cast<size_t>(1 - low)] != '\0') return false;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        return c == '<';
+    }
+    return false;
+}
+
+} // namespace
+
 bool LooksLikePlotFile(std::string_view head)
 {
-    if (DetectPlotFormat(head) == PlotFileFormat::Xml) return true;
+    if (StartsWithMarkup(head)) return true;
     // a length byte, then the class name of either manager
     for (const std::string_view cls : {CxLogDrawMgr::classCxLogDrawMgr, CxLogDrawMgr2::classCxLogDrawMgr2}) {
         if (head.size() < 1 + cls.size() || static_cast<unsigned char>(head[0]) != cls.size()) continue;
