@@ -292,7 +292,8 @@ void MainWindow::UpdateCommandStates()
         CCmdUI state(c.id);
         c.action->setEnabled(m_view && m_view->QueryCommand(c.id, state) && state.m_bEnabled);
     }
-    if (m_export) m_export->setEnabled(m_view != nullptr);
+    // a layout shown without its log has nothing to name an export after
+    if (m_export) m_export->setEnabled(m_view && m_document);
     if (m_print) m_print->setEnabled(m_view != nullptr);
     if (m_autoLayout) m_autoLayout->setEnabled(m_view != nullptr);
     if (m_preview) m_preview->setEnabled(m_view != nullptr);

@@ -188,6 +188,7 @@ TEST_F(WindowDocument, APlotWhoseLogIsMissingShowsItsLayoutAndSaysWhichLogAndWha
         EXPECT_TRUE(said.startsWith(QDir::toNativeSeparators(c.plot))) << said.toStdString();
         EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
         EXPECT_TRUE(said.contains(QStringLiteral("File › Open…"))) << said.toStdString();
+        EXPECT_FALSE(EnabledOnShow(other, "&Export…")) << "there is no log to export";
 
         // the log opened next is laid out by the plot
         ASSERT_TRUE(other.OpenFile(moved, other.OptionsForAnotherFile(moved), error)) << error.toStdString();
