@@ -2,6 +2,7 @@
 // operations. The track-based manager and the curve set write the same
 // record; only the disk of members differs ("tracks" or "CurveSet").
 #include "FreshRead.h"
+#include "PlotLogFile.h"
 #include "PlotSettings.h"
 #include "StoredRect.h"
 
@@ -126,6 +127,8 @@ template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
 {
     if (ar.IsStoring()) {
         if (auto path = StoredLogPath(m)) ar << CXmlVar("log", *path);
+        // an element of its own, which readers that do not know it pass over
+        if (!m.m_strLogFile.IsEmpty()) ar << CXmlVar(kLogFileElement, m.m_strLogFile);
         ar << CXmlVar("rect", m.m_rect);
         ar << "<title";
         ar.StoreAttributes({CXmlVar("name", m.m_strTitle), CXmlVar("height", m.m_nTitleHeight),
@@ -145,6 +148,9 @@ template <class Mgr> void SerializeXml(Mgr& m, CXmlArchive& ar, Mgr& place)
     }
     CString path;
     if (ar >> CXmlVar("log", path)) AttachStored(m, place, path);
+    // a plot saved without its log's file keeps none
+    m.m_strLogFile.Empty();
+    ar >> CXmlVar(kLogFileElement, m.m_strLogFile);
     // written "rect"; the archive's lookup ignores case, so this finds it
     ar >> CXmlVar("Rect", m.m_rect);
     CheckStoredRect(ar, "plot rect", m.m_rect, false);
@@ -187,6 +193,7 @@ template <class Mgr> void CopySettings(const Mgr& from, Mgr& to)
 {
     to.m_pLog = from.m_pLog;
     to.m_strStoredLog = from.m_strStoredLog;
+    to.m_strLogFile = from.m_strLogFile;
     CopyPlotSettings(from, to);
 }
 

@@ -207,6 +207,10 @@ public:
     /// log is attached it is written back, so that a plot passed through
     /// keeps the log it was made for.
     CString m_strStoredLog;
+    /// The file the log was read from, as the XML form of a plot file keeps
+    /// it for the program that opens the plot again: relative to the plot's
+    /// folder or absolute. Never in the binary form or a template.
+    CString m_strLogFile;
 
 protected:
     void DrawSelMarker(CDC* pDC, CPoint pt);

@@ -166,6 +166,9 @@ public:
     /// read; written back while no log is attached (as the track-based
     /// manager keeps it).
     CString m_strStoredLog;
+    /// The log's file, kept by the XML form alone (as the track-based
+    /// manager keeps it).
+    CString m_strLogFile;
 
     /// The view's setting that member headers show units; in no stored form.
     bool m_bCurveUnits = true;

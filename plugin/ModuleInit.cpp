@@ -9,6 +9,7 @@
 #include "view/CVornViewClass.h"
 
 #include "persist/PlotFile.h"
+#include "persist/PlotLogFile.h"
 #include "persist/PlotTree.h"
 #include "plot/AutoLayout.h"
 #include "plot/CxLogDrawMgr.h"
@@ -19,6 +20,7 @@
 #include "plugin/res/ModuleStrings.h"
 
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -144,6 +146,7 @@ extern "C" bool TelvanConvertPlotFile(const char* in, const char* out, int form,
         const PlotFileFormat read = DetectPlotFormat(bytes);
         // a plot of tracks or a curve set, as the file says
         const std::unique_ptr<CVDFile> plot = ReadAnyPlot(bytes, read, in);
+        MoveStoredLogFile(*plot, in, out);
         PlotFileFormat write = form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary;
         if (form == TelvanPlotOtherForm)
             write = read == PlotFileFormat::Xml ? PlotFileFormat::Binary : PlotFileFormat::Xml;
@@ -197,5 +200,48 @@ extern "C" bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, st
         if (!mgr) return Fail(error, std::string(path) + ": there is no plot to save");
         return SavePlotFile(*mgr, path, form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary,
                             error);
+    });
+}
+
+extern "C" bool TelvanSavePlotWithLog(CVDFile* plot, const char* path, int form, const char* logFile,
+                                      std::string* error)
+{
+    if (!path || !*path) return Fail(error, "no plot file given");
+    if (form != TelvanPlotBinary && form != TelvanPlotXml)
+        return Fail(error, std::string(path) + ": no stored form " + std::to_string(form));
+    return Guarded(path, error, [&] {
+        CString* stored = plot ? StoredLogFileOf(*plot) : nullptr;
+        if (!stored) return Fail(error, std::string(path) + ": there is no plot to save");
+        // set only for the write: saving does not change the plot shown
+        struct Restore {
+            CString& field;
+            CString kept;
+            ~Restore() { field = kept; }
+        } restore{*stored, *stored};
+        *stored = LogFileAsStored(path, logFile ? logFile : "").c_str();
+        // either manager: a curve set is saved as it is shown
+        return SaveAnyPlotFile(*plot, path,
+                               form == TelvanPlotXml ? PlotFileFormat::Xml : PlotFileFormat::Binary, error);
+    });
+}
+
+extern "C" bool TelvanPlotFileLog(const char* path, int* isPlot, std::string* logFile, std::string* error)
+{
+    if (isPlot) *isPlot = 0;
+    if (logFile) logFile->clear();
+    if (!path || !*path) return Fail(error, "no plot file given");
+    return Guarded(path, error, [&] {
+        // the head tells, so that a long log is not read twice; a file that
+        // cannot be opened is left to the log reader to say why
+        std::ifstream file(path, std::ios::binary);
+        char head[64] = {};
+        file.read(head, sizeof head);
+        if (!file && file.gcount() == 0) return true;
+        if (!LooksLikePlotFile(std::string_view(head, static_cast<size_t>(file.gcount())))) return true;
+        if (isPlot) *isPlot = 1;
+        const std::string bytes = ReadPlotFileBytes(path);
+        const std::string stored = StoredLogFile(bytes, DetectPlotFormat(bytes));
+        if (logFile) *logFile = ResolveStoredLogFile(path, stored);
+        return true;
     });
 }

@@ -76,6 +76,20 @@ TELVAN_MODULE_API const char* TelvanDefaultTemplatePath();
 /// Writes plot, which must be a plot manager, to path in form (binary or
 /// XML), atomically: on failure path is as it was.
 TELVAN_MODULE_API bool TelvanSavePlotFile(CVDFile* plot, const char* path, int form, std::string* error);
+
+/// As TelvanSavePlotFile, and the XML form remembers logFile, the file the
+/// plot's log was read from (relative to path's folder when it lies there or
+/// below), so that opening the plot file can open its log too. The binary
+/// form has no place for it. An empty logFile remembers none.
+TELVAN_MODULE_API bool TelvanSavePlotWithLog(CVDFile* plot, const char* path, int form, const char* logFile,
+                                             std::string* error);
+
+/// Whether path holds a plot (*isPlot), and the log file it remembers, as a
+/// path to open (empty when it remembers none: the binary form, a plot saved
+/// without its log). False, with the cause, for a plot file that cannot be
+/// read; a file that cannot be opened is no plot.
+TELVAN_MODULE_API bool TelvanPlotFileLog(const char* path, int* isPlot, std::string* logFile,
+                                         std::string* error);
 }
 
 using TelvanModuleInitFn = decltype(&TelvanModuleInit);
@@ -86,6 +100,8 @@ using TelvanConvertPlotToBytesFn = decltype(&TelvanConvertPlotToBytes);
 using TelvanDescribePlotFileFn = decltype(&TelvanDescribePlotFile);
 using TelvanDefaultTemplatePathFn = decltype(&TelvanDefaultTemplatePath);
 using TelvanSavePlotFileFn = decltype(&TelvanSavePlotFile);
+using TelvanSavePlotWithLogFn = decltype(&TelvanSavePlotWithLog);
+using TelvanPlotFileLogFn = decltype(&TelvanPlotFileLog);
 using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
 using TelvanAutoLayoutFn = decltype(&TelvanAutoLayout);
 
@@ -97,5 +113,7 @@ inline constexpr const char* kTelvanConvertPlotToBytesSymbol = "TelvanConvertPlo
 inline constexpr const char* kTelvanDescribePlotFileSymbol = "TelvanDescribePlotFile";
 inline constexpr const char* kTelvanDefaultTemplatePathSymbol = "TelvanDefaultTemplatePath";
 inline constexpr const char* kTelvanSavePlotFileSymbol = "TelvanSavePlotFile";
+inline constexpr const char* kTelvanSavePlotWithLogSymbol = "TelvanSavePlotWithLog";
+inline constexpr const char* kTelvanPlotFileLogSymbol = "TelvanPlotFileLog";
 inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";
 inline constexpr const char* kTelvanAutoLayoutSymbol = "TelvanAutoLayout";

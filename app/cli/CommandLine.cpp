@@ -353,6 +353,8 @@ QString HelpText()
                "Commands:\n"
                "  view FILE.las      open the log in a window, to read, print or export it\n"
                "  render FILE.las    write the plot to a PNG, SVG or PDF file; needs no display\n"
+               "                     (for view and render, FILE may be a plot saved in XML\n"
+               "                     from the window: its log opens with its layout)\n"
                "  info FILE.las      print the log's header, its curves with units and value\n"
                "                     ranges, the row count and what the reader tolerated\n"
                "  template convert IN OUT\n"

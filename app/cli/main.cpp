@@ -1,10 +1,12 @@
 #include "CommandLine.h"
+#include "app/open/OpenTarget.h"
 #include "app/open/PluginLoader.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 #include "app/render/RenderJob.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramTranslations.h"
+#include "app/window/RecentFiles.h"
 
 #include "host/welllog/WellLogInfo.h"
 #include "platform/ControlText.h"
@@ -160,9 +162,48 @@ QString RenderRefusal(const Options& options)
     return {};
 }
 
-int Render(const Options& options, std::future<ReadLog>& begun)
+// A saved plot given in place of a log stands for the log it remembers,
+// laid out by the plot; options are changed to say so. False, with the
+// cause (which log, and what to do), when the plot's log is not to be had.
+bool OpenPlotsLog(Options& options, PluginLoader& plugin, OpenTarget& target, QString& error,
+                  bool window = true)
 {
-    if (const QString refusal = RenderRefusal(options); !refusal.isEmpty()) return Fail(refusal);
+    // without the plug-in nothing can tell; the log reader then speaks
+    QString pluginError;
+    if (!LoadPlugin(plugin, pluginError)) return true;
+    if (!ResolveOpenTarget(options.input, plugin.Files(), target, error)) return false;
+    if (!target.IsPlot()) return true;
+    if (target.log.isEmpty()) {
+        error = window ? target.missingLog : target.missingLogForCommand;
+        return false;
+    }
+    options.input = target.log;
+    // a template given as well lays the log out instead, and the plot file
+    // is then no file that Save would write over
+    if (options.templatePath.isEmpty())
+        options.templatePath = target.plot;
+    else
+        target.plot.clear();
+    return true;
+}
+
+int Render(const Options& asked, std::future<ReadLog>& begun)
+{
+    if (const QString refusal = RenderRefusal(asked); !refusal.isEmpty()) return Fail(refusal);
+    Options options = asked;
+    {
+        // a saved plot renders its log with its layout; the read begun took
+        // the plot for a log, and is not waited for
+        PluginLoader probe;
+        OpenTarget target;
+        QString cause;
+        if (!OpenPlotsLog(options, probe, target, cause, false)) return Fail(cause);
+        if (options.input != asked.input) {
+            if (begun.valid()) begun.wait();
+            begun = std::future<ReadLog>();
+            if (const QString refusal = RenderRefusal(options); !refusal.isEmpty()) return Fail(refusal);
+        }
+    }
     // The system's fonts are looked up while the log is read: each takes a
     // while, and nothing needs the fonts before the plot is laid out.
     std::jthread fonts([] { QFontDatabase::families(); });
@@ -189,11 +230,14 @@ int Render(const Options& options, std::future<ReadLog>& begun)
     return 0;
 }
 
-int View(const Options& options)
+int View(const Options& asked)
 {
     PluginLoader plugin;
     QString error;
-    auto document = LoadDocument(options, plugin, error);
+    Options options = asked;
+    OpenTarget target;
+    std::unique_ptr<WellDocument> document;
+    if (OpenPlotsLog(options, plugin, target, error)) document = LoadDocument(options, plugin, error);
     if (!document) {
         Say(error);
         // the window says why too, and File › Open can take another file;
@@ -205,18 +249,26 @@ int View(const Options& options)
     bool shown = false;
     if (document) {
         shown = window.ShowDocument(std::move(document), options, error);
-        if (shown)
+        if (shown) {
             PrintNotes(window.Notes());
-        else
+            window.SetPlotFile(target.plot);
+            RecentFiles::Add(asked.input);
+        } else {
             Say(error);
+        }
     }
-    if (!shown) window.ReportOpenFailure(error);
+    // a saved plot whose log is missing: its layout alone, and the window
+    // says which log and what to do (the message is said above too)
+    const bool layoutAlone =
+        !document && target.IsPlot() && target.log.isEmpty() && window.OpenFile(asked.input, asked, error);
+    if (!shown && !layoutAlone) window.ReportOpenFailure(error);
     window.resize(window.FittingSize());
     window.show();
     // once the window is up, so that the box has it to sit on
     QTimer::singleShot(0, &window, &MainWindow::ShowWarnings);
     const int code = QApplication::exec();
-    // the file asked for was never shown, whatever was opened after
+    // the file asked for was never shown, whatever was opened after; a
+    // plot shown without its log was not shown whole
     return shown ? code : kExitFailure;
 }
 

@@ -28,6 +28,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_describe(Resolve<TelvanDescribePlotFileFn>(library, kTelvanDescribePlotFileSymbol)),
       m_defaultTemplatePath(Resolve<TelvanDefaultTemplatePathFn>(library, kTelvanDefaultTemplatePathSymbol)),
       m_savePlot(Resolve<TelvanSavePlotFileFn>(library, kTelvanSavePlotFileSymbol)),
+      m_savePlotWithLog(Resolve<TelvanSavePlotWithLogFn>(library, kTelvanSavePlotWithLogSymbol)),
+      m_plotLog(Resolve<TelvanPlotFileLogFn>(library, kTelvanPlotFileLogSymbol)),
       m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol)),
       m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol))
 {
@@ -142,4 +144,34 @@ bool PlotFiles::SavePlot(CVDFile* plot, const QString& path, PlotForm form, QStr
     if (m_savePlot(plot, Native(path).constData(), stored, &cause)) return true;
     error = QString::fromStdString(cause);
     return false;
+}
+
+bool PlotFiles::SavePlot(CVDFile* plot, const QString& path, PlotForm form, const QString& logFile,
+                         QString& error) const
+{
+    if (!m_savePlotWithLog || logFile.isEmpty()) return SavePlot(plot, path, form, error);
+    std::string cause;
+    const int stored = form == PlotForm::Xml ? TelvanPlotXml : TelvanPlotBinary;
+    if (m_savePlotWithLog(plot, Native(path).constData(), stored, Native(logFile).constData(), &cause))
+        return true;
+    error = QString::fromStdString(cause);
+    return false;
+}
+
+bool PlotFiles::PlotLog(const QString& path, bool& isPlot, QString& logFile, QString& error) const
+{
+    isPlot = false;
+    logFile.clear();
+    // a plug-in that cannot tell takes every file for a log, as before
+    if (!m_plotLog) return true;
+    int plot = 0;
+    std::string log;
+    std::string cause;
+    if (!m_plotLog(Native(path).constData(), &plot, &log, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    isPlot = plot != 0;
+    logFile = QFile::decodeName(QByteArray::fromStdString(log));
+    return true;
 }

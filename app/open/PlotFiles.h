@@ -46,6 +46,14 @@ public:
     /// Writes a view's plot node to path in form (XML, otherwise binary),
     /// atomically: a failed save keeps what path held.
     bool SavePlot(CVDFile* plot, const QString& path, PlotForm form, QString& error) const;
+    /// The same, and the XML form remembers logFile, the file the plot's log
+    /// was read from. A plug-in that cannot remember it saves the plot alone.
+    bool SavePlot(CVDFile* plot, const QString& path, PlotForm form, const QString& logFile,
+                  QString& error) const;
+    /// Whether path holds a plot file rather than a log (isPlot), and the log
+    /// file it remembers as a path to open (empty when none). False with the
+    /// cause for a plot file that cannot be read.
+    bool PlotLog(const QString& path, bool& isPlot, QString& logFile, QString& error) const;
 
 private:
     bool Have(const void* entry, const char* symbol, QString& error) const;
@@ -58,6 +66,8 @@ private:
     TelvanDescribePlotFileFn m_describe = nullptr;
     TelvanDefaultTemplatePathFn m_defaultTemplatePath = nullptr;
     TelvanSavePlotFileFn m_savePlot = nullptr;
+    TelvanSavePlotWithLogFn m_savePlotWithLog = nullptr;
+    TelvanPlotFileLogFn m_plotLog = nullptr;
     TelvanFitPlotToLogFn m_fitToLog = nullptr;
     TelvanAutoLayoutFn m_autoLayout = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "view/PlotAccess.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,17 @@ QString InFile(const QString& path, const char* what)
     return path + QStringLiteral(": ") + cause;
 }
 
+// The template a view opens with, as the plug-in chooses it: the project's,
+// "Defaults/WellLog.tplt" beside the log, when it can be read, else the
+// global one. A message about the template read names that file.
+QString OpeningTemplate(const WellDocument& doc, const PlotFiles& files)
+{
+    const QString project =
+        QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
+    const QFileInfo info(project);
+    return info.isFile() && info.isReadable() ? project : files.DefaultTemplatePath();
+}
+
 // A text of the window's own, in the user's language; the texts are marked
 // where they are written, so that the translation tools find them.
 QString WindowText(const char* text)
@@ -67,8 +80,9 @@ QStringList OpenNotes::WindowRemarks() const
     return said;
 }
 
-std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
-                                        QString& error)
+namespace {
+
+std::unique_ptr<CVornView> CreatePlotView(QString& error)
 {
     const CVornViewClass* cls = CVornViewClass::FromName(kPlotViewClass);
     if (!cls) {
@@ -76,10 +90,34 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
         return nullptr;
     }
     std::unique_ptr<CVornView> view(cls->CreateObject());
-    if (!view) {
-        error = QString("cannot create the plot view %1").arg(kPlotViewClass);
+    if (!view) error = QString("cannot create the plot view %1").arg(kPlotViewClass);
+    return view;
+}
+
+} // namespace
+
+std::unique_ptr<CVornView> OpenLayoutView(const QString& plotFile, const PlotFiles& files, QString& error)
+{
+    std::unique_ptr<CVornView> view = CreatePlotView(error);
+    if (!view) return nullptr;
+    // opened on no log: the plot file then replaces whatever it started with
+    CVornOpenViewp none;
+    try {
+        view->OnOpenView(0, &none, nullptr);
+    } catch (const std::exception& e) {
+        error = InFile(plotFile, e.what());
         return nullptr;
     }
+    if (!files.LoadIntoView(*view, plotFile, error)) return nullptr;
+    view->PlotChanged();
+    return view;
+}
+
+std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
+                                        QString& error)
+{
+    std::unique_ptr<CVornView> view = CreatePlotView(error);
+    if (!view) return nullptr;
     CVornOpenViewp param;
     param.m_objects.push_back(doc.Log());
     bool opened = false;
@@ -87,7 +125,7 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
     try {
         opened = view->OnOpenView(1, &param, nullptr);
     } catch (const std::exception& e) {
-        notes.warnings << InFile(files.DefaultTemplatePath(), e.what()) +
+        notes.warnings << InFile(OpeningTemplate(doc, files), e.what()) +
                               QStringLiteral("; the plot is laid out automatically");
         withoutTemplate = true;
     }

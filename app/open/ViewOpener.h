@@ -44,6 +44,12 @@ struct OpenNotes {
 std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& files, OpenNotes& notes,
                                         QString& error);
 
+/// A new plot view showing the layout of a plot file without a log (a saved
+/// plot whose log cannot be found): its tracks, scales and depth window, and
+/// no data. Null with the cause when the class is not registered or the file
+/// cannot be read.
+std::unique_ptr<CVornView> OpenLayoutView(const QString& plotFile, const PlotFiles& files, QString& error);
+
 /// The template, the depth window, the scale, the layout and the zoom of
 /// the options, in that order. With a template, --layout auto applies only
 /// when the template names none of the log's curves, which is remarked.

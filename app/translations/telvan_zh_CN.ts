@@ -369,10 +369,6 @@
         <translation>打开测井数据</translation>
     </message>
     <message>
-        <source>LAS well logs (*.las *.LAS);;All files (*)</source>
-        <translation>LAS 测井数据 (*.las *.LAS);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>%1: there is no plot to export</source>
         <translation>%1：没有可导出的绘图</translation>
     </message>
@@ -447,10 +443,6 @@
     <message>
         <source>Print Preview</source>
         <translation>打印预览</translation>
-    </message>
-    <message>
-        <source>&amp;Save Plot As…</source>
-        <translation>绘图另存为(&amp;S)…</translation>
     </message>
     <message>
         <source>Apply &amp;Template…</source>
@@ -599,6 +591,49 @@
     <message>
         <source>Log &amp;Header</source>
         <translation>测井头信息(&amp;H)</translation>
+    </message>
+    <message>
+        <source>LAS well logs and plots (*.las *.LAS *.xml *.plt);;LAS well logs (*.las *.LAS);;Plots (*.xml *.plt *.tplt);;All files (*)</source>
+        <translation>LAS 测井数据和绘图 (*.las *.LAS *.xml *.plt);;LAS 测井数据 (*.las *.LAS);;绘图 (*.xml *.plt *.tplt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save Plot &amp;As…</source>
+        <translation>绘图另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（未找到）</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>清除菜单(&amp;C)</translation>
+    </message>
+    <message>
+        <source>%1: the file is no longer there; it is taken off File › Open Recent</source>
+        <translation>%1：该文件已不存在，已从 文件 › 最近打开 中移除</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近打开</translation>
+    </message>
+</context>
+<context>
+    <name>OpenTarget</name>
+    <message>
+        <source>%1: the plot does not say which log it shows (it was saved without one, or in the binary form), so its layout is shown without a log; open a log with File › Open… and it is laid out by this plot</source>
+        <translation>%1：该绘图未记录所显示的测井数据（保存时没有测井数据，或为二进制格式），因此只显示其布局；请用 文件 › 打开… 打开测井数据，它将按此绘图排布</translation>
+    </message>
+    <message>
+        <source>%1: its log %2 was not found, so its layout is shown without a log; open the log with File › Open… and it is laid out by this plot</source>
+        <translation>%1：未找到其测井数据 %2，因此只显示其布局；请用 文件 › 打开… 打开该测井数据，它将按此绘图排布</translation>
     </message>
 </context>
 <context>

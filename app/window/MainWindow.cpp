@@ -54,6 +54,7 @@ void MainWindow::BuildMenus()
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddFileEditingItems(file, m_export);
+    AddDocumentItems(file, m_savePlot);
     BuildEditMenu();
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -99,8 +100,7 @@ void MainWindow::BuildMenus()
 
 bool MainWindow::OpenFile(const QString& path, const Options& options, QString& error)
 {
-    auto document = WellDocument::Load(path, error);
-    return document && ShowDocument(std::move(document), options, error);
+    return OpenLogOrPlot(path, options, error);
 }
 
 bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error)
@@ -129,6 +129,8 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
     Tell(MessageKind::Note, m_notes.WindowRemarks());
     setWindowFilePath(m_document->Path());
     m_logHeader->ShowLog(m_document->Log());
+    m_plotFile.clear();
+    m_layoutLog.clear();
     ConnectView();
     UpdateCommandStates();
     m_view->setFocus();
@@ -174,8 +176,10 @@ void MainWindow::AskForFile()
 {
     if (!MaybeSave()) return;
     const QString start = m_document ? QFileInfo(m_document->Path()).absolutePath() : QString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
-                                                      tr("LAS well logs (*.las *.LAS);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Well Log"), start,
+                                     tr("LAS well logs and plots (*.las *.LAS *.xml *.plt);;LAS well logs "
+                                        "(*.las *.LAS);;Plots (*.xml *.plt *.tplt);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
     if (!OpenFile(path, OptionsForAnotherFile(path), error)) {
@@ -293,12 +297,14 @@ void MainWindow::UpdateCommandStates()
         CCmdUI state(c.id);
         c.action->setEnabled(m_view && m_view->QueryCommand(c.id, state) && state.m_bEnabled);
     }
-    if (m_export) m_export->setEnabled(m_view != nullptr);
+    // a layout shown without its log has nothing to name an export after
+    if (m_export) m_export->setEnabled(m_view && m_document);
     if (m_print) m_print->setEnabled(m_view != nullptr);
     if (m_autoLayout) m_autoLayout->setEnabled(m_view != nullptr);
     if (m_preview) m_preview->setEnabled(m_view != nullptr);
     if (m_depthScale) m_depthScale->setEnabled(m_view != nullptr);
     if (m_savePlot) m_savePlot->setEnabled(m_view != nullptr);
+    if (m_save) m_save->setEnabled(m_view != nullptr);
     if (m_applyTemplate) m_applyTemplate->setEnabled(m_view != nullptr);
     if (m_freeze) m_freeze->setEnabled(m_view != nullptr);
     if (m_depthRange) m_depthRange->setEnabled(m_view != nullptr);

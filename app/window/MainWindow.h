@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class LogHeaderPanel;
 class WellDocument;
+struct OpenTarget;
 
 /// The desktop window: one plot view on one document, with the File, View
 /// and Help menus. The zoom items are the host's commands and reach the
@@ -37,9 +38,11 @@ public:
     explicit MainWindow(PlotFiles files);
     ~MainWindow() override;
 
-    /// Opens a file in this window, replacing the document and the view;
-    /// false with a message naming the file when it cannot be shown, in
-    /// which case the window keeps what it had.
+    /// Opens a file in this window, replacing the document and the view: a
+    /// log, or a saved plot with the log it remembers (when that is missing,
+    /// the plot's layout alone, with the message that says so, which
+    /// ShowWarnings shows too); false with a message naming the file when it
+    /// cannot be shown, in which case the window keeps what it had.
     bool OpenFile(const QString& path, const Options& options, QString& error);
     /// Shows a document already read, as OpenFile does.
     bool ShowDocument(std::unique_ptr<WellDocument> document, const Options& options, QString& error);
@@ -122,6 +125,17 @@ public:
     /// --start and --end do, as one step that can be undone; false with the
     /// cause.
     bool SetDepthRange(double start, double end, QString& error);
+    // The document (MainWindowDocument.cpp).
+    /// File › Save: writes the plot to the plot file last saved or opened as
+    /// a plot, or asks for one as Save Plot As does; false when nothing was
+    /// saved.
+    bool Save();
+    /// The plot file File › Save writes; empty while the plot has none.
+    const QString& PlotFile() const { return m_plotFile; }
+    /// Makes path the plot file of the plot shown (a saved plot opened by its
+    /// log), which the title names.
+    void SetPlotFile(const QString& path);
+
     /// The text of the readout panel, and whether it is shown.
     QString ReadoutText() const;
     bool ReadoutShown() const;
@@ -164,6 +178,14 @@ private:
     void AskForTemplate();
     void BuildMessages(QMenu* view);
     void AddCurveUnitsItem(QMenu* view);
+    // The document (MainWindowDocument.cpp).
+    void AddDocumentItems(QMenu* file, QAction* before);
+    bool OpenLogOrPlot(const QString& path, const Options& options, QString& error);
+    /// A saved plot whose log is not to be had: its layout, without data,
+    /// and the message that says which log and what to do.
+    bool ShowLayoutAlone(const OpenTarget& target, QString& error);
+    void BuildRecentMenu();
+    void OpenRecent(const QString& path);
     void ShowMessages();
     QAction* AddCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, unsigned id);
     void AskForDepthRange();
@@ -186,6 +208,10 @@ private:
     QMenu* m_depthScale = nullptr;
     std::vector<std::pair<QAction*, double>> m_ratioActions;
     QAction* m_savePlot = nullptr;
+    QAction* m_save = nullptr;
+    QMenu* m_recent = nullptr;
+    QString m_plotFile;  ///< where File › Save writes; empty when nowhere yet
+    QString m_layoutLog; ///< the missing log of a layout shown alone
     QAction* m_applyTemplate = nullptr;
     QAction* m_freeze = nullptr;
     QAction* m_open = nullptr;

@@ -3,6 +3,7 @@
 // modified mark, the
 // question on closing with changes, the status line and the readout panel.
 #include "MainWindow.h"
+#include "RecentFiles.h"
 
 #include "DepthRangeDialog.h"
 #include "app/open/ViewOpener.h"
@@ -44,8 +45,9 @@ QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QList<QK
 
 void MainWindow::AddFileEditingItems(QMenu* file, QAction* before)
 {
-    m_savePlot = new QAction(tr("&Save Plot As…"), file);
-    m_savePlot->setShortcut(QKeySequence::SaveAs);
+    m_savePlot = new QAction(tr("Save Plot &As…"), file);
+    // written out: the platform's standard Save As is empty outside a desktop
+    m_savePlot->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(m_savePlot, &QAction::triggered, this, &MainWindow::AskForSavePlot);
     m_applyTemplate = new QAction(tr("Apply &Template…"), file);
     connect(m_applyTemplate, &QAction::triggered, this, &MainWindow::AskForTemplate);
@@ -161,8 +163,14 @@ void MainWindow::UpdateTitle()
     // the mark is written out rather than left to the platform's "[*]",
     // so that the title reads the same everywhere
     const bool modified = m_view->IsModified();
-    setWindowTitle(ViewName(*m_view) + (modified ? QStringLiteral("*") : QString()) +
-                   QStringLiteral(" — telvan"));
+    QString title = ViewName(*m_view) + (modified ? QStringLiteral("*") : QString());
+    // a saved plot is its log and its layout: the title names both files
+    if (!m_plotFile.isEmpty()) {
+        title += QStringLiteral(" — ");
+        if (m_document) title += QFileInfo(m_document->Path()).fileName() + QStringLiteral(", ");
+        title += QFileInfo(m_plotFile).fileName();
+    }
+    setWindowTitle(title + QStringLiteral(" — telvan"));
 }
 
 void MainWindow::ShowReadout(const QString& text)
@@ -211,8 +219,13 @@ bool MainWindow::SavePlotAs(const QString& path, QString& error)
         error = tr("%1: will not write over the well log being shown").arg(path);
         return false;
     }
-    if (!m_files.SavePlot(m_view->GetPlotNode(), path, form, error)) return false;
+    // the plot remembers its log, so that opening it opens both
+    const QString log = m_document ? QFileInfo(m_document->Path()).absoluteFilePath() : m_layoutLog;
+    if (!m_files.SavePlot(m_view->GetPlotNode(), path, form, log, error)) return false;
     m_view->MarkSaved();
+    m_plotFile = path;
+    RecentFiles::Add(path);
+    UpdateTitle();
     return true;
 }
 
@@ -277,7 +290,7 @@ bool MainWindow::MaybeSave()
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
-    return AskForSavePlot();
+    return Save();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -43,7 +43,7 @@ void MainWindow::BuildToolbar(QMenu* view)
     };
     constexpr QStyle::StandardPixmap none = QStyle::SP_CustomBase;
     add(m_open, "document-open", QStyle::SP_DialogOpenButton);
-    // File › Save, where it exists: add(m_save, "document-save", QStyle::SP_DialogSaveButton);
+    add(m_save, "document-save", QStyle::SP_DialogSaveButton);
     add(m_print, "document-print", none);
     add(m_export, "document-export", none);
     m_toolbar->addSeparator();

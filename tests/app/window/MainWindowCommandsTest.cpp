@@ -167,7 +167,7 @@ TEST_F(MainWindowCommandsTest, TheToolbarHoldsTheMenusOwnActionsAndFollowsTheirS
         EXPECT_FALSE(a->icon().isNull() && a->iconText().isEmpty()) << a->text().toStdString();
         EXPECT_FALSE(a->iconText().contains(QChar(0x2026))) << a->iconText().toStdString();
     }
-    EXPECT_EQ(texts, (QStringList{"&Open…", "&Print…", "&Export…", "&Undo", "&Redo", "Zoom &In", "Zoom &Out",
+    EXPECT_EQ(texts, (QStringList{"&Open…", "&Save", "&Print…", "&Export…", "&Undo", "&Redo", "Zoom &In", "Zoom &Out",
                                   "&Whole Log", "Depth &Range…"}));
     EXPECT_FALSE(bar->actions().front()->icon().isNull()) << "Open has the theme's or the style's icon";
 

@@ -119,6 +119,8 @@ TEST_F(WindowEditing, CommandsHaveTheirStandardKeys)
         {"Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {"&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)},
         {"&Delete", QKeySequence(QKeySequence::Delete)},
+        {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Save Plot &As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Action(c.item)->shortcuts().contains(c.key)) << c.item;

@@ -51,7 +51,11 @@ void CollectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
 {
     for (QAction* a : actions) {
         if (a->isSeparator()) continue;
-        texts << a->text();
+        // File › Open Recent's entries are file names, not the program's words
+        const auto* menu = qobject_cast<const QMenu*>(a->parent());
+        const bool file =
+            menu && menu->objectName() == QLatin1String("recent") && !a->data().toString().isEmpty();
+        if (!file) texts << a->text();
         if (QMenu* sub = a->menu()) CollectMenuTexts(sub->actions(), texts);
     }
 }
