@@ -206,7 +206,12 @@ TEST_F(MainWindowCommandsTest, AnEllipsisMarksExactlyTheItemsThatOpenADialog)
     // must be placed on one side or the other
     const std::map<QString, bool> opensDialog = {
         {"&Open…", true},
-        {"&Save Plot As…", true},
+        // Save asks for a name only the first time, so it has no ellipsis,
+        // as Save has nowhere on the desktop
+        {"&Save", false},
+        {"Save Plot &As…", true},
+        {"Open &Recent", false},
+        {"&Clear Menu", false},
         {"Apply &Template…", true},
         {"&Export…", true},
         {"&Print…", true},
