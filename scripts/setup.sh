@@ -20,6 +20,9 @@ packages=(
   poppler-utils
   # the second compiler of CI, its sanitizer runtime, and the layout check
   clang-14 libclang-rt-14-dev clang-format-14
+  # an X server of the tests' own and a way to type and click in it, for the
+  # tests that drive the real window as a user does
+  xvfb xdotool
 )
 
 missing=()
