@@ -572,6 +572,14 @@ int CDC::GetClipBox(RECT* r) const
     return empty ? NULLREGION : SIMPLEREGION;
 }
 
+int CDC::GetDeviceClipBox(RECT* r) const
+{
+    const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
+    const bool empty = !box || box->IsRectEmpty();
+    if (r) *r = empty ? CRect() : *box;
+    return empty ? NULLREGION : SIMPLEREGION;
+}
+
 BOOL CDC::RectVisible(const RECT* r) const
 {
     if (!r) return FALSE;

@@ -149,6 +149,8 @@ public:
     int IntersectClipRect(const RECT* r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
     /// The visible area in logical units; NULLREGION when nothing is visible.
     int GetClipBox(RECT* r) const;
+    /// The same in device pixels, exactly as the device clips.
+    int GetDeviceClipBox(RECT* r) const;
     BOOL RectVisible(const RECT* r) const;
     BOOL PtVisible(int x, int y) const;
 
