@@ -1,5 +1,6 @@
 #include "CxLogDepth.h"
 
+#include "CxLogTrack.h"
 #include "ManagerCommon.h"
 #include "PropertyEditor.h"
 #include "TextFit.h"
@@ -144,6 +145,16 @@ private:
 
 } // namespace
 
+bool CxLogDepth::SharesTrackWithCurves() const
+{
+    if (!m_pTrack) return false;
+    for (int i = 0; i < m_pTrack->GetCurveCount(); ++i) {
+        const CxLogCurve* child = m_pTrack->GetCurve(i);
+        if (child && !dynamic_cast<const CxLogDepth*>(child)) return true;
+    }
+    return false;
+}
+
 void CxLogDepth::DrawHead(CDC* pDC)
 {
     if (!pDC || !pDC->RectVisible(&m_rcHead)) return;
@@ -198,8 +209,11 @@ void CxLogDepth::DrawClient(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     // within what the caller already clips, so nothing it left out is painted
     pDC->IntersectClipRect(&rc);
-    CBrush white(0xFFFFFF);
-    pDC->FillRect(&rc, &white);
+    const bool overCurves = SharesTrackWithCurves();
+    if (!overCurves) {
+        CBrush white(0xFFFFFF);
+        pDC->FillRect(&rc, &white);
+    }
 
     // the visible rows decide how fine the ticks may be and which are drawn
     CRect box;
@@ -272,6 +286,10 @@ void CxLogDepth::DrawClient(CDC* pDC)
 
     {
         CPenEx pen(pDC, 0x000000, 2);
+        if (overCurves) {
+            pDC->SetBkMode(OPAQUE);
+            pDC->SetBkColor(0xFFFFFF);
+        }
         const bool level = escapement == 0;
         // A number is kept inside the client: the first and last ones, which
         // would sit half over the header or the margin, move inward off

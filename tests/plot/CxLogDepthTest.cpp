@@ -526,6 +526,42 @@ TEST_F(DepthTrack, TheDefaultTitleReadsDownwardsInTheTitleColour)
 
 // The title stays inside its band. A depth track added to a track with
 // curves gets one row of the track's header, lower than the turned title is
+// A curve added to the track of a depth track was drawn over the numbers.
+// The track now draws its depth tracks after its curves; a depth track among
+// curves lays no white ground over them, and each number has a white ground
+// of its own. A depth track alone in its track is drawn as before.
+TEST_F(DepthTrack, AmongCurvesTheNumbersAreDrawnLastOnAGroundOfTheirOwn)
+{
+    track->m_pMgr = &mgr;
+    track->m_rcClient = depth->m_rcClient;
+    track->m_bDrawGrid = false;
+    track->m_bDrawBound = false;
+    depth->m_pTrack = track;
+    track->DrawClient(&dc);
+    const auto alone = Drawn();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(Brief(alone.front()), fill) << "alone, the depth track lays its ground";
+    EXPECT_EQ(OfKind(alone, DCRecord::Kind::Text).at(0).attrs.bkMode, TRANSPARENT);
+
+    ProbeCurve* curve = AddProbe(track, "GR", 10);
+    curve->mark = true;
+    curve->m_pTrack = track;
+    curve->m_rcClient = CRect(7, 100, 60, 160); // its mark: a dot at 7,100
+    rec->Clear();
+    track->DrawClient(&dc);
+    const auto drawn = Drawn();
+    ASSERT_FALSE(drawn.empty()) << Listing();
+    EXPECT_EQ(Brief(drawn.front()), "line w=0 c=000000: 7,100 7,100") << "the curve first\n" << Listing();
+    for (const DCRecord& r : drawn)
+        EXPECT_NE(r.kind, DCRecord::Kind::FillRect) << "no ground over the curve\n" << Listing();
+    const auto texts = OfKind(drawn, DCRecord::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    for (const DCRecord& t : texts) {
+        EXPECT_EQ(t.attrs.bkMode, OPAQUE) << t.text;
+        EXPECT_EQ(t.attrs.bkColor, 0xFFFFFFu) << t.text;
+    }
+}
+
 // long: it is set level there, and smaller when the band is narrower still.
 TEST_F(DepthTrack, TheTitleFitsItsBand)
 {
