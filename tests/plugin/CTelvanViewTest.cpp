@@ -477,6 +477,41 @@ TEST(TelvanViewPaint, TitleBandShowsAtItsZoomedPlace)
     }
 }
 
+// On screen the plot is drawn into a buffer of the device's own pixels with
+// the zoom's mapping, and copied back unstretched: text is shaped at its size
+// on the device. A buffer of logical units stretched to the zoom made zoomed
+// text a scaled-up bitmap and merged digits below 100 percent.
+TEST(TelvanViewPaint, TextIsShapedAtTheDevicesSizeAtEveryZoom)
+{
+    for (const int zoom : {90, 100, 150, 300}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        CTelvanView view;
+        view.m_nZoom = zoom;
+        view.m_drawMgr.SetTitle("KESTREL-1");
+        const double logical = std::abs(static_cast<double>(view.m_drawMgr.m_lfTitle.lfHeight));
+        auto rec = std::make_shared<RecordingBackend>(1000, 600, 96);
+        CDC dc(rec);
+        dc.SetWindow(&view);
+        view.PaintClient(dc, CRect(0, 0, 1000, 600));
+
+        const DCRecord* blit = nullptr;
+        for (const DCRecord& r : rec->Records())
+            if (r.kind == DCRecord::Kind::Blit) blit = &r;
+        ASSERT_NE(blit, nullptr) << rec->Listing();
+        EXPECT_EQ(blit->rect.Width(), blit->srcRect.Width()) << "copied back pixel for pixel";
+        EXPECT_EQ(blit->rect.Height(), blit->srcRect.Height());
+        const DCRecord* title = nullptr;
+        for (const DCRecord& r : blit->nested)
+            if (r.kind == DCRecord::Kind::Text && r.text == "KESTREL-1") title = &r;
+        ASSERT_NE(title, nullptr) << rec->Listing();
+        // the window maps 9600 / zoom logical units to 96 pixels, rounded
+        const double scale = 96.0 / (9600 / zoom);
+        EXPECT_NEAR(std::abs(title->font.height), logical * scale, 1e-9);
+        // the band's middle, 20 logical units down, on the device
+        EXPECT_NEAR(title->ref.y, 20 * scale, 8 * scale + 1) << "placed on the device's grid";
+    }
+}
+
 TEST(TelvanViewPaint, WindowRepaintShowsThePlot)
 {
     CTelvanView view;
