@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "PrintOptionsPanel.h"
+#include "TextSizeMenu.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 #include "app/render/RenderJob.h"
@@ -75,6 +76,7 @@ void MainWindow::BuildMenus()
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
         m_commands.push_back({action, id});
     }
+    m_textSize = std::make_unique<TextSizeMenu>(view, [this] { return m_view; });
     AddViewEditingItems(view);
     view->addSeparator();
     m_autoLayout = view->addAction(tr("Automatic &Layout"), this, [this] {
@@ -107,6 +109,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
 
     DropView();
     m_view = view.release();
+    m_textSize->ApplyTo(m_view);
     setCentralWidget(m_view);
     m_document = std::move(document);
     m_notes = std::move(notes);

@@ -21,6 +21,7 @@ class QDockWidget;
 class QPlainTextEdit;
 class QPrinter;
 class QToolButton;
+class TextSizeMenu;
 class WellDocument;
 
 /// The desktop window: one plot view on one document, with the File, View
@@ -166,6 +167,7 @@ private:
     QAction* m_export = nullptr;
     QAction* m_print = nullptr;
     QAction* m_autoLayout = nullptr;
+    std::unique_ptr<TextSizeMenu> m_textSize; ///< View › Text Size, for every view shown
     QAction* m_preview = nullptr;
     PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last
     QMenu* m_depthScale = nullptr;

@@ -24,6 +24,7 @@ CMemDC::CMemDC(CDC* pDC) : m_pDC(pDC)
     SetWindowOrg(attrib->GetWindowOrg());
     const CPoint vp = attrib->GetViewportOrg();
     SetViewportOrg(vp.x - m_device.left, vp.y - m_device.top);
+    SetTextScale(pDC->GetTextScale());
     // a unit wider all round: the mapping's rounding must leave no edge unlaid
     CRect ground = m_rect;
     ground.InflateRect(1, 1);

@@ -302,6 +302,21 @@ TEST_F(MemDC, AnUnevenMappingBuffersTheDevicesClipExactly)
     EXPECT_EQ(drawn[0].srcRect, CRect(0, 0, device.Width(), device.Height()));
 }
 
+TEST_F(MemDC, TheTargetsTextScaleReachesTheBuffer)
+{
+    dc.SetTextScale(1.5);
+    CFont font;
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    font.CreateFontIndirect(&lf);
+    {
+        CMemDC mem(&dc);
+        ASSERT_NE(mem.Get(), &dc);
+        mem->SelectObject(&font);
+        EXPECT_DOUBLE_EQ(mem->ResolveFont().height, -36.0) << "12 units at 200 percent, half as large again";
+    }
+}
+
 // An image nothing shows until it is whole gains nothing from a buffer: the
 // clip box gets the buffer's ground, and the drawing goes straight on.
 TEST_F(MemDC, AnOffscreenImageIsDrawnOnDirectlyOnTheBuffersGround)
