@@ -347,7 +347,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
             if (one) {
                 // only the other axis' scaler on: outside the log there is nothing to show
                 if (own || row >= 0)
-                    text(cx, static_cast<long long>(y) + yoff + spanOf(y, value, {}, false), value, centreRoom);
+                    text(cx, static_cast<long long>(y) + yoff + spanOf(y, value, {}, false), value,
+                         centreRoom);
             } else if (m_nTextLoc == 1) {
                 const std::string pair = hasOther ? Format("%g-%.1f", v, other) : value;
                 text(cx, static_cast<long long>(y) + yoff + spanOf(y, pair, {}, false), pair, centreRoom);

@@ -403,7 +403,8 @@ TEST_F(DepthTrack, EveryNumberLiesInsideTheClient)
         signed char loc;
         int escapement;
     };
-    const Case cases[] = {{false, 1, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 0}, {false, 1, -900}, {false, 1, 900}};
+    const Case cases[] = {{false, 1, 0}, {true, 1, 0},     {true, 2, 0},
+                          {true, 3, 0},  {false, 1, -900}, {false, 1, 900}};
     for (const Case& c : cases) {
         depth->m_bDepth = c.depthOn;
         depth->m_nTextLoc = c.loc;
@@ -568,8 +569,8 @@ TEST_F(DepthTrack, TheTitleFitsItsBand)
     depth->m_lfHead.lfHeight = -10; // "DEPTH" is 30 units along its baseline
     struct Case {
         CRect head;
-        int escapement;  ///< as drawn
-        bool fullSize;   ///< in the title's own font
+        int escapement; ///< as drawn
+        bool fullSize;  ///< in the title's own font
     };
     const Case cases[] = {
         {CRect(0, 0, 60, 99), -900, true}, // the whole header: turned, as set

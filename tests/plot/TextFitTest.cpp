@@ -24,8 +24,8 @@ TEST(TextFit, AFontIsMadeSmallerOnlyWhenTheTextIsWiderThanTheRoom)
         bool same; ///< lf unchanged
     };
     const Case cases[] = {
-        {"2000.5", 72, true},  {"2000.5", 200, true}, {"2000.5", 36, false},
-        {"2000.5", 1, false},  {"2000.5", 0, true},   {"", 5, true},
+        {"2000.5", 72, true}, {"2000.5", 200, true}, {"2000.5", 36, false},
+        {"2000.5", 1, false}, {"2000.5", 0, true},   {"", 5, true},
     };
     for (const Case& c : cases) {
         const LOGFONT fitted = textfit::FontToFit(&dc, lf, c.text, c.room);
@@ -48,11 +48,11 @@ TEST(TextFit, ASpanIsShiftedInsideTheEdgesTheTopOneFirst)
         long long lo, hi, top, bottom, shift;
     };
     const Case cases[] = {
-        {10, 20, 0, 100, 0},   // inside
-        {-5, 5, 0, 100, 5},    // over the top edge
-        {95, 105, 0, 100, -5}, // over the bottom edge
+        {10, 20, 0, 100, 0},    // inside
+        {-5, 5, 0, 100, 5},     // over the top edge
+        {95, 105, 0, 100, -5},  // over the bottom edge
         {-10, 200, 0, 100, 10}, // longer than the box: the top edge kept
-        {0, 100, 0, 100, 0},   // exactly the box
+        {0, 100, 0, 100, 0},    // exactly the box
     };
     for (const Case& c : cases)
         EXPECT_EQ(textfit::ShiftInto(c.lo, c.hi, c.top, c.bottom), c.shift) << c.lo << ".." << c.hi;
