@@ -1,5 +1,7 @@
 #include "CMemDC.h"
 
+#include <algorithm>
+
 CMemDC::CMemDC(CDC* pDC) : m_pDC(pDC)
 {
     if (!pDC || pDC->IsPrinting()) return;
@@ -25,9 +27,12 @@ CMemDC::CMemDC(CDC* pDC) : m_pDC(pDC)
     const CPoint vp = attrib->GetViewportOrg();
     SetViewportOrg(vp.x - m_device.left, vp.y - m_device.top);
     SetTextScale(pDC->GetTextScale());
-    // a unit wider all round: the mapping's rounding must leave no edge unlaid
+    // two device pixels wider all round: the mapping's rounding must leave
+    // no edge of the bitmap unlaid
+    CSize margin(2, 2);
+    DPtoLP(&margin);
     CRect ground = m_rect;
-    ground.InflateRect(1, 1);
+    ground.InflateRect(std::max<LONG>(1, margin.cx), std::max<LONG>(1, margin.cy));
     FillSolidRect(&ground, pDC->GetAttribDC()->GetBkColor());
     m_bMemDC = true;
 }
