@@ -512,6 +512,48 @@ TEST(TelvanViewPaint, TextIsShapedAtTheDevicesSizeAtEveryZoom)
     }
 }
 
+// Drawn two ways at the same zoom, through the window's buffer and straight
+// onto an image, the plot gives the same pixels: the buffer adds nothing of
+// its own, no stretch of text or lines.
+TEST(TelvanViewPaint, TheBufferGivesThePixelsOfADirectPaint)
+{
+    for (const int zoom : {90, 300}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        CTelvanView view;
+        view.m_nZoom = zoom;
+        view.m_drawMgr.SetTitle("KESTREL-1 -80 16 150");
+        ASSERT_NE(AddPlot(view), nullptr);
+        const auto paint = [&view](bool direct) {
+            QImage image(640, 240, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            auto device = std::make_shared<QtPainterBackend>(&painter, false, 96, 96);
+            device->SetOffscreenImage(direct);
+            CDC dc(device);
+            dc.SetWindow(&view);
+            view.PaintClient(dc, CRect(0, 0, 640, 240));
+            painter.end();
+            return image;
+        };
+        const QImage buffered = paint(false);
+        const QImage direct = paint(true);
+        int differing = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = buffered.pixel(x, y);
+                const QRgb b = direct.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 8)
+                    ++differing;
+            }
+        if (differing > 0) {
+            buffered.save(QStringLiteral("buffered_%1.png").arg(zoom));
+            direct.save(QStringLiteral("direct_%1.png").arg(zoom));
+        }
+        EXPECT_EQ(differing, 0) << "written to buffered_" << zoom << ".png and direct_" << zoom << ".png";
+    }
+}
+
 TEST(TelvanViewPaint, WindowRepaintShowsThePlot)
 {
     CTelvanView view;
