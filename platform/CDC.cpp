@@ -343,8 +343,8 @@ DevFont CDC::ResolveFont() const
 {
     const LOGFONT& lf = m_state.font;
     DevFont f;
-    f.height = lf.lfHeight * ScaleY();
-    f.width = lf.lfWidth * ScaleX();
+    f.height = lf.lfHeight * ScaleY() * m_textScale;
+    f.width = lf.lfWidth * ScaleX() * m_textScale;
     f.escapement = lf.lfEscapement;
     f.weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
     f.italic = lf.lfItalic != 0;
@@ -353,6 +353,11 @@ DevFont CDC::ResolveFont() const
     f.face = m_state.face;
     f.resolvedFace = m_state.resolvedFace;
     return f;
+}
+
+void CDC::SetTextScale(double scale)
+{
+    m_textScale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
 }
 
 // ---- lines and shapes ----
@@ -569,6 +574,14 @@ int CDC::GetClipBox(RECT* r) const
         }
         *r = logical;
     }
+    return empty ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::GetDeviceClipBox(RECT* r) const
+{
+    const std::optional<CRect> box = DeviceClipBox(m_state.clip, m_backend.get());
+    const bool empty = !box || box->IsRectEmpty();
+    if (r) *r = empty ? CRect() : *box;
     return empty ? NULLREGION : SIMPLEREGION;
 }
 

@@ -149,6 +149,8 @@ public:
     int IntersectClipRect(const RECT* r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
     /// The visible area in logical units; NULLREGION when nothing is visible.
     int GetClipBox(RECT* r) const;
+    /// The same in device pixels, exactly as the device clips.
+    int GetDeviceClipBox(RECT* r) const;
     BOOL RectVisible(const RECT* r) const;
     BOOL PtVisible(int x, int y) const;
 
@@ -168,6 +170,13 @@ public:
     /// the state they leave. Not part of the state SaveDC keeps.
     void SetMuted(bool muted) { m_muted = muted; }
     bool IsMuted() const { return m_muted; }
+
+    /// A factor on the size of every font, drawn and measured, over what the
+    /// mapping gives: a window's text made larger or smaller than its zoom
+    /// alone would, for reading. 1 by default; a factor that is not a
+    /// positive number counts as 1. Not part of the state SaveDC keeps.
+    void SetTextScale(double scale);
+    double GetTextScale() const { return m_textScale; }
 
     /// The device pen, brush and font the next primitive would use.
     DevPen ResolvePen() const;
@@ -224,4 +233,5 @@ private:
     std::vector<State> m_saved;
     std::vector<POINT> m_devPts; ///< scratch for ToDevicePoints
     bool m_muted = false;
+    double m_textScale = 1.0;
 };

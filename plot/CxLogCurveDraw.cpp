@@ -6,6 +6,7 @@
 #include "CxLogTrack.h"
 #include "HeadUnit.h"
 #include "LogFill.h"
+#include "TextFit.h"
 
 #include "host/draw/CFontEx.h"
 #include "host/draw/CLine.h"
@@ -24,6 +25,15 @@ constexpr int kStyledPasses = 2;
 
 // The rows of a curve whose points are held while it is drawn: 8 MB of them.
 constexpr int kHeldRows = 1 << 20;
+
+/// Sets lf smaller in font when text, measured in the font selected now,
+/// is wider than room; false when it had to.
+bool FitInto(CDC* pDC, CFontEx& font, const LOGFONT& lf, const CString& text, int room)
+{
+    if (room <= 0 || std::abs(pDC->GetTextExtent(text).cx) <= room) return true;
+    font.SetFont(textfit::FontToFit(pDC, lf, text, room));
+    return false;
+}
 
 } // namespace
 
@@ -44,18 +54,24 @@ void CxLogCurve::DrawHead(CDC* pDC)
     const bool log = IsLog();
     CString text;
     text.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10LeftScale : m_fLeft));
+    CString rightText;
+    rightText.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10RightScale : m_fRight));
+    // the two ends share the band inside the frame, a space apart: when they
+    // do not fit side by side, both are set smaller rather than run together
+    // or past the track's edges
+    const bool scaleFits = FitInto(pDC, font, m_lfScale, text + " " + rightText, h.Width() - 4);
     pDC->SetTextAlign(TA_BOTTOM);
     pDC->TextOut(h.left + 2, h.bottom - 5, text);
-    CString right;
-    right.Format("%g", static_cast<double>(log ? m_pTrack->m_fLog10RightScale : m_fRight));
     pDC->SetTextAlign(TA_BOTTOM | TA_RIGHT);
-    pDC->TextOut(h.right - 2, h.bottom - 5, right);
+    pDC->TextOut(h.right - 2, h.bottom - 5, rightText);
 
     const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
-    DrawHeadUnit(pDC, font, text, right, title);
+    // ends set smaller to fit leave no room for a unit beside or above them
+    if (scaleFits) DrawHeadUnit(pDC, font, text, rightText, title);
 
     font.SetFont(m_lfHead);
     pDC->SetTextColor(m_clrHead);
+    FitInto(pDC, font, m_lfHead, title, h.Width() - 4);
     pDC->SetTextAlign(TA_TOP | TA_CENTER);
     pDC->TextOut(h.left + (h.right - h.left) / 2, h.top + 3, title);
 }

@@ -1,7 +1,9 @@
 #include "CxLogDepth.h"
 
+#include "CxLogTrack.h"
 #include "ManagerCommon.h"
 #include "PropertyEditor.h"
+#include "TextFit.h"
 
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
@@ -77,6 +79,13 @@ std::string Format(const char* format, double a, double b)
     return buf;
 }
 
+/// Room kept clear between a number and the frame or a tick: the four
+/// units of a numbered tick and one more.
+constexpr int kLabelInset = 5;
+
+/// Room kept between the title and the edges of its band.
+constexpr int kTitleInset = 2;
+
 /// Device rows beyond the visible ones within which a depth label is
 /// still looked for: more than a label of any font a page can hold.
 constexpr long long kMaxLabelReachRows = 8192;
@@ -136,14 +145,41 @@ private:
 
 } // namespace
 
+bool CxLogDepth::SharesTrackWithCurves() const
+{
+    if (!m_pTrack) return false;
+    for (int i = 0; i < m_pTrack->GetCurveCount(); ++i) {
+        const CxLogCurve* child = m_pTrack->GetCurve(i);
+        if (child && !dynamic_cast<const CxLogDepth*>(child)) return true;
+    }
+    return false;
+}
+
 void CxLogDepth::DrawHead(CDC* pDC)
 {
     if (!pDC || !pDC->RectVisible(&m_rcHead)) return;
     CFontEx font(pDC, m_lfHead);
     pDC->SetTextColor(m_clrHead);
-    const int h = HHHH(pDC);
     const CRect& r = m_rcHead;
-    const int escapement = m_lfHead.lfEscapement;
+    // The title stays inside its band: turned, it must fit the band's
+    // height, as a depth track given one row of a track's header does not;
+    // level, it is set smaller when it is wider than the band.
+    LOGFONT lf = m_lfHead;
+    if (lf.lfEscapement != 0 && !m_strAlias.IsEmpty()) {
+        const int along = std::abs(pDC->GetTextExtent(m_strAlias).cx);
+        if (along > std::abs(r.Height()) - 2 * kTitleInset) {
+            lf.lfEscapement = 0;
+            lf.lfOrientation = 0;
+            font.SetFont(lf);
+        }
+    }
+    if (lf.lfEscapement == 0 && !m_strAlias.IsEmpty() &&
+        std::abs(pDC->GetTextExtent(m_strAlias).cx) > std::abs(r.Width()) - 2 * kTitleInset) {
+        lf = textfit::FontToFit(pDC, lf, m_strAlias, std::abs(r.Width()) - 2 * kTitleInset);
+        font.SetFont(lf);
+    }
+    const int h = HHHH(pDC);
+    const int escapement = lf.lfEscapement;
     // a turned title is centred across the band by moving its baseline half a height
     if (escapement != 0) {
         pDC->SetTextAlign(escapement > 0 ? TA_CENTER | TA_BOTTOM : TA_CENTER);
@@ -173,8 +209,11 @@ void CxLogDepth::DrawClient(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     // within what the caller already clips, so nothing it left out is painted
     pDC->IntersectClipRect(&rc);
-    CBrush white(0xFFFFFF);
-    pDC->FillRect(&rc, &white);
+    const bool overCurves = SharesTrackWithCurves();
+    if (!overCurves) {
+        CBrush white(0xFFFFFF);
+        pDC->FillRect(&rc, &white);
+    }
 
     // the visible rows decide how fine the ticks may be and which are drawn
     CRect box;
@@ -247,9 +286,38 @@ void CxLogDepth::DrawClient(CDC* pDC)
 
     {
         CPenEx pen(pDC, 0x000000, 2);
-        auto text = [&](int x, long long y, const std::string& t) {
+        if (overCurves) {
+            pDC->SetBkMode(OPAQUE);
+            pDC->SetBkColor(0xFFFFFF);
+        }
+        const bool level = escapement == 0;
+        // A number is kept inside the client: the first and last ones, which
+        // would sit half over the header or the margin, move inward off
+        // their ticks, and one wider than its column is set smaller, clear
+        // of the ticks and the frame.
+        auto width = [&](const std::string& t) {
+            return t.empty() ? 0 : std::abs(pDC->GetTextExtent(t.c_str(), static_cast<int>(t.size())).cx);
+        };
+        auto text = [&](int x, long long y, const std::string& t, int room) {
+            if (t.empty()) return;
+            if (level && room > 0 && width(t) > room) {
+                CFontEx smaller(pDC, textfit::FontToFit(pDC, m_lfScale, t.c_str(), room));
+                pDC->TextOut(x, ClampToInt(y), t.c_str(), static_cast<int>(t.size()));
+                return;
+            }
             pDC->TextOut(x, ClampToInt(y), t.c_str(), static_cast<int>(t.size()));
         };
+        // the span a tick's numbers take up and down, from the tick
+        auto shiftFor = [&](long long y, long long up, long long down) {
+            return textfit::ShiftInto(y - up, y + down, rc.top, rc.bottom);
+        };
+        auto spanOf = [&](long long y, const std::string& a, const std::string& b, bool stacked) {
+            if (level) return stacked ? shiftFor(y, h, h) : shiftFor(y, h - yoff, yoff);
+            const long long along = std::max(width(a), width(b));
+            return shiftFor(y, along / 2, along - along / 2 + (stacked ? h : 0));
+        };
+        const int centreRoom = 2 * std::min(cx - left, right - cx) - 2 * kLabelInset;
+        const int columnRoom = 2 * std::min(lx - left, mid - lx) - 2 * kLabelInset;
         const bool own = byDepth ? m_bDepth : m_bTime;
         TickWalk majors(s, e, majorStep, span, rows);
         majors.SkipTo(YToDepth(ClampToInt(box.top - reach)));
@@ -278,17 +346,22 @@ void CxLogDepth::DrawClient(CDC* pDC)
             }
             if (one) {
                 // only the other axis' scaler on: outside the log there is nothing to show
-                if (own || row >= 0) text(cx, static_cast<long long>(y) + yoff, value);
+                if (own || row >= 0)
+                    text(cx, static_cast<long long>(y) + yoff + spanOf(y, value, {}, false), value,
+                         centreRoom);
             } else if (m_nTextLoc == 1) {
-                text(cx, static_cast<long long>(y) + yoff, hasOther ? Format("%g-%.1f", v, other) : value);
+                const std::string pair = hasOther ? Format("%g-%.1f", v, other) : value;
+                text(cx, static_cast<long long>(y) + yoff + spanOf(y, pair, {}, false), pair, centreRoom);
             } else if (m_nTextLoc == 2) {
                 Tick(pDC, mid, mid + 4, y);
                 Tick(pDC, mid, mid - 4, y);
-                text(lx, static_cast<long long>(y) + yoff, value);
-                text(rx, static_cast<long long>(y) + yoff, second);
+                const long long at = static_cast<long long>(y) + yoff + spanOf(y, value, second, false);
+                text(lx, at, value, columnRoom);
+                text(rx, at, second, columnRoom);
             } else if (m_nTextLoc == 3) {
-                text(cx, static_cast<long long>(y) + h, value);
-                text(cx, y, second);
+                const long long shift = spanOf(y, value, second, true);
+                text(cx, static_cast<long long>(y) + h + shift, value, centreRoom);
+                text(cx, y + shift, second, centreRoom);
             }
         }
         pDC->RestoreDC(saved);

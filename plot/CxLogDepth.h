@@ -14,6 +14,10 @@ public:
     bool OnProperties() override;
     void DrawHead(CDC* pDC) override;
     void DrawClient(CDC* pDC) override;
+    /// Whether the track that holds it plots curves too: the track then
+    /// draws it over them, on no ground of its own, each number on a white
+    /// ground so that it stays readable over the lines.
+    bool SharesTrackWithCurves() const;
 
     static CVDClassInfo sClassInfo;
     static const char* const classCxLogDepth;

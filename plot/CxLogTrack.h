@@ -100,4 +100,7 @@ private:
     /// The vertical range a grid may draw in: the clip box widened by 2,
     /// cut to the client area. False when empty.
     bool GridRange(CDC* pDC, int& yTop, int& yBottom) const;
+    /// The children's indices in the order their clients are drawn: child
+    /// order, but the depth tracks after the curves when the track has both.
+    std::vector<int> ClientDrawOrder() const;
 };

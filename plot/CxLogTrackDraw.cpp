@@ -2,6 +2,7 @@
 #include "CxLogTrack.h"
 
 #include "CxLogCurve.h"
+#include "CxLogDepth.h"
 #include "CxLogDrawMgr.h"
 #include "DepthMap.h"
 #include "ManagerCommon.h"
@@ -135,8 +136,9 @@ void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
         const int saved = pDC->SaveDC();
         pDC->IntersectClipRect(m_rcClient.left, m_rcClient.top, m_rcClient.right, m_rcClient.bottom);
         const auto inLayer = [&layer](int item) { return item >= layer.firstItem && item < layer.endItem; };
-        for (int i = 0, item = 0; i < GetCurveCount() && item < layer.endItem; ++i) {
-            CxLogCurve* curve = GetCurve(i);
+        const std::vector<int> order = ClientDrawOrder();
+        for (int n = 0, item = 0; n < static_cast<int>(order.size()) && item < layer.endItem; ++n) {
+            CxLogCurve* curve = GetCurve(order[static_cast<size_t>(n)]);
             if (curve && curve->LayerItems() == 2) {
                 const bool fill = inLayer(item);
                 const bool line = inLayer(item + 1);
@@ -160,6 +162,19 @@ void CxLogTrack::DrawClientLayer(CDC* pDC, const PaintLayer& layer)
             {r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
         pDC->Polyline(outline, 5);
     }
+}
+
+std::vector<int> CxLogTrack::ClientDrawOrder() const
+{
+    // a depth track that shares the track with curves is drawn over them,
+    // so that a curve added beside it does not cover its numbers
+    std::vector<int> curves;
+    std::vector<int> scales;
+    for (int i = 0; i < GetCurveCount(); ++i)
+        (dynamic_cast<CxLogDepth*>(GetCurve(i)) ? scales : curves).push_back(i);
+    if (curves.empty()) return scales;
+    curves.insert(curves.end(), scales.begin(), scales.end());
+    return curves;
 }
 
 bool CxLogTrack::GridRange(CDC* pDC, int& yTop, int& yBottom) const

@@ -127,9 +127,10 @@ void CTelvanView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 void CTelvanView::OnDraw(CDC* pDC)
 {
     if (!pDC) return;
-    // On screen, lines and text are drawn one pixel per logical unit and the
-    // buffer is stretched to the zoom when it is copied back; a printer is
-    // drawn on directly, as the buffer hands it through.
+    // On screen, the plot is drawn into a buffer of the window's own pixels
+    // with the zoom's mapping, so that text is shaped at its size there, and
+    // copied back as it is; a printer is drawn on directly, as the buffer
+    // hands it through.
     CMemDC buffer(pDC);
     WithPlot([&buffer](auto& plot) {
         plot.DrawHead(buffer.Get());

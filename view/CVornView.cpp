@@ -169,6 +169,14 @@ CPoint CVornView::DrawOrigin() const
     return pos;
 }
 
+void CVornView::SetTextScale(int percent)
+{
+    const int scale = std::clamp(percent, 25, 400);
+    if (scale == m_textScale) return;
+    m_textScale = scale;
+    viewport()->update();
+}
+
 void CVornView::SetFreezeTop(bool on)
 {
     if (m_bFreezeTop == on) return;
@@ -360,6 +368,7 @@ void CVornView::paintEvent(QPaintEvent* event)
                                                          viewport()->logicalDpiY());
         CDC dc(device);
         dc.SetWindow(this);
+        dc.SetTextScale(m_textScale / 100.0);
         m_bFrozenPass = frozenPass;
         PaintClient(dc, part);
         OnDrawFeedback(&dc);

@@ -168,6 +168,13 @@ public:
     /// keeping what client DCs drew.
     void InvalidateRect(const CRect& device);
 
+    /// The size of the plot's text in the window, in percent of what the
+    /// zoom gives (100 by default), apart from the zoom: it reaches only the
+    /// window's own paint, never a render, a print or an export, nor what
+    /// the plot stores. Values are kept within 25 to 400; a change repaints.
+    void SetTextScale(int percent);
+    int TextScale() const { return m_textScale; }
+
     void SetName(const char* name) { m_strName = name; }
     /// Calls that scheduled a full repaint since the last reset; tests read it.
     int InvalidateCount() const { return m_invalidations; }
@@ -214,6 +221,7 @@ private:
     std::unique_ptr<Impl> m_impl;
     CSize m_totalSize{0, 0};
     int m_invalidations = 0;
+    int m_textScale = 100;
     bool m_bFreezeTop = false;
     bool m_bFrozenPass = false;
 };

@@ -34,8 +34,8 @@ public:
     bool IsPrinting() const override { return m_printing; }
     bool IsOffscreenImage() const override { return m_offscreen; }
     /// Marks the device as an image nothing shows while it is drawn (see
-    /// DCBackend::IsOffscreenImage). Only for a view drawn one logical unit
-    /// to a pixel: a buffer is drawn at that scale and stretched.
+    /// DCBackend::IsOffscreenImage): a view then draws on it directly, as
+    /// its buffer, of the device's own pixels, would have.
     void SetOffscreenImage(bool offscreen) { m_offscreen = offscreen; }
     CRect Bounds() const override;
     void SetClip(const RECT* deviceRect) override;

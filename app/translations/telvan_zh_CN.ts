@@ -726,6 +726,29 @@
     </message>
 </context>
 <context>
+    <name>TextSizeMenu</name>
+    <message>
+        <source>&amp;Text Size</source>
+        <translation>文字大小(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller (80 %)</source>
+        <translation>较小(&amp;S) (80 %)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>正常(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Larger (125 %)</source>
+        <translation>较大(&amp;L) (125 %)</translation>
+    </message>
+    <message>
+        <source>L&amp;argest (150 %)</source>
+        <translation>最大(&amp;A) (150 %)</translation>
+    </message>
+</context>
+<context>
     <name>ViewOpener</name>
     <message>
         <source>; View › Whole Log shows the whole log</source>

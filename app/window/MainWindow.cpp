@@ -2,6 +2,7 @@
 
 #include "LogHeaderPanel.h"
 #include "PrintOptionsPanel.h"
+#include "TextSizeMenu.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
 #include "app/render/RenderJob.h"
@@ -77,6 +78,7 @@ void MainWindow::BuildMenus()
         connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
         m_commands.push_back({action, id});
     }
+    m_textSize = std::make_unique<TextSizeMenu>(view, [this] { return m_view; });
     AddViewEditingItems(view);
     view->addSeparator();
     m_autoLayout = view->addAction(tr("Automatic &Layout"), this, [this] {
@@ -111,6 +113,7 @@ bool MainWindow::ShowDocument(std::unique_ptr<WellDocument> document, const Opti
 
     DropView();
     m_view = view.release();
+    m_textSize->ApplyTo(m_view);
     setCentralWidget(m_view);
     m_document = std::move(document);
     m_notes = std::move(notes);

@@ -23,6 +23,7 @@ class QPrinter;
 class QToolBar;
 class QToolButton;
 class LogHeaderPanel;
+class TextSizeMenu;
 class WellDocument;
 struct OpenTarget;
 
@@ -202,6 +203,7 @@ private:
     QAction* m_export = nullptr;
     QAction* m_print = nullptr;
     QAction* m_autoLayout = nullptr;
+    std::unique_ptr<TextSizeMenu> m_textSize; ///< View › Text Size, for every view shown
     QAction* m_preview = nullptr;
     QAction* m_curveUnits = nullptr;
     PrintSettings m_printChoices; ///< the ratio, paper and heading chosen last

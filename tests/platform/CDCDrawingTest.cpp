@@ -295,6 +295,36 @@ TEST_F(Drawing, FontsResolveToDevicePixelsAndAnInstalledFace)
     EXPECT_EQ(dc.ResolveFont().resolvedFace, "DejaVu Sans");
 }
 
+// A window's text size scales every font over the mapping, drawn and
+// measured alike, and is not a state SaveDC keeps.
+TEST_F(Drawing, TheTextScaleSizesFontsOverTheMapping)
+{
+    Zoom(200);
+    LOGFONT lf{};
+    lf.lfHeight = -10;
+    lf.lfWidth = 4;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    dc.SelectObject(&font);
+    const CSize plain = dc.GetTextExtent("1500", 4);
+    struct Case {
+        double scale;
+        double height; ///< device pixels
+    };
+    for (const Case c : {Case{1.5, -30.0}, {0.8, -16.0}, {0.0, -20.0}, {-2.0, -20.0}, {1.0, -20.0}}) {
+        dc.SetTextScale(c.scale);
+        EXPECT_EQ(dc.ResolveFont().height, c.height) << c.scale;
+        EXPECT_EQ(dc.ResolveFont().width, -c.height * 0.4) << c.scale;
+    }
+    dc.SetTextScale(1.5);
+    const int saved = dc.SaveDC();
+    EXPECT_GT(dc.GetTextExtent("1500", 4).cx, plain.cx) << "measured at the scaled size";
+    dc.SetTextScale(1.0);
+    dc.RestoreDC(saved);
+    EXPECT_EQ(dc.GetTextScale(), 1.0);
+    EXPECT_EQ(dc.GetTextExtent("1500", 4), plain);
+}
+
 TEST_F(Drawing, TextOutPassesEveryAlignmentAndTheMappedReference)
 {
     Zoom(200);

@@ -2,6 +2,8 @@
 // the recording backend.
 #include "CxLogCurveFixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 // ---- head band ----
@@ -79,6 +81,42 @@ TEST_F(CurveHead, TheTitleCentreIsTruncatedAndAHiddenHeadDrawsNothing)
     ClipRows(200, 300);
     gr->DrawHead(&dc);
     EXPECT_TRUE(Drawn().empty()) << Listing();
+}
+
+// The scale ends and the title stay inside the band: in a narrow track the
+// two ends ran into each other and past the frame. They are set smaller
+// together, and only when they do not fit side by side.
+TEST_F(CurveHead, EndsAndTitleTooWideForTheBandAreSetSmaller)
+{
+    gr->m_fLeft = 0.45f;
+    gr->m_fRight = -0.15f;
+    gr->m_strAlias = "GAMMA RAY";
+    gr->m_lfScale.lfHeight = -10; // "0.45 -0.15": 10 code points of 6
+    gr->m_lfHead.lfHeight = -10;  // "GAMMA RAY": 9 of 6
+    struct Case {
+        int width;
+        bool fullSize;
+    };
+    for (const Case c : {Case{100, true}, {40, false}}) {
+        track->SetWidth(c.width);
+        mgr.PositObjs();
+        const CRect h = gr->m_rcHead;
+        rec->Clear();
+        gr->DrawHead(&dc);
+        const std::vector<DCRecord> texts = Texts();
+        ASSERT_EQ(texts.size(), 3u) << Listing();
+        const auto width = [](const DCRecord& t) {
+            return 0.6 * std::abs(t.font.height) * static_cast<double>(t.text.size());
+        };
+        EXPECT_EQ(texts[0].font.height, texts[1].font.height) << "the two ends alike";
+        EXPECT_EQ(std::abs(texts[0].font.height) == 10, c.fullSize) << c.width;
+        EXPECT_EQ(std::abs(texts[2].font.height) == 10, c.fullSize) << c.width;
+        EXPECT_LE(texts[0].ref.x + width(texts[0]), texts[1].ref.x - width(texts[1])) << "the ends apart";
+        EXPECT_GE(texts[0].ref.x, h.left) << c.width;
+        EXPECT_LE(texts[1].ref.x, h.right) << c.width;
+        EXPECT_GE(texts[2].ref.x - width(texts[2]) / 2, h.left) << c.width;
+        EXPECT_LE(texts[2].ref.x + width(texts[2]) / 2, h.right) << c.width;
+    }
 }
 
 // ---- the line ----

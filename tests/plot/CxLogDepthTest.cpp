@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -90,9 +91,10 @@ TEST_F(DepthTrack, DefaultsDrawMinorTicksEveryFiveAndNumberedTicksEveryTen)
     depth->DrawClient(&dc);
     std::vector<std::string> expected = {fill};
     Append(expected, EdgeMinors(1000, 1030));
-    for (int v : {1000, 1010, 1020, 1030}) {
+    // the first and last numbers move inside the client, off their ticks
+    for (auto [v, y] : {std::pair{1000, 110}, {1010, Y(1010) + 5}, {1020, Y(1020) + 5}, {1030, 160}}) {
         Append(expected, EdgeTicks(2, 4, Y(v)));
-        expected.push_back(Text(std::to_string(v), 30, Y(v) + 5));
+        expected.push_back(Text(std::to_string(v), 30, y));
     }
     EXPECT_EQ(Briefs(), expected) << Listing();
 }
@@ -132,9 +134,9 @@ TEST_F(DepthTrack, AStartOffTheStepsBeginsEachKindAtItsNextMultiple)
     depth->DrawClient(&dc);
     std::vector<std::string> expected = {"fill FFFFFF: 0,100 60,136"};
     Append(expected, EdgeMinors(1005, 1020));
-    for (int v : {1010, 1020}) {
+    for (auto [v, y] : {std::pair{1010, Y(1010) + 5}, {1020, 136}}) {
         Append(expected, EdgeTicks(2, 4, Y(v)));
-        expected.push_back(Text(std::to_string(v), 30, Y(v) + 5));
+        expected.push_back(Text(std::to_string(v), 30, y));
     }
     EXPECT_EQ(Briefs(), expected) << Listing();
 }
@@ -148,9 +150,11 @@ TEST_F(DepthTrack, BothScalersShowTheOtherAxisInEachOfTheThreePlacements)
     depth->DrawClient(&dc);
     std::vector<std::string> centre = {"fill FFFFFF: 0,100 60,120"};
     Append(centre, EdgeMinors(1000, 1010));
-    for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
+    // a window of two ticks: each number kept inside it, the first below
+    // its tick and the last above
+    for (auto [v, t, y] : {std::tuple{1000, "2000.5", 110}, {1010, "2020.5", 120}}) {
         Append(centre, EdgeTicks(2, 4, Y(v)));
-        centre.push_back(Text(std::to_string(v) + "-" + t, 30, Y(v) + 5));
+        centre.push_back(Text(std::to_string(v) + "-" + t, 30, y));
     }
     EXPECT_EQ(Briefs(), centre) << Listing();
 
@@ -160,10 +164,10 @@ TEST_F(DepthTrack, BothScalersShowTheOtherAxisInEachOfTheThreePlacements)
     std::vector<std::string> columns = {"fill FFFFFF: 0,100 60,120", "line w=0 c=000000: 30,100 30,120"};
     for (int v : {1000, 1005, 1010})
         Append(columns, {Tick(0, 30, 33, Y(v)), Tick(0, 30, 27, Y(v))});
-    for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
+    for (auto [v, t, y] : {std::tuple{1000, "2000.5", 110}, {1010, "2020.5", 120}}) {
         Append(columns, {Tick(2, 30, 34, Y(v)), Tick(2, 30, 26, Y(v))});
-        columns.push_back(Text(std::to_string(v), 15, Y(v) + 5));
-        columns.push_back(Text(t, 45, Y(v) + 5));
+        columns.push_back(Text(std::to_string(v), 15, y));
+        columns.push_back(Text(t, 45, y));
     }
     EXPECT_EQ(Briefs(), columns) << Listing();
 
@@ -172,10 +176,11 @@ TEST_F(DepthTrack, BothScalersShowTheOtherAxisInEachOfTheThreePlacements)
     depth->DrawClient(&dc);
     std::vector<std::string> stacked = {"fill FFFFFF: 0,100 60,120"};
     Append(stacked, EdgeMinors(1000, 1010));
+    // each pair, two numbers high, fills the window of 20 units
     for (auto [v, t] : {std::pair{1000, "2000.5"}, {1010, "2020.5"}}) {
         Append(stacked, EdgeTicks(2, 4, Y(v)));
-        stacked.push_back(Text(std::to_string(v), 30, Y(v) + 10));
-        stacked.push_back(Text(t, 30, Y(v)));
+        stacked.push_back(Text(std::to_string(v), 30, 120));
+        stacked.push_back(Text(t, 30, 110));
     }
     EXPECT_EQ(Briefs(), stacked) << Listing();
 
@@ -364,7 +369,7 @@ TEST_F(DepthTrack, DepthsPastTheIntRangeDrawNoTicks)
 
 TEST_F(DepthTrack, ATurnedScaleFontCentresItsNumbersAcrossTheTrack)
 {
-    SetWindow(1000, 1010);
+    SetWindow(1000, 1020);
     struct Case {
         int escapement;
         int x;
@@ -378,10 +383,74 @@ TEST_F(DepthTrack, ATurnedScaleFontCentresItsNumbersAcrossTheTrack)
         depth->m_lfScale.lfEscapement = c.escapement;
         depth->DrawClient(&dc);
         const auto texts = OfKind(Drawn(), DCRecord::Kind::Text);
-        ASSERT_EQ(texts.size(), 2u) << Listing();
+        ASSERT_EQ(texts.size(), 3u) << Listing();
         EXPECT_EQ(texts[1].ref.x, c.x) << c.escapement;
         EXPECT_EQ(texts[1].ref.y, Y(1010) + c.dy) << c.escapement;
         EXPECT_EQ(texts[1].align, c.align) << c.escapement;
+    }
+}
+
+// Every number lies within the client, whatever its placement and turn: the
+// first and last ones once sat half over the header band and the margin.
+// The recording measures a code point 0.6 of the font's height wide and a
+// line as high as the font.
+TEST_F(DepthTrack, EveryNumberLiesInsideTheClient)
+{
+    SetWindow(1000, 1030);
+    depth->m_bTime = true;
+    struct Case {
+        bool depthOn;
+        signed char loc;
+        int escapement;
+    };
+    const Case cases[] = {{false, 1, 0}, {true, 1, 0},     {true, 2, 0},
+                          {true, 3, 0},  {false, 1, -900}, {false, 1, 900}};
+    for (const Case& c : cases) {
+        depth->m_bDepth = c.depthOn;
+        depth->m_nTextLoc = c.loc;
+        depth->m_lfScale.lfEscapement = c.escapement;
+        rec->Clear();
+        depth->DrawClient(&dc);
+        const auto texts = OfKind(Drawn(), DCRecord::Kind::Text);
+        ASSERT_FALSE(texts.empty()) << Listing();
+        for (const DCRecord& t : texts) {
+            const double height = std::fabs(t.font.height);
+            const double along = 0.6 * height * static_cast<double>(t.text.size());
+            double top = t.ref.y - height; // level, bottom-aligned
+            double bottom = t.ref.y;
+            if (c.escapement != 0) {
+                top = t.ref.y - along / 2;
+                bottom = t.ref.y + along / 2;
+            }
+            EXPECT_GE(top, 100) << t.text << " placement " << int(c.loc) << " turn " << c.escapement;
+            EXPECT_LE(bottom, 160) << t.text << " placement " << int(c.loc) << " turn " << c.escapement;
+        }
+    }
+}
+
+// A number wider than its column is set smaller, clear of the ticks and the
+// frame: in two columns of a narrow track the time ran into both.
+TEST_F(DepthTrack, ANumberWiderThanItsColumnIsSetSmaller)
+{
+    depth->m_bTime = true;
+    depth->m_lfScale.lfHeight = -10;
+    struct Case {
+        signed char loc;
+        int room; ///< the column's width less five units each side
+    };
+    for (const Case c : {Case{1, 50}, {2, 20}}) {
+        depth->m_nTextLoc = c.loc;
+        rec->Clear();
+        depth->DrawClient(&dc);
+        const auto texts = OfKind(Drawn(), DCRecord::Kind::Text);
+        ASSERT_FALSE(texts.empty()) << Listing();
+        bool smaller = false;
+        for (const DCRecord& t : texts) {
+            const double width = 0.6 * std::fabs(t.font.height) * static_cast<double>(t.text.size());
+            EXPECT_LE(width, c.room) << t.text << " placement " << int(c.loc);
+            smaller = smaller || std::fabs(t.font.height) < 10;
+        }
+        EXPECT_TRUE(smaller) << "placement " << int(c.loc) << " has numbers too wide at full size";
     }
 }
 
@@ -454,6 +523,75 @@ TEST_F(DepthTrack, TheDefaultTitleReadsDownwardsInTheTitleColour)
     ASSERT_EQ(Drawn().size(), 1u) << Listing();
     EXPECT_EQ(Drawn()[0].font.escapement, -900);
     EXPECT_EQ(Drawn()[0].attrs.textColor, RGB(200, 0, 0));
+}
+
+// The title stays inside its band. A depth track added to a track with
+// curves gets one row of the track's header, lower than the turned title is
+// A curve added to the track of a depth track was drawn over the numbers.
+// The track now draws its depth tracks after its curves; a depth track among
+// curves lays no white ground over them, and each number has a white ground
+// of its own. A depth track alone in its track is drawn as before.
+TEST_F(DepthTrack, AmongCurvesTheNumbersAreDrawnLastOnAGroundOfTheirOwn)
+{
+    track->m_pMgr = &mgr;
+    track->m_rcClient = depth->m_rcClient;
+    track->m_bDrawGrid = false;
+    track->m_bDrawBound = false;
+    depth->m_pTrack = track;
+    track->DrawClient(&dc);
+    const auto alone = Drawn();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(Brief(alone.front()), fill) << "alone, the depth track lays its ground";
+    EXPECT_EQ(OfKind(alone, DCRecord::Kind::Text).at(0).attrs.bkMode, TRANSPARENT);
+
+    ProbeCurve* curve = AddProbe(track, "GR", 10);
+    curve->mark = true;
+    curve->m_pTrack = track;
+    curve->m_rcClient = CRect(7, 100, 60, 160); // its mark: a dot at 7,100
+    rec->Clear();
+    track->DrawClient(&dc);
+    const auto drawn = Drawn();
+    ASSERT_FALSE(drawn.empty()) << Listing();
+    EXPECT_EQ(Brief(drawn.front()), "line w=0 c=000000: 7,100 7,100") << "the curve first\n" << Listing();
+    for (const DCRecord& r : drawn)
+        EXPECT_NE(r.kind, DCRecord::Kind::FillRect) << "no ground over the curve\n" << Listing();
+    const auto texts = OfKind(drawn, DCRecord::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    for (const DCRecord& t : texts) {
+        EXPECT_EQ(t.attrs.bkMode, OPAQUE) << t.text;
+        EXPECT_EQ(t.attrs.bkColor, 0xFFFFFFu) << t.text;
+    }
+}
+
+// long: it is set level there, and smaller when the band is narrower still.
+TEST_F(DepthTrack, TheTitleFitsItsBand)
+{
+    depth->m_lfHead.lfHeight = -10; // "DEPTH" is 30 units along its baseline
+    struct Case {
+        CRect head;
+        int escapement; ///< as drawn
+        bool fullSize;  ///< in the title's own font
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 60, 99), -900, true}, // the whole header: turned, as set
+        {CRect(0, 0, 60, 30), 0, true},    // one row: level
+        {CRect(0, 0, 20, 30), 0, false},   // one row of a narrow track: level and smaller
+    };
+    for (const Case& c : cases) {
+        depth->m_rcHead = c.head;
+        rec->Clear();
+        depth->DrawHead(&dc);
+        ASSERT_EQ(Drawn().size(), 1u) << Listing();
+        const DCRecord t = Drawn()[0];
+        EXPECT_EQ(t.font.escapement, c.escapement) << c.head.Height();
+        EXPECT_EQ(std::fabs(t.font.height) == 10, c.fullSize) << c.head.Width();
+        const double along = 0.6 * std::fabs(t.font.height) * 5;
+        const double across = std::fabs(t.font.height);
+        const double width = c.escapement == 0 ? along : across;
+        const double height = c.escapement == 0 ? across : along;
+        EXPECT_LE(width, c.head.Width()) << c.head.Width() << "x" << c.head.Height();
+        EXPECT_LE(height, c.head.Height()) << c.head.Width() << "x" << c.head.Height();
+    }
 }
 
 TEST_F(DepthTrack, AnEmptyTitleOrAHeadOutOfViewDrawsNothing)

@@ -477,6 +477,83 @@ TEST(TelvanViewPaint, TitleBandShowsAtItsZoomedPlace)
     }
 }
 
+// On screen the plot is drawn into a buffer of the device's own pixels with
+// the zoom's mapping, and copied back unstretched: text is shaped at its size
+// on the device. A buffer of logical units stretched to the zoom made zoomed
+// text a scaled-up bitmap and merged digits below 100 percent.
+TEST(TelvanViewPaint, TextIsShapedAtTheDevicesSizeAtEveryZoom)
+{
+    for (const int zoom : {90, 100, 150, 300}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        CTelvanView view;
+        view.m_nZoom = zoom;
+        view.m_drawMgr.SetTitle("KESTREL-1");
+        const double logical = std::abs(static_cast<double>(view.m_drawMgr.m_lfTitle.lfHeight));
+        auto rec = std::make_shared<RecordingBackend>(1000, 600, 96);
+        CDC dc(rec);
+        dc.SetWindow(&view);
+        view.PaintClient(dc, CRect(0, 0, 1000, 600));
+
+        const DCRecord* blit = nullptr;
+        for (const DCRecord& r : rec->Records())
+            if (r.kind == DCRecord::Kind::Blit) blit = &r;
+        ASSERT_NE(blit, nullptr) << rec->Listing();
+        EXPECT_EQ(blit->rect.Width(), blit->srcRect.Width()) << "copied back pixel for pixel";
+        EXPECT_EQ(blit->rect.Height(), blit->srcRect.Height());
+        const DCRecord* title = nullptr;
+        for (const DCRecord& r : blit->nested)
+            if (r.kind == DCRecord::Kind::Text && r.text == "KESTREL-1") title = &r;
+        ASSERT_NE(title, nullptr) << rec->Listing();
+        // the window maps 9600 / zoom logical units to 96 pixels, rounded
+        const double scale = 96.0 / (9600 / zoom);
+        EXPECT_NEAR(std::abs(title->font.height), logical * scale, 1e-9);
+        // the band's middle, 20 logical units down, on the device
+        EXPECT_NEAR(title->ref.y, 20 * scale, 8 * scale + 1) << "placed on the device's grid";
+    }
+}
+
+// Drawn two ways at the same zoom, through the window's buffer and straight
+// onto an image, the plot gives the same pixels: the buffer adds nothing of
+// its own, no stretch of text or lines.
+TEST(TelvanViewPaint, TheBufferGivesThePixelsOfADirectPaint)
+{
+    for (const int zoom : {90, 300}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        CTelvanView view;
+        view.m_nZoom = zoom;
+        view.m_drawMgr.SetTitle("KESTREL-1 -80 16 150");
+        ASSERT_NE(AddPlot(view), nullptr);
+        const auto paint = [&view](bool direct) {
+            QImage image(640, 240, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            auto device = std::make_shared<QtPainterBackend>(&painter, false, 96, 96);
+            device->SetOffscreenImage(direct);
+            CDC dc(device);
+            dc.SetWindow(&view);
+            view.PaintClient(dc, CRect(0, 0, 640, 240));
+            painter.end();
+            return image;
+        };
+        const QImage buffered = paint(false);
+        const QImage direct = paint(true);
+        int differing = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = buffered.pixel(x, y);
+                const QRgb b = direct.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 8)
+                    ++differing;
+            }
+        if (differing > 0) {
+            buffered.save(QStringLiteral("buffered_%1.png").arg(zoom));
+            direct.save(QStringLiteral("direct_%1.png").arg(zoom));
+        }
+        EXPECT_EQ(differing, 0) << "written to buffered_" << zoom << ".png and direct_" << zoom << ".png";
+    }
+}
+
 TEST(TelvanViewPaint, WindowRepaintShowsThePlot)
 {
     CTelvanView view;

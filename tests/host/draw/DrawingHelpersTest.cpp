@@ -223,16 +223,28 @@ protected:
     }
 };
 
-TEST_F(MemDC, BuffersTheClipBoxAndBlitsItBackScaled)
+// The buffer holds the clip box's device pixels and the target's mapping,
+// so that text is shaped at its size on the device, and goes back pixel for
+// pixel: a buffer of logical units stretched to the zoom scaled text as a
+// bitmap.
+TEST_F(MemDC, BuffersTheClipBoxAtTheDevicesResolution)
 {
+    CFont font;
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    font.CreateFontIndirect(&lf);
     {
         CMemDC mem(&dc);
         ASSERT_NE(mem.Get(), &dc);
         EXPECT_EQ(mem.ClipBox(), CRect(10, 20, 110, 70));
-        EXPECT_EQ(mem.GetCurrentBitmap()->GetSize(), CSize(100, 50));
-        EXPECT_EQ(mem.GetMapMode(), MM_TEXT);
-        EXPECT_EQ(mem.GetWindowOrg(), CPoint(10, 20));
+        EXPECT_EQ(mem.GetCurrentBitmap()->GetSize(), CSize(200, 100));
+        EXPECT_EQ(mem.GetMapMode(), MM_ANISOTROPIC);
+        CRect box;
+        mem->GetClipBox(&box);
+        EXPECT_EQ(box, CRect(10, 20, 110, 70)) << "the plot sees the same logical area";
         mem->Rectangle(12, 22, 20, 30);
+        mem->SelectObject(&font);
+        mem->TextOut(10, 20, "-80");
         EXPECT_TRUE(rec->Primitives().empty()) << "nothing reaches the target before the blit";
     }
     const auto drawn = rec->Primitives();
@@ -240,17 +252,69 @@ TEST_F(MemDC, BuffersTheClipBoxAndBlitsItBackScaled)
     const DCRecord& blit = drawn[0];
     ASSERT_EQ(blit.kind, DCRecord::Kind::Blit);
     EXPECT_EQ(blit.rect, CRect(24, 46, 224, 146)); // the clip box on the target's device
-    EXPECT_EQ(blit.srcRect, CRect(0, 0, 100, 50)); // the whole buffer
+    EXPECT_EQ(blit.srcRect, CRect(0, 0, 200, 100)) << "the whole buffer, unstretched";
 
     std::vector<DCRecord> inside;
     for (const DCRecord& r : blit.nested)
         if (r.kind != DCRecord::Kind::State && r.kind != DCRecord::Kind::Clip) inside.push_back(r);
-    ASSERT_EQ(inside.size(), 2u);
+    ASSERT_EQ(inside.size(), 3u);
     EXPECT_EQ(inside[0].kind, DCRecord::Kind::FillRect);
-    EXPECT_EQ(inside[0].rect, CRect(0, 0, 100, 50));
+    EXPECT_TRUE(inside[0].rect.left <= 0 && inside[0].rect.top <= 0 && inside[0].rect.right >= 200 &&
+                inside[0].rect.bottom >= 100)
+        << "the ground covers the buffer";
     EXPECT_EQ(inside[0].brush.color, RGB(250, 240, 230)); // the target's background
     EXPECT_EQ(inside[1].kind, DCRecord::Kind::Rectangle);
-    EXPECT_EQ(inside[1].rect, CRect(2, 2, 10, 10));
+    EXPECT_EQ(inside[1].rect, CRect(4, 4, 20, 20));
+    EXPECT_EQ(inside[2].kind, DCRecord::Kind::Text);
+    EXPECT_EQ(inside[2].ref.x, 0);
+    EXPECT_EQ(inside[2].ref.y, 0);
+    EXPECT_DOUBLE_EQ(inside[2].font.height, -24.0) << "the font at its device size";
+}
+
+// At a zoom that is no whole multiple, the buffer covers the device's clip
+// exactly: no row or column of the window is left to a rounding.
+TEST_F(MemDC, AnUnevenMappingBuffersTheDevicesClipExactly)
+{
+    CDC target{rec};
+    target.SetMapMode(MM_ANISOTROPIC);
+    target.SetWindowExt(106, 106); // 90 percent, as the plot view maps it
+    target.SetViewportExt(96, 96);
+    target.SetViewportOrg(-3, -7);
+    CRgn clip;
+    const CRect device(5, 9, 301, 188);
+    clip.CreateRectRgnIndirect(&device);
+    target.SelectClipRgn(&clip);
+    rec->Clear();
+    {
+        CMemDC mem(&target);
+        ASSERT_NE(mem.Get(), &target);
+        EXPECT_EQ(mem.GetCurrentBitmap()->GetSize(), CSize(device.Width(), device.Height()));
+        POINT p{100, 100};
+        POINT q = p;
+        target.LPtoDP(&q, 1);
+        mem->LPtoDP(&p, 1);
+        EXPECT_EQ(p.x, q.x - device.left) << "a logical point lands where the target puts it";
+        EXPECT_EQ(p.y, q.y - device.top);
+    }
+    const auto drawn = rec->Primitives();
+    ASSERT_EQ(drawn.size(), 1u) << rec->Listing();
+    EXPECT_EQ(drawn[0].rect, device);
+    EXPECT_EQ(drawn[0].srcRect, CRect(0, 0, device.Width(), device.Height()));
+}
+
+TEST_F(MemDC, TheTargetsTextScaleReachesTheBuffer)
+{
+    dc.SetTextScale(1.5);
+    CFont font;
+    LOGFONT lf{};
+    lf.lfHeight = -12;
+    font.CreateFontIndirect(&lf);
+    {
+        CMemDC mem(&dc);
+        ASSERT_NE(mem.Get(), &dc);
+        mem->SelectObject(&font);
+        EXPECT_DOUBLE_EQ(mem->ResolveFont().height, -36.0) << "12 units at 200 percent, half as large again";
+    }
 }
 
 // An image nothing shows until it is whole gains nothing from a buffer: the
