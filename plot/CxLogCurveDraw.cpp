@@ -27,12 +27,11 @@ constexpr int kStyledPasses = 2;
 constexpr int kHeldRows = 1 << 20;
 
 /// Sets lf smaller in font when text, measured in the font selected now,
-/// is wider than room; false when it had to.
-bool FitInto(CDC* pDC, CFontEx& font, const LOGFONT& lf, const CString& text, int room)
+/// is wider than room.
+void FitInto(CDC* pDC, CFontEx& font, const LOGFONT& lf, const CString& text, int room)
 {
-    if (room <= 0 || std::abs(pDC->GetTextExtent(text).cx) <= room) return true;
-    font.SetFont(textfit::FontToFit(pDC, lf, text, room));
-    return false;
+    if (room > 0 && std::abs(pDC->GetTextExtent(text).cx) > room)
+        font.SetFont(textfit::FontToFit(pDC, lf, text, room));
 }
 
 } // namespace
@@ -59,15 +58,14 @@ void CxLogCurve::DrawHead(CDC* pDC)
     // the two ends share the band inside the frame, a space apart: when they
     // do not fit side by side, both are set smaller rather than run together
     // or past the track's edges
-    const bool scaleFits = FitInto(pDC, font, m_lfScale, text + " " + rightText, h.Width() - 4);
+    FitInto(pDC, font, m_lfScale, text + " " + rightText, h.Width() - 4);
     pDC->SetTextAlign(TA_BOTTOM);
     pDC->TextOut(h.left + 2, h.bottom - 5, text);
     pDC->SetTextAlign(TA_BOTTOM | TA_RIGHT);
     pDC->TextOut(h.right - 2, h.bottom - 5, rightText);
 
     const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
-    // ends set smaller to fit leave no room for a unit beside or above them
-    if (scaleFits) DrawHeadUnit(pDC, font, text, rightText, title);
+    DrawHeadUnit(pDC, font, text, rightText, title);
 
     font.SetFont(m_lfHead);
     pDC->SetTextColor(m_clrHead);
@@ -101,10 +99,12 @@ void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, cons
     room.leftEnd = h.left + 2 + extent(left).cx;
     room.rightStart = h.right - 2 - extent(right).cx;
     room.scaleBottom = h.bottom - 5;
-    const CSize size = extent(unit);
     font.SetFont(m_lfHead);
     room.titleBottom = h.top + 3 + extent(title).cy;
+    // the ends are measured as drawn, perhaps set smaller to fit; the unit
+    // keeps the scale's own size
     font.SetFont(m_lfScale);
+    const CSize size = extent(unit);
     const HeadUnitPlace place = PlaceHeadUnit(room, size);
     if (!place.drawn) return;
     // in the scale's font and colour, which are still selected

@@ -728,8 +728,8 @@
 <context>
     <name>TextSizeMenu</name>
     <message>
-        <source>&amp;Text Size</source>
-        <translation>文字大小(&amp;T)</translation>
+        <source>Te&amp;xt Size</source>
+        <translation>文字大小(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Smaller (80 %)</source>

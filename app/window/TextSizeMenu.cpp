@@ -37,7 +37,7 @@ const std::vector<int>& TextSizeMenu::Sizes()
 
 TextSizeMenu::TextSizeMenu(QMenu* menu, std::function<CVornView*()> view) : m_view(std::move(view))
 {
-    QMenu* sizes = menu->addMenu(tr("&Text Size"));
+    QMenu* sizes = menu->addMenu(tr("Te&xt Size"));
     m_group = new QActionGroup(sizes);
     for (const Size& s : kSizes) {
         QAction* item = sizes->addAction(tr(s.text));
