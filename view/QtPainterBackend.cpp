@@ -332,6 +332,9 @@ void QtPainterBackend::MergeFills(bool on)
     const QPaintEngine* engine = Ready() ? m_painter->paintEngine() : nullptr;
     if (on && engine && engine->type() != QPaintEngine::Raster) {
         if (!m_merger) m_merger = std::make_unique<FillMerger>();
+        // a file is read at any zoom; a print preview, which is drawn again
+        // for every change and shows its pages small, keeps the quicker way
+        m_mergeBands = engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::SVG;
     } else {
         m_merger.reset();
     }
@@ -508,7 +511,7 @@ void QtPainterBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const
     // A thin band, or a band between two rows, joins the run; another shape
     // keeps its smooth edges on the vector device.
     if (m_merger && pen.IsNull() && !brush.IsNull() && brush.style == BS_SOLID && a.rop2 == R2_COPYPEN &&
-        (poly.boundingRect().height() <= kMergedBandHeight || IsRowBand(poly))) {
+        (poly.boundingRect().height() <= kMergedBandHeight || (m_mergeBands && IsRowBand(poly)))) {
         m_merger->AddPolygon(poly, rule, ToQColor(brush.color).rgb());
         return;
     }
