@@ -361,8 +361,8 @@ QString PagedOutput::RangeText(int page) const
     if (s.clientBottom <= s.clientTop) return {};
     // the margin below the plot shows no log
     const double end = std::min(PageDepth(s.clientBottom), static_cast<double>(m_plot->EndDepth()));
-    QString range = QCoreApplication::translate("PagedOutput", "%1 to %2")
-                        .arg(Depth(PageDepth(s.clientTop)), Depth(end));
+    QString range =
+        QCoreApplication::translate("PagedOutput", "%1 to %2").arg(Depth(PageDepth(s.clientTop)), Depth(end));
     if (!m_layout->unit.isEmpty()) range += QLatin1Char(' ') + m_layout->unit;
     return range;
 }
