@@ -424,14 +424,24 @@ TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->PaperBox() != nullptr, c.paper);
             EXPECT_EQ(panel->DpiBox() != nullptr, c.dpi);
+            EXPECT_EQ(panel->OverlapBox() != nullptr, c.paper) << "pages overlap";
             EXPECT_EQ(panel->HeadingBox()->currentText(), QLatin1String(c.heading));
             panel->RatioBox()->setCurrentText(QStringLiteral("1:240"));
+            if (QDoubleSpinBox* overlap = panel->OverlapBox()) {
+                // a continuous page has no page before it to overlap
+                EXPECT_FALSE(overlap->isEnabled());
+                panel->PaperBox()->setCurrentText(QStringLiteral("A4"));
+                EXPECT_TRUE(overlap->isEnabled());
+                EXPECT_EQ(overlap->suffix(), QStringLiteral(" m"));
+                overlap->setValue(2.5);
+            }
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         PrintSettings settings;
-        ASSERT_TRUE(
-            AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings));
+        ASSERT_TRUE(AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings,
+                                      QStringLiteral("m")));
         EXPECT_EQ(settings.ratio, 240);
+        EXPECT_EQ(settings.overlap, c.paper ? 2.5 : 0);
     }
     // a ratio that does not read keeps the dialog open with the cause
     WhenShown<QDialog>([&](QDialog& dialog) {
