@@ -158,17 +158,16 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
                 // a run above or below goes on under the later colours, as a
                 // whole side does
                 if (row) {
-                    const bool up = side.top() < r.top();
-                    for (int depth = 1; depth < FillMerger::kUnderRows; ++depth) {
-                        const int y = up ? run.top() - 1 : run.bottom() + 1;
-                        const int past = up ? y - 1 : y + 1;
-                        if (!l.Later(QRect(run.left(), y, run.width(), 1), c) ||
-                            !l.Later(QRect(run.left(), past, run.width(), 1), c))
-                            break;
-                        if (up)
-                            run.setTop(y);
-                        else
-                            run.setBottom(y);
+                    const int away = side.top() < r.top() ? -1 : 1;
+                    const auto later = [&](int y) {
+                        return l.Later(QRect(run.left(), y, run.width(), 1), c);
+                    };
+                    int y = run.top() + away;
+                    bool past = later(y + away);
+                    for (int depth = 1; depth < FillMerger::kUnderRows && past && later(y); ++depth) {
+                        run = run.united(QRect(run.left(), y, run.width(), 1));
+                        y += away;
+                        past = later(y + away);
                     }
                 }
                 out.push_back(run);
@@ -260,9 +259,10 @@ void FillMerger::Flush(QPainter& painter)
         // strips beside it above and below that a piece may grow into.
         const int w = area.width();
         std::vector<std::vector<QRect>> rects(colours.size() + 1);
-        constexpr int kRows = kStripRows + 2 * kUnderRows;
-        QImage image(w, kRows, QImage::Format_ARGB32_Premultiplied);
-        std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(kRows));
+        // a short run, as most are, needs no more rows than its own
+        const int rows = std::min(kStripRows, area.height()) + 2 * kUnderRows;
+        QImage image(w, rows, QImage::Format_ARGB32_Premultiplied);
+        std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(rows));
         for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
             const int from = std::max(area.top(), top - kUnderRows);
             const int to = std::min(area.bottom() + 1, top + kStripRows + kUnderRows); // exclusive
