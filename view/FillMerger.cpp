@@ -107,7 +107,25 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
     if (growRight && ((growUp && !corner(r.right() + 1, r.top() - 1)) ||
                       (growDown && !corner(r.right() + 1, r.bottom() + 1))))
         growRight = false;
-    out.push_back(r.adjusted(growLeft ? -1 : 0, growUp ? -1 : 0, growRight ? 1 : 0, growDown ? 1 : 0));
+    // A viewer that shows the file smaller than its pixels (a 600-dpi page on
+    // a screen) blends several rows into one of its own: a colour that lay
+    // under its neighbour by one row only would leave the rest of that
+    // blended row to the ground. Above and below, where later colours go on
+    // showing, the rectangle goes on under them, up to kUnderRows.
+    QRect grown = r.adjusted(growLeft ? -1 : 0, growUp ? -1 : 0, growRight ? 1 : 0, growDown ? 1 : 0);
+    const auto rowLater = [&](int y) { return l.Later(QRect(grown.left(), y, grown.width(), 1), c); };
+    // A row more is taken only while the row past it is later as well: a
+    // smoothing viewer lets an edge bleed a little into the next row, which
+    // must then lie under a later colour too.
+    if (growUp)
+        while (r.top() - grown.top() < FillMerger::kUnderRows && rowLater(grown.top() - 1) &&
+               rowLater(grown.top() - 2))
+            grown.setTop(grown.top() - 1);
+    if (growDown)
+        while (grown.bottom() - r.bottom() < FillMerger::kUnderRows && rowLater(grown.bottom() + 1) &&
+               rowLater(grown.bottom() + 2))
+            grown.setBottom(grown.bottom() + 1);
+    out.push_back(grown);
     // Where four pixels meet, the one painted first must lie under all of
     // them: a corner pixel beyond the piece is this colour's when its two
     // neighbours beside the piece are later too. It then lengthens the run
@@ -135,8 +153,24 @@ void Cover(const Labels& l, const Piece& piece, std::vector<QRect>& out)
             const bool later = k < n && l.At(x, y) > c;
             if (later && start < 0) start = k;
             if (!later && start >= 0) {
-                out.push_back(row ? QRect(side.left() + start, side.top(), k - start, 1)
-                                  : QRect(side.left(), side.top() + start, 1, k - start));
+                QRect run = row ? QRect(side.left() + start, side.top(), k - start, 1)
+                                : QRect(side.left(), side.top() + start, 1, k - start);
+                // a run above or below goes on under the later colours, as a
+                // whole side does
+                if (row) {
+                    const int away = side.top() < r.top() ? -1 : 1;
+                    const auto later = [&](int y) {
+                        return l.Later(QRect(run.left(), y, run.width(), 1), c);
+                    };
+                    int y = run.top() + away;
+                    bool past = later(y + away);
+                    for (int depth = 1; depth < FillMerger::kUnderRows && past && later(y); ++depth) {
+                        run = run.united(QRect(run.left(), y, run.width(), 1));
+                        y += away;
+                        past = later(y + away);
+                    }
+                }
+                out.push_back(run);
                 start = -1;
             }
         }
@@ -221,15 +255,17 @@ void FillMerger::Flush(QPainter& painter)
     } else if (colours.empty() || area.width() > kMaxWidth || area.height() > kMaxHeight) {
         PaintAsCame(painter);
     } else {
-        // The run on pixels a strip of rows at a time, with a row of the
-        // strips beside it above and below, which a piece may grow into.
+        // The run on pixels a strip of rows at a time, with the rows of the
+        // strips beside it above and below that a piece may grow into.
         const int w = area.width();
         std::vector<std::vector<QRect>> rects(colours.size() + 1);
-        QImage image(w, kStripRows + 2, QImage::Format_ARGB32_Premultiplied);
-        std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(kStripRows + 2));
+        // a short run, as most are, needs no more rows than its own
+        const int rows = std::min(kStripRows, area.height()) + 2 * kUnderRows;
+        QImage image(w, rows, QImage::Format_ARGB32_Premultiplied);
+        std::vector<uint16_t> label(static_cast<size_t>(w) * static_cast<size_t>(rows));
         for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
-            const int from = std::max(area.top(), top - 1);
-            const int to = std::min(area.bottom() + 1, top + kStripRows + 1); // exclusive
+            const int from = std::max(area.top(), top - kUnderRows);
+            const int to = std::min(area.bottom() + 1, top + kStripRows + kUnderRows); // exclusive
             const QRect strip(area.left(), from, w, to - from);
             const int h = strip.height();
             image.fill(Qt::transparent);

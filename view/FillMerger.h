@@ -20,8 +20,9 @@ class QPainter;
 /// of the plot, so that the merged shapes cover exactly the pixels the run
 /// would. The colours are then painted in a fixed order, and each colour
 /// also covers the pixels next to its own that a later colour
-/// paints over: where two colours meet, the later one's edge lies on the
-/// earlier one's paint, and a smoothing viewer at any zoom shows no ground
+/// paints over (above and below, up to kUnderRows of them): where two
+/// colours meet, the later one's edge lies on the earlier one's paint, and a
+/// smoothing viewer, zoomed in or showing the page smaller, shows no ground
 /// through the seam between them.
 class FillMerger {
 public:
@@ -40,6 +41,10 @@ public:
     static constexpr int kMaxHeight = 1 << 18;
     /// The rows laid on pixels at a time.
     static constexpr int kStripRows = 512;
+    /// How far a colour reaches under the later colours above and below it:
+    /// as many rows as a viewer blends into one when it shows a 600-dpi page
+    /// at 37 dpi.
+    static constexpr int kUnderRows = 16;
 
 private:
     struct Shape {

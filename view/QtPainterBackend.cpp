@@ -191,10 +191,33 @@ constexpr size_t kMaxCachedFonts = 64;
 constexpr size_t kMaxCachedPatterns = 64;
 // The platform's size for a font that asks for none.
 constexpr int kDefaultPixelSize = 12;
-// The tallest filled polygon merged into a run of fills: a colour fill's band
-// between two neighbouring pixel rows. Its edges on pixels are then finer
-// than the eye sees.
+// The tallest filled polygon merged into a run of fills whatever its shape:
+// a colour fill's band between two neighbouring pixel rows. Its edges on
+// pixels are then finer than the eye sees.
 constexpr int kMergedBandHeight = 2;
+
+// A colour fill's band between two rows of the log further apart: four
+// corners, two on its top row and two on its bottom one. Bands abut edge to
+// edge, so a smoothing viewer shows the ground through every edge they share
+// unless they are merged, whatever their height; a band's slanted side then
+// lies on the device's pixels, under the curve's line.
+bool IsRowBand(const QPolygon& poly)
+{
+    if (poly.size() != 4) return false;
+    int top = poly[0].y();
+    int bottom = top;
+    for (const QPoint& p : poly) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    int onTop = 0;
+    int onBottom = 0;
+    for (const QPoint& p : poly) {
+        onTop += p.y() == top ? 1 : 0;
+        onBottom += p.y() == bottom ? 1 : 0;
+    }
+    return top < bottom && onTop == 2 && onBottom == 2;
+}
 
 std::string FontKey(const DevFont& f)
 {
@@ -309,6 +332,9 @@ void QtPainterBackend::MergeFills(bool on)
     const QPaintEngine* engine = Ready() ? m_painter->paintEngine() : nullptr;
     if (on && engine && engine->type() != QPaintEngine::Raster) {
         if (!m_merger) m_merger = std::make_unique<FillMerger>();
+        // a file is read at any zoom; a print preview, which is drawn again
+        // for every change and shows its pages small, keeps the quicker way
+        m_mergeBands = engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::SVG;
     } else {
         m_merger.reset();
     }
@@ -482,10 +508,10 @@ void QtPainterBackend::Polygon(const POINT* pts, int n, const DevPen& pen, const
     if (!Ready() || !pts || n < 2) return;
     const QPolygon poly = ToPolygon(pts, n);
     const Qt::FillRule rule = a.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    // A thin band between two rows joins the run; a taller shape keeps its
-    // smooth edges on the vector device.
+    // A thin band, or a band between two rows, joins the run; another shape
+    // keeps its smooth edges on the vector device.
     if (m_merger && pen.IsNull() && !brush.IsNull() && brush.style == BS_SOLID && a.rop2 == R2_COPYPEN &&
-        poly.boundingRect().height() <= kMergedBandHeight) {
+        (poly.boundingRect().height() <= kMergedBandHeight || (m_mergeBands && IsRowBand(poly)))) {
         m_merger->AddPolygon(poly, rule, ToQColor(brush.color).rgb());
         return;
     }

@@ -102,4 +102,5 @@ private:
     std::unique_ptr<QPainter> m_ownedPainter; ///< image surfaces only
     std::unique_ptr<Cache> m_cache;
     std::unique_ptr<FillMerger> m_merger; ///< vector devices asked to merge fills
+    bool m_mergeBands = false;            ///< a file's: bands between rows join the run too
 };

@@ -154,8 +154,9 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption heading("heading", QString(), "H");
     const QCommandLineOption dpi("dpi", QString(), "N");
     const QCommandLineOption units("units", QString(), "U");
+    const QCommandLineOption overlap("overlap", QString(), "DEPTH");
     parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate,
-                       ratio, paper, orientation, heading, dpi, units});
+                       ratio, paper, orientation, heading, dpi, units, overlap});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -175,7 +176,7 @@ ParseResult ParseCommandLine(const QStringList& args)
         o.command == Command::TemplateShow) {
         for (const QCommandLineOption* plotOnly :
              {&output, &format, &zoom, &start, &end, &layout, &scale, &height, &plotTemplate, &ratio, &paper,
-              &orientation, &heading, &dpi, &units}) {
+              &orientation, &heading, &dpi, &units, &overlap}) {
             // a conversion's --format names the form it writes
             if (plotOnly == &format && o.command == Command::TemplateConvert) continue;
             if (parser.isSet(*plotOnly))
@@ -251,7 +252,7 @@ ParseResult ParseCommandLine(const QStringList& args)
 
     if (o.command == Command::View) {
         for (const QCommandLineOption* renderOnly :
-             {&output, &format, &scale, &height, &paper, &orientation, &heading, &dpi}) {
+             {&output, &format, &scale, &height, &paper, &orientation, &heading, &dpi, &overlap}) {
             if (parser.isSet(*renderOnly))
                 return Failure(Status::UsageError,
                                QString("--%1 is only for 'render'").arg(renderOnly->names().constLast()));
@@ -281,6 +282,10 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (parser.isSet(heading) && !ParseHeading(parser.value(heading), o.print.heading))
         return Failure(Status::UsageError,
                        QString("--heading: '%1' is not full or none").arg(parser.value(heading)));
+    if (parser.isSet(overlap) && !ParseOverlap(parser.value(overlap), o.print.overlap))
+        return Failure(Status::UsageError, QString("--overlap: '%1' is not a depth from 0 to %2")
+                                               .arg(parser.value(overlap))
+                                               .arg(kMaxOverlap, 0, 'f', 0));
     if (parser.isSet(dpi) && !ParseDpi(parser.value(dpi), o.print.dpi))
         return Failure(
             Status::UsageError,
@@ -315,6 +320,8 @@ ParseResult ParseCommandLine(const QStringList& args)
                        "--paper is for PDF output; PNG and SVG are one continuous drawing");
     if (parser.isSet(orientation) && o.print.paper == Paper::Continuous)
         return Failure(Status::UsageError, "--orientation needs a --paper of A4, Letter, Legal or A3");
+    if (parser.isSet(overlap) && o.print.paper == Paper::Continuous)
+        return Failure(Status::UsageError, "--overlap needs a --paper of A4, Letter, Legal or A3");
     if (parser.isSet(dpi) && o.format != OutputFormat::Png)
         return Failure(Status::UsageError, "--dpi is for PNG output; PDF and SVG keep their own resolution");
     if (o.format == OutputFormat::Png && o.height > kMaxImageHeight)
@@ -335,8 +342,8 @@ QString UsageText()
                           "                   [--layout auto|none] [--zoom N] [--start D --end D]\n"
                           "                   [--scale S | --height PX | --ratio 1:N] [--dpi N]\n"
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
-                          "                   [--orientation portrait|landscape] [--heading full|none]\n"
-                          "                   [--units on|off]\n"
+                          "                   [--orientation portrait|landscape] [--overlap DEPTH]\n"
+                          "                   [--heading full|none] [--units on|off]\n"
                           "       telvan info FILE.las\n"
                           "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
@@ -405,6 +412,10 @@ QString HelpText()
                "                     of the whole plot, cut into pages past 14,400 pt\n"
                "      --orientation O\n"
                "                     portrait (default) or landscape, with --paper\n"
+               "      --overlap DEPTH\n"
+               "                     with --paper: each page repeats the last DEPTH of the\n"
+               "                     page before at its top, in the log's depth unit\n"
+               "                     (default 0); pages break at the numbered depths\n"
                "      --heading H    full: the log heading (company, field, location, UWI,\n"
                "                     elevations, mud and temperatures) above the plot;\n"
                "                     none. Default full for PDF and SVG, none for PNG\n"

@@ -79,6 +79,15 @@ bool ParseDpi(const QString& text, int& dpi)
     return true;
 }
 
+bool ParseOverlap(const QString& text, double& overlap)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !(d >= 0) || d > kMaxOverlap) return false;
+    overlap = d;
+    return true;
+}
+
 bool ParseRatioEntry(const QString& text, double& n)
 {
     const QString t = text.trimmed();

@@ -1,7 +1,7 @@
 #pragma once
 /// @file PrintSettings.h
-/// How a plot is put on paper: its depth ratio, the paper, the heading and
-/// the resolution of an image. The command line, the export, the print
+/// How a plot is put on paper: its depth ratio, the paper, the heading,
+/// the overlap of pages and the resolution of an image. The command line, the export, the print
 /// dialog and the print preview all fill one of these.
 
 #include <QPageSize>
@@ -24,6 +24,9 @@ struct PrintSettings {
     PaperOrientation orientation = PaperOrientation::Portrait;
     HeadingChoice heading = HeadingChoice::Default;
     int dpi = kDefaultDpi; ///< PNG only: its pixels per inch and its pHYs tag
+    /// Pages only: the depth (or time), in the log's index unit, that each
+    /// page repeats at its top from the foot of the page before.
+    double overlap = 0;
 };
 
 /// The names as typed: "A4", "Letter", "Legal", "A3", "continuous" (in any
@@ -36,6 +39,10 @@ bool ParseOrientation(const QString& text, PaperOrientation& orientation);
 bool ParseHeading(const QString& text, HeadingChoice& heading);
 /// A whole number from 1 to kMaxDpi.
 bool ParseDpi(const QString& text, int& dpi);
+/// The most overlap a page may repeat, in index units.
+inline constexpr double kMaxOverlap = 100000;
+/// An overlap as typed: a number from 0 to kMaxOverlap.
+bool ParseOverlap(const QString& text, double& overlap);
 
 /// A ratio as typed in a dialog: "1:N", or N alone; false for anything
 /// that is not a positive N.

@@ -2,7 +2,10 @@
 /// @file PagePlan.h
 /// How a plot runs over pages: every page repeats the title and header
 /// bands, the first also carries the log heading, and the client area is
-/// cut into slices that abut, so that no depth is shown twice or missed.
+/// cut into slices that abut, so that no depth is shown twice or missed,
+/// or that overlap by as many rows as asked. A page ends at the last row
+/// where it may break (a round depth) that its paper has room for, and
+/// only where there is none, at the last row the paper holds.
 /// All lengths are device pixels of the page.
 
 #include <string>
@@ -15,6 +18,15 @@ struct PageInput {
     int client = 0;     ///< the client area's rows, all of them
     int footer = 0;     ///< the footer of a paged output
     int pageHeight = 0; ///< the paper's printable height; 0 for one page that fits it all
+    /// Client rows a page may end at (and the next begin at), ascending;
+    /// none lets a page end at any row.
+    std::vector<int> breaks{};
+    /// Client rows each page repeats from the foot of the one before.
+    int overlap = 0;
+    /// Where the page after each break begins with the overlap, when the
+    /// rows of the overlap's round depth are known (one for every break);
+    /// otherwise overlap rows above the break.
+    std::vector<int> overlapTops{};
 };
 
 /// One page: the rows of the client area it shows, [clientTop, clientBottom).
@@ -34,5 +46,6 @@ struct PagePlan {
 inline constexpr int kMaxPages = 10000;
 
 /// The pages for input; false with the cause when a page has no room for
-/// client rows below its bands, or the plot would take more than kMaxPages.
+/// client rows below its bands or beyond the overlap, or the plot would
+/// take more than kMaxPages.
 bool PlanPages(const PageInput& input, PagePlan& plan, std::string& error);

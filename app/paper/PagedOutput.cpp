@@ -271,6 +271,8 @@ bool PagedOutput::Prepare(int deviceDpi, int pageWidth, int pageHeight, QString&
     input.footer = l.footer;
     input.pageHeight = pageHeight;
     l.pageHeight = pageHeight;
+    m_roundRows.clear();
+    if (pageHeight > 0 && !PlanBreaks(l, input, error)) return false;
     std::string cause;
     if (!PlanPages(input, m_plan, cause)) {
         error = QString::fromStdString(cause);
@@ -286,15 +288,81 @@ double PagedOutput::DepthAtRow(int row) const
     return m_plot->DepthAtRow(row, m_layout->pixelsPerUnit);
 }
 
+double PagedOutput::PageDepth(int row) const
+{
+    const auto round = m_roundRows.find(row);
+    return round != m_roundRows.end() ? round->second : DepthAtRow(row);
+}
+
+bool PagedOutput::PlanBreaks(const Layout& l, PageInput& input, QString& error)
+{
+    if (!m_plot) return true;
+    const double start = m_plot->StartDepth();
+    const double end = m_plot->EndDepth();
+    const double scale = m_plot->Scale();
+    if (!(scale > 0) || !(end > start) || !(l.pixelsPerUnit > 0)) return true;
+    // the depth at a row is the plot's own rule; the row of a depth is the
+    // one whose depth is nearest, so the footer reads the round figure
+    const double rowsPerDepth = l.pixelsPerUnit * 1000.0 / scale;
+    const auto rowOf = [&](double depth) {
+        const double guess = std::round((depth - start) * rowsPerDepth);
+        if (!(std::fabs(guess) < 1e9)) return -1;
+        int best = static_cast<int>(guess);
+        for (const int r : {best - 1, best + 1})
+            if (std::fabs(m_plot->DepthAtRow(r, l.pixelsPerUnit) - depth) <
+                std::fabs(m_plot->DepthAtRow(best, l.pixelsPerUnit) - depth))
+                best = r;
+        return best;
+    };
+    const int later = input.pageHeight - input.bands - input.footer;
+    const double overlap = std::max(0.0, m_settings.overlap);
+    input.overlap = overlap > 0 ? std::max(1, static_cast<int>(std::lround(overlap * rowsPerDepth))) : 0;
+    if (overlap > 0 && input.overlap >= later) {
+        const QString unit = l.unit.isEmpty() ? QString() : QLatin1Char(' ') + l.unit;
+        error = QString("an overlap of %1%3 is more than a page holds of the log (%2%3)")
+                    .arg(overlap, 0, 'g', 6)
+                    .arg(later / rowsPerDepth, 0, 'f', 2)
+                    .arg(unit);
+        return false;
+    }
+    // Pages break at the numbered lines of the depth grid, the major step,
+    // so that each page runs from one number to another; a page too short
+    // for one major step breaks at the next step the grid has that fits, as
+    // does one whose overlap leaves too little room for it.
+    const DepthGridState grids = m_plot->DepthGrids();
+    double step = 0;
+    for (const float s : {grids.steps[2], grids.steps[1], grids.steps[0]}) {
+        if (s > 0 && std::isfinite(s) && s * rowsPerDepth <= later - input.overlap) {
+            step = s;
+            break;
+        }
+    }
+    // a grid so fine that the breaks would outnumber the rows is no help
+    if (!(step > 0) || (end - start) / step > l.client) return true;
+    for (double k = std::ceil(start / step); k * step < end; ++k) {
+        const int row = rowOf(k * step);
+        if (row > 0 && row < l.client && (input.breaks.empty() || row > input.breaks.back())) {
+            input.breaks.push_back(row);
+            m_roundRows[row] = k * step;
+            // the next page begins at the depth the overlap goes back to
+            if (input.overlap > 0) {
+                input.overlapTops.push_back(rowOf(k * step - overlap));
+                m_roundRows.emplace(input.overlapTops.back(), k * step - overlap);
+            }
+        }
+    }
+    return true;
+}
+
 QString PagedOutput::RangeText(int page) const
 {
     if (!m_plot || !m_layout || page < 0 || page >= static_cast<int>(m_plan.pages.size())) return {};
     const PageSlice& s = m_plan.pages[static_cast<size_t>(page)];
     if (s.clientBottom <= s.clientTop) return {};
     // the margin below the plot shows no log
-    const double end = std::min(DepthAtRow(s.clientBottom), static_cast<double>(m_plot->EndDepth()));
-    QString range = QCoreApplication::translate("PagedOutput", "%1 to %2")
-                        .arg(Depth(DepthAtRow(s.clientTop)), Depth(end));
+    const double end = std::min(PageDepth(s.clientBottom), static_cast<double>(m_plot->EndDepth()));
+    QString range =
+        QCoreApplication::translate("PagedOutput", "%1 to %2").arg(Depth(PageDepth(s.clientTop)), Depth(end));
     if (!m_layout->unit.isEmpty()) range += QLatin1Char(' ') + m_layout->unit;
     return range;
 }

@@ -3,6 +3,8 @@
 /// Puts a plot view on paper: at a true depth ratio when one is asked for,
 /// with the log heading, and run over pages that each repeat the title and
 /// header bands and carry a footer with the depth range and "page k of n".
+/// Pages break at round depths, the numbered lines of the depth grid, and
+/// may repeat the foot of the page before (PrintSettings::overlap).
 /// A continuous output is one page of the whole plot, except a PDF page that
 /// would pass what PDF readers show, which is cut into pages anyway.
 
@@ -16,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CVornView;
@@ -75,8 +78,12 @@ public:
 
     /// The pages of the last output, for a caller that reports them.
     const PagePlan& Plan() const { return m_plan; }
-    /// The depth (or time) at a row of the client area, as the footer shows it.
+    /// The depth (or time) at a row of the client area.
     double DepthAtRow(int row) const;
+    /// The depth a page's edge at a row stands for, as the footer shows it:
+    /// the round depth a page breaks at, or the depth an overlap goes back
+    /// to, where the row is one (the nearest row to it); else DepthAtRow.
+    double PageDepth(int row) const;
     /// The footer's texts for a page (0-based): the depth range it shows,
     /// "1500.00 to 1623.41 m" (empty without one), and "page k of n".
     QString RangeText(int page) const;
@@ -88,6 +95,10 @@ private:
     /// when it is wider (0: never), with the ratio's scale set, and plans
     /// its pages pageHeight high (0: one page).
     bool Prepare(int deviceDpi, int pageWidth, int pageHeight, QString& error);
+    /// The rows of a laid-out plot where its pages may break, at round
+    /// depths, and the rows of the overlap; false with the cause when the
+    /// overlap leaves a page no room.
+    bool PlanBreaks(const Layout& layout, PageInput& input, QString& error);
     /// Draws a page on the painter, or into the recording when one is given.
     void DrawPage(QPainter* painter, PageRecording* recording, int index) const;
     /// Draws the plot's device rows [top, bottom) at row 'at' of the page.
@@ -110,4 +121,6 @@ private:
     bool m_gridsSet = false;
     std::unique_ptr<Layout> m_layout;
     PagePlan m_plan;
+    /// The rows of the breaks and overlaps planned, with their depths.
+    std::map<int, double> m_roundRows;
 };

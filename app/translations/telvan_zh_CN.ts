@@ -710,6 +710,14 @@
         <translation>分辨率(&amp;R)：</translation>
     </message>
     <message>
+        <source>The depth each page repeats at its top from the foot of the page before</source>
+        <translation>每页顶部重复上一页底部的深度段</translation>
+    </message>
+    <message>
+        <source>O&amp;verlap:</source>
+        <translation>重叠(&amp;V)：</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is not a depth scale 1:N with N a positive number</source>
         <translation>“%1”不是深度比例 1:N（N 为正数）</translation>
     </message>

@@ -234,7 +234,7 @@ void MainWindow::AskForExport()
                                      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (path.isEmpty()) return;
     PrintSettings settings;
-    if (!AskExportSettings(this, path, m_printChoices, settings)) return;
+    if (!AskExportSettings(this, path, m_printChoices, settings, DepthUnitShown())) return;
     QString error;
     if (!ExportTo(path, settings, error)) {
         QMessageBox::warning(this, tr("Export Plot"), error);
@@ -262,8 +262,10 @@ void MainWindow::AskForPrint()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Plot"));
     // the log's own choices beside the printer's paper and orientation
-    auto* options = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::Heading);
+    auto* options = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::Heading |
+                                          PrintOptionsPanel::Overlap);
     options->SetSettings(m_printChoices);
+    options->SetDepthUnit(DepthUnitShown());
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;

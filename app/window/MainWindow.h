@@ -158,6 +158,9 @@ private:
     void AskForPreview();
     /// The printer set to the paper and orientation of the print choices.
     void PreparePrinter(QPrinter& printer) const;
+    /// The depth unit of the log shown, as the print choices give the
+    /// overlap in it ("m"); empty without one.
+    QString DepthUnitShown() const;
     void BuildDepthScaleMenu(QMenu* view);
     void UpdateDepthScaleMenu();
     void AskForCustomRatio();

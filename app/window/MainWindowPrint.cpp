@@ -177,6 +177,13 @@ void MainWindow::AskForCustomRatio()
     ChooseRatio(n);
 }
 
+QString MainWindow::DepthUnitShown() const
+{
+    const PlotAccess* plot = ScaledPlot(m_view);
+    if (!plot || !plot->Log() || plot->IsDrawByTime()) return {};
+    return QString::fromStdString(DepthUnitText(IndexUnit(*plot)));
+}
+
 void MainWindow::PreparePrinter(QPrinter& printer) const
 {
     if (m_view) printer.setDocName(ViewName(*m_view));
@@ -205,9 +212,11 @@ void MainWindow::AskForPreview()
     if (const QScreen* s = screen()) dialog.resize((s->availableSize() * 0.85).expandedTo(QSize(1000, 700)));
     // the paper and the orientation buttons of the preview's own bar turn
     // the printer; the panel adds the paper by name, the ratio and the heading
-    auto* panel = new PrintOptionsPanel(
-        PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize | PrintOptionsPanel::Heading, false, true);
+    auto* panel = new PrintOptionsPanel(PrintOptionsPanel::Ratio | PrintOptionsPanel::PaperSize |
+                                            PrintOptionsPanel::Heading | PrintOptionsPanel::Overlap,
+                                        false, true);
     panel->SetSettings(shown);
+    panel->SetDepthUnit(DepthUnitShown());
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addWidget(panel);
@@ -239,5 +248,6 @@ void MainWindow::AskForPreview()
     m_printChoices.heading = shown.heading;
     m_printChoices.orientation = shown.orientation;
     m_printChoices.paper = shown.paper;
+    m_printChoices.overlap = shown.overlap;
     if (!problem.isEmpty()) QMessageBox::warning(this, tr("Print Preview"), problem);
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -104,6 +105,23 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
         form->addRow(tr("&Heading:"), m_heading);
         connect(m_heading, &QComboBox::currentIndexChanged, this, &PrintOptionsPanel::Changed);
     }
+    if (fields & Overlap) {
+        m_overlap = new QDoubleSpinBox(this);
+        m_overlap->setRange(0, kMaxOverlap);
+        m_overlap->setDecimals(2);
+        m_overlap->setToolTip(tr("The depth each page repeats at its top from the foot of the page before"));
+        form->addRow(tr("O&verlap:"), m_overlap);
+        connect(m_overlap, &QDoubleSpinBox::valueChanged, this, &PrintOptionsPanel::Changed);
+        // a continuous page has no page before
+        if (m_paper) {
+            const auto paged = [this] {
+                m_overlap->setEnabled(static_cast<Paper>(m_paper->currentData().toInt()) !=
+                                      Paper::Continuous);
+            };
+            connect(m_paper, &QComboBox::currentIndexChanged, this, paged);
+            paged();
+        }
+    }
     if (fields & Dpi) {
         m_dpi = new QSpinBox(this);
         m_dpi->setRange(1, kMaxDpi);
@@ -136,9 +154,9 @@ void Choose(QComboBox* box, int value)
 
 void PrintOptionsPanel::SetSettings(const PrintSettings& s)
 {
-    const QSignalBlocker blocks[] = {QSignalBlocker(m_ratio), QSignalBlocker(m_paper),
+    const QSignalBlocker blocks[] = {QSignalBlocker(m_ratio),       QSignalBlocker(m_paper),
                                      QSignalBlocker(m_orientation), QSignalBlocker(m_heading),
-                                     QSignalBlocker(m_dpi)};
+                                     QSignalBlocker(m_dpi),         QSignalBlocker(m_overlap)};
     if (m_ratio) {
         const int at = m_ratio->findText(RatioChoiceText(s.ratio));
         if (at >= 0)
@@ -152,6 +170,15 @@ void PrintOptionsPanel::SetSettings(const PrintSettings& s)
     Choose(m_heading,
            static_cast<int>(s.heading == HeadingChoice::None ? HeadingChoice::None : HeadingChoice::Full));
     if (m_dpi) m_dpi->setValue(s.dpi);
+    if (m_overlap) {
+        m_overlap->setValue(s.overlap);
+        if (m_paper) m_overlap->setEnabled(s.paper != Paper::Continuous);
+    }
+}
+
+void PrintOptionsPanel::SetDepthUnit(const QString& unit)
+{
+    if (m_overlap) m_overlap->setSuffix(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
 }
 
 bool PrintOptionsPanel::Read(const PrintSettings& base, PrintSettings& s, QString& error) const
@@ -170,17 +197,19 @@ bool PrintOptionsPanel::Read(const PrintSettings& base, PrintSettings& s, QStrin
     if (m_orientation) s.orientation = static_cast<PaperOrientation>(m_orientation->currentData().toInt());
     if (m_heading) s.heading = static_cast<HeadingChoice>(m_heading->currentData().toInt());
     if (m_dpi) s.dpi = m_dpi->value();
+    if (m_overlap) s.overlap = m_overlap->value();
     return true;
 }
 
 bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base,
-                       PrintSettings& settings)
+                       PrintSettings& settings, const QString& depthUnit)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool png = suffix == QLatin1String("png");
     const bool pdf = suffix == QLatin1String("pdf");
     int fields = PrintOptionsPanel::Ratio | PrintOptionsPanel::Heading;
-    if (pdf) fields |= PrintOptionsPanel::PaperSize | PrintOptionsPanel::Orientation;
+    if (pdf)
+        fields |= PrintOptionsPanel::PaperSize | PrintOptionsPanel::Orientation | PrintOptionsPanel::Overlap;
     if (png) fields |= PrintOptionsPanel::Dpi;
 
     PrintSettings start = base;
@@ -194,6 +223,7 @@ bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings
     auto* layout = new QVBoxLayout(&dialog);
     auto* panel = new PrintOptionsPanel(fields, true);
     panel->SetSettings(start);
+    panel->SetDepthUnit(depthUnit);
     layout->addWidget(panel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);

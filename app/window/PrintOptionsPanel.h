@@ -2,7 +2,7 @@
 /// @file PrintOptionsPanel.h
 /// The controls of PrintSettings for the print dialog, the print preview
 /// and the export: the ratio (the common ones or one typed), the paper, the
-/// orientation, the heading and an image's resolution. The panel only
+/// orientation, the heading, the overlap of pages and an image's resolution. The panel only
 /// wires widgets to the settings; reading a typed ratio is ParseRatioEntry.
 
 #include "app/options/PrintSettings.h"
@@ -13,6 +13,7 @@
 #include <functional>
 
 class QComboBox;
+class QDoubleSpinBox;
 class QSpinBox;
 
 class PrintOptionsPanel : public QWidget {
@@ -20,7 +21,7 @@ class PrintOptionsPanel : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(PrintOptionsPanel)
 
 public:
-    enum Field { Ratio = 1, PaperSize = 2, Orientation = 4, Heading = 8, Dpi = 16 };
+    enum Field { Ratio = 1, PaperSize = 2, Orientation = 4, Heading = 8, Dpi = 16, Overlap = 32 };
 
     /// A panel with the fields of the mask; continuous is offered as paper
     /// only when withContinuous.
@@ -33,6 +34,8 @@ public:
     static PrintOptionsPanel* In(const QWidget& dialog);
 
     void SetSettings(const PrintSettings& settings);
+    /// The unit the overlap is given in, the log's depth unit ("m").
+    void SetDepthUnit(const QString& unit);
     /// The settings shown, over base for the fields the panel lacks; false
     /// with the cause when the typed ratio does not read.
     bool Read(const PrintSettings& base, PrintSettings& settings, QString& error) const;
@@ -44,6 +47,7 @@ public:
     QComboBox* OrientationBox() const { return m_orientation; }
     QComboBox* HeadingBox() const { return m_heading; }
     QSpinBox* DpiBox() const { return m_dpi; }
+    QDoubleSpinBox* OverlapBox() const { return m_overlap; }
 
 private:
     void Changed();
@@ -53,11 +57,13 @@ private:
     QComboBox* m_orientation = nullptr;
     QComboBox* m_heading = nullptr;
     QSpinBox* m_dpi = nullptr;
+    QDoubleSpinBox* m_overlap = nullptr;
     std::function<void()> m_changed;
 };
 
 /// Asks for the settings of an export to path, its extension telling which
 /// fields apply (paper only for PDF, resolution only for PNG), starting from
-/// base; false when the user cancels.
+/// base; false when the user cancels. depthUnit names the unit of the
+/// overlap of a PDF's pages.
 bool AskExportSettings(QWidget* parent, const QString& path, const PrintSettings& base,
-                       PrintSettings& settings);
+                       PrintSettings& settings, const QString& depthUnit = QString());

@@ -183,6 +183,22 @@ std::function<bool(int, int)> Inside(const QImage& oneToOne, double scale)
     };
 }
 
+/// Whether a pixel of a picture shown smaller than 1:1 lies inside the
+/// fill: every pixel at 1:1 that it shows, and one beyond, is the fill's.
+std::function<bool(int, int)> InsideWhenSmaller(const QImage& oneToOne, double scale)
+{
+    return [&oneToOne, scale](int x, int y) {
+        for (int y0 = static_cast<int>(y / scale) - 1; y0 <= static_cast<int>((y + 1) / scale) + 1; ++y0)
+            for (int x0 = static_cast<int>(x / scale) - 1; x0 <= static_cast<int>((x + 1) / scale) + 1;
+                 ++x0) {
+                const QPoint p(x0, y0);
+                if (!oneToOne.rect().contains(p) || oneToOne.pixel(p) == QColor(Qt::magenta).rgb())
+                    return false;
+            }
+        return true;
+    };
+}
+
 class FillMergerTest : public ::testing::Test {
 protected:
     const QImage white = Raster(Qt::white);
@@ -247,6 +263,64 @@ TEST_F(FillMergerTest, PdfShowsTheImagesPixelsAndNoSeams)
         EXPECT_EQ(Differing(RenderPdf(Pdf(Qt::white), dpi), RenderPdf(Pdf(Qt::magenta), dpi), 2,
                             Inside(magenta, scale)),
                   0)
+            << dpi << " dpi";
+    }
+}
+
+// The bands of a log whose rows lie several pixels apart, band after band
+// each sharing its top edge with the band above, in a PDF on the ground.
+QByteArray BandsPdf(QColor ground)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageSize(
+        QPageSize(QSizeF(kW / 96.0, kH / 96.0), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, kW, kH), ground);
+    QtPainterBackend backend(&painter, true, 96, 96);
+    backend.MergeFills(true);
+    QRandomGenerator random(29);
+    DrawLogFillBands(backend, kFillLeft, kFillTop, kFillBottom, random);
+    backend.Flush();
+    painter.end();
+    return bytes;
+}
+
+// The same bands on an image on magenta: where the fill is.
+QImage BandsImage()
+{
+    QImage image(kW, kH, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::magenta);
+    QtPainterBackend backend(&painter, true, 96, 96);
+    QRandomGenerator random(29);
+    DrawLogFillBands(backend, kFillLeft, kFillTop, kFillBottom, random);
+    return image;
+}
+
+TEST_F(FillMergerTest, BandsBetweenRowsFurtherApartMeetWithoutSeams)
+{
+    const QImage oneToOne = BandsImage();
+    const QByteArray onWhite = BandsPdf(Qt::white);
+    const QByteArray onMagenta = BandsPdf(Qt::magenta);
+    // at resolutions where the shared edges fall inside pixels, and at one
+    // where they fall on them
+    for (int dpi : {96, 144, 250, 300}) {
+        const QImage white = RenderPdf(onWhite, dpi);
+        if (white.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+        EXPECT_EQ(Differing(white, RenderPdf(onMagenta, dpi), 2, Inside(oneToOne, dpi / 96.0)), 0)
+            << dpi << " dpi";
+    }
+    // a page drawn at a printer's resolution is read on a screen: each pixel
+    // shown blends several rows, and a colour must lie under the later ones
+    // over all of them for none of the ground to show
+    for (int dpi : {64, 48}) {
+        const QImage white = RenderPdf(onWhite, dpi);
+        EXPECT_EQ(Differing(white, RenderPdf(onMagenta, dpi), 2, InsideWhenSmaller(oneToOne, dpi / 96.0)), 0)
             << dpi << " dpi";
     }
 }

@@ -41,3 +41,26 @@ inline void DrawLogFillRows(DCBackend& dc, int left, int top, int bottom, int mo
         lastX = end;
     }
 }
+
+/// Through the backend, the bands a colour fill draws between rows of the
+/// log that lie further apart than two pixel rows: one quadrilateral per
+/// row from the fill's left edge, joining the row to the one before, each
+/// row 3 to 9 pixel rows below it and coloured by its length.
+inline void DrawLogFillBands(DCBackend& dc, int left, int top, int bottom, QRandomGenerator& random)
+{
+    DevAttrs attrs;
+    DevPen none;
+    none.style = PS_NULL;
+    int lastX = left + 40;
+    int lastY = top;
+    for (int y = top + 3; y < bottom; y += 3 + static_cast<int>(random.bounded(7))) {
+        const int x = left + 20 + static_cast<int>(random.bounded(100));
+        const int step = (x - left) / 6;
+        DevBrush band;
+        band.color = RGB(200 - step * 9, 120 + step * 5, 40 + step * 11);
+        const POINT quad[4] = {{left, y}, {x, y}, {lastX, lastY}, {left, lastY}};
+        dc.Polygon(quad, 4, none, band, attrs);
+        lastX = x;
+        lastY = y;
+    }
+}

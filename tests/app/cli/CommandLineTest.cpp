@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <ostream>
 #include <vector>
 
@@ -423,8 +425,39 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"unknown_format",
                     {"render", "w.las", "-o", "out.png", "--format", "gif"},
                     Status::FileError,
-                    "out.png: unknown format 'gif' (use png, svg or pdf)"}),
+                    "out.png: unknown format 'gif' (use png, svg or pdf)"},
+        InvalidCase{"overlap_without_pages",
+                    {"render", "w.las", "-o", "out.pdf", "--overlap", "5"},
+                    Status::UsageError,
+                    "--overlap needs a --paper of A4, Letter, Legal or A3"},
+        InvalidCase{"overlap_negative",
+                    {"render", "w.las", "-o", "out.pdf", "--paper", "A4", "--overlap", "-5"},
+                    Status::UsageError,
+                    "--overlap: '-5' is not a depth from 0 to 100000"},
+        InvalidCase{"overlap_not_a_number",
+                    {"render", "w.las", "-o", "out.pdf", "--paper", "A4", "--overlap", "5m"},
+                    Status::UsageError,
+                    "--overlap: '5m' is not a depth from 0 to 100000"},
+        InvalidCase{"overlap_in_the_window",
+                    {"view", "w.las", "--overlap", "5"},
+                    Status::UsageError,
+                    "--overlap is only for 'render'"}),
     [](const ::testing::TestParamInfo<InvalidCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, AnOverlapIsADepthOfTheLogsUnitForPagedPdf)
+{
+    for (const auto& [text, overlap] :
+         {std::pair{"0", 0.0}, std::pair{"12.5", 12.5}, std::pair{" 100000", 1e5}}) {
+        const ParseResult r = ParseCommandLine(
+            Args({"render", "w.las", "-o", "out.pdf", "--paper", "Letter", "--overlap", text}));
+        ASSERT_EQ(r.status, Status::Run) << text << ": " << r.message.toStdString();
+        EXPECT_EQ(r.options.print.overlap, overlap) << text;
+    }
+    EXPECT_EQ(
+        ParseCommandLine(Args({"render", "w.las", "-o", "out.pdf", "--paper", "A4"})).options.print.overlap,
+        0);
+    EXPECT_TRUE(HelpText().contains(QLatin1String("--overlap DEPTH")));
+}
 
 TEST(CommandLine, HelpAndVersionWinOverTheRest)
 {

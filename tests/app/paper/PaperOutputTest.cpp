@@ -5,6 +5,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/paper/PagedOutput.h"
 
 #include "host/welllog/DepthRatio.h"
 #include "plot/CxLogDrawMgr.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -221,6 +223,95 @@ TEST_F(PaperOutput, PagesRepeatTheirHeadersAndRunOnInDepthWithAFooter)
     // 1 m of log on pages of 190 mm less the headers
     EXPECT_GE(wide.pages, 6);
     EXPECT_LT(wide.pages, info.pages);
+}
+
+struct BreakCase {
+    const char* name;
+    const char* unit;
+    double start;
+    double stop;
+    double ratio;
+    double overlap;
+    double step; ///< the numbered step of the depth grid at the ratio
+    size_t pages;
+};
+
+// A4 pages with the heading; steps as the grids are fitted at each ratio.
+const BreakCase kPageBreaks[] = {
+    {"metres_1_200", "M", 1500, 2000, 200, 0, 10, 13},
+    {"metres_1_500", "M", 1500, 2000, 500, 0, 10, 5},
+    {"metres_1_1000", "M", 1000, 2500, 1000, 0, 10, 7},
+    {"metres_1_200_overlap", "M", 1500, 2000, 200, 5, 10, 13},
+    {"metres_1_500_overlap", "M", 1500, 2000, 500, 12.5, 10, 6},
+    {"feet_1_200", "FT", 5000, 6500, 200, 0, 10, 11},
+    {"feet_1_500", "FT", 5000, 6500, 500, 0, 10, 5},
+    {"feet_1_1000_overlap", "FT", 5000, 9000, 1000, 50, 50, 6},
+    {"shorter_than_a_page", "M", 1503.5, 1521.5, 200, 5, 10, 1},
+    {"start_between_numbers", "M", 1503.5, 1693.5, 500, 0, 10, 2},
+};
+
+TEST_F(PaperOutput, PagesBreakAtTheNumberedDepthsAndOverlapAsAsked)
+{
+    QString error;
+    ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
+    for (const BreakCase& c : kPageBreaks) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path("break.las");
+        ASSERT_TRUE(WriteFile(path, RampLas(c.unit, c.start, c.stop, 0.5)));
+        auto doc = WellDocument::Load(path, error);
+        ASSERT_NE(doc, nullptr) << error.toStdString();
+        OpenNotes notes;
+        auto view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
+        ASSERT_NE(view, nullptr) << error.toStdString();
+        PrintSettings settings;
+        settings.ratio = c.ratio;
+        settings.paper = Paper::A4;
+        settings.overlap = c.overlap;
+        PagedOutput paper(*view, settings, OutputKind::Pdf);
+        QByteArray pdf;
+        QStringList remarks;
+        ASSERT_TRUE(paper.WritePdf(
+            pdf, 600, [](QPdfWriter&) {}, remarks, error))
+            << error.toStdString();
+        // the grid the pages were laid out by, at the paper's scale
+        const double step = view->Plot()->DepthGrids().steps[2];
+        // a page's edge is the row nearest its depth, half a row off at most
+        const double halfRow = (paper.DepthAtRow(1000) - paper.DepthAtRow(0)) / 2000;
+        const PagePlan& plan = paper.Plan();
+        std::string tops;
+        for (size_t i = 0; i < plan.pages.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const PageSlice& page = plan.pages[i];
+            const double top = paper.PageDepth(page.clientTop);
+            const double bottom =
+                std::min(paper.PageDepth(page.clientBottom), double(view->Plot()->EndDepth()));
+            EXPECT_NEAR(paper.DepthAtRow(page.clientTop), top, halfRow);
+            if (i + 1 < plan.pages.size()) {
+                EXPECT_NEAR(paper.DepthAtRow(page.clientBottom), bottom, halfRow);
+            }
+            tops += QString::number(top, 'f', 2).toStdString() + "-" +
+                    QString::number(bottom, 'f', 2).toStdString() + " ";
+            if (i == 0) {
+                EXPECT_NEAR(top, c.start, 1e-3);
+            } else {
+                const double before = paper.PageDepth(plan.pages[i - 1].clientBottom);
+                EXPECT_NEAR(top, before - c.overlap, 1e-3) << "the overlap";
+            }
+            if (i + 1 < plan.pages.size()) {
+                EXPECT_NEAR(bottom, std::round(bottom / step) * step, 1e-3) << "not on a numbered depth";
+            } else {
+                EXPECT_NEAR(bottom, c.stop, 1e-3) << "the last page ends with the log";
+            }
+            // the footer says so
+            EXPECT_TRUE(paper.RangeText(static_cast<int>(i))
+                            .startsWith(QString::number(top, 'f', 2) + QStringLiteral(" to ") +
+                                        QString::number(bottom, 'f', 2)))
+                << paper.RangeText(static_cast<int>(i)).toStdString();
+        }
+        SCOPED_TRACE(tops);
+        EXPECT_EQ(step, c.step);
+        EXPECT_EQ(plan.pages.size(), c.pages);
+    }
 }
 
 // The logical unit where the plot's client areas start, as the program

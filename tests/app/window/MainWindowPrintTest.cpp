@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -349,6 +353,60 @@ TEST_F(WindowPaper, ThePreviewsPageCounterShowsTheWholeCountAsItGrows)
     EXPECT_GT(shown.last().size(), shown.first().size()) << "the count grew by digits";
 }
 
+// The pages of a PDF as pdfinfo counts them; 0 without it.
+int PdfPages(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty()) return 0;
+    QProcess p;
+    p.start(tool, {path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return 0;
+    const auto m = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+TEST_F(WindowPaper, ThePreviewsOverlapIsInTheLogsUnitAndItsPagesAreThePdfs)
+{
+    int pagesWithout = 0;
+    int pagesWith = 0;
+    QString unit;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        auto* panel = PrintOptionsPanel::In(dialog);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->OverlapBox(), nullptr);
+        EXPECT_EQ(panel->OverlapBox()->value(), 0);
+        unit = panel->OverlapBox()->suffix();
+        pagesWithout = preview->pageCount();
+        panel->OverlapBox()->setValue(15);
+        pagesWith = preview->pageCount();
+        dialog.reject();
+    });
+    PrintSettings start;
+    start.ratio = 200;
+    start.paper = Paper::A4;
+    window.SetPrintChoices(start);
+    ActionOf(window, "Print Pre&view…")->trigger();
+    EXPECT_EQ(unit, QStringLiteral(" m"));
+    EXPECT_GT(pagesWith, pagesWithout) << "each page shows 15 m less that is new";
+    EXPECT_EQ(window.PrintChoices().overlap, 15) << "the choice made in the preview is kept";
+
+    // the preview's printer and a PDF export, at other resolutions, break
+    // the log at the same depths
+    PrintSettings settings = window.PrintChoices();
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    QString error;
+    ASSERT_TRUE(window.ExportTo(pdf, settings, error)) << error.toStdString();
+    const int pages = PdfPages(pdf);
+    if (pages == 0) GTEST_SKIP() << "no pdfinfo";
+    EXPECT_EQ(pages, pagesWith);
+    settings.overlap = 0;
+    ASSERT_TRUE(window.ExportTo(pdf, settings, error)) << error.toStdString();
+    EXPECT_EQ(PdfPages(pdf), pagesWithout);
+}
+
 TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
 {
     const struct {
@@ -366,14 +424,24 @@ TEST_F(WindowPaper, ExportOptionsOfferWhatTheOutputHas)
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->PaperBox() != nullptr, c.paper);
             EXPECT_EQ(panel->DpiBox() != nullptr, c.dpi);
+            EXPECT_EQ(panel->OverlapBox() != nullptr, c.paper) << "pages overlap";
             EXPECT_EQ(panel->HeadingBox()->currentText(), QLatin1String(c.heading));
             panel->RatioBox()->setCurrentText(QStringLiteral("1:240"));
+            if (QDoubleSpinBox* overlap = panel->OverlapBox()) {
+                // a continuous page has no page before it to overlap
+                EXPECT_FALSE(overlap->isEnabled());
+                panel->PaperBox()->setCurrentText(QStringLiteral("A4"));
+                EXPECT_TRUE(overlap->isEnabled());
+                EXPECT_EQ(overlap->suffix(), QStringLiteral(" m"));
+                overlap->setValue(2.5);
+            }
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         PrintSettings settings;
-        ASSERT_TRUE(
-            AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings));
+        ASSERT_TRUE(AskExportSettings(&window, dir.filePath(QLatin1String(c.file)), PrintSettings(), settings,
+                                      QStringLiteral("m")));
         EXPECT_EQ(settings.ratio, 240);
+        EXPECT_EQ(settings.overlap, c.paper ? 2.5 : 0);
     }
     // a ratio that does not read keeps the dialog open with the cause
     WhenShown<QDialog>([&](QDialog& dialog) {
