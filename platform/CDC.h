@@ -178,6 +178,13 @@ public:
     void SetTextScale(double scale);
     double GetTextScale() const { return m_textScale; }
 
+    /// Whether the top and bottom of the clip are the edges of a sheet of
+    /// paper (a page of a print), not of a strip of a window being painted:
+    /// text that belongs inside the sheet is kept inside them. False by
+    /// default; not part of the state SaveDC keeps.
+    void SetSheetEdges(bool sheet) { m_sheetEdges = sheet; }
+    bool HasSheetEdges() const { return m_sheetEdges; }
+
     /// The device pen, brush and font the next primitive would use.
     DevPen ResolvePen() const;
     DevBrush ResolveBrush() const;
@@ -234,4 +241,5 @@ private:
     std::vector<POINT> m_devPts; ///< scratch for ToDevicePoints
     bool m_muted = false;
     double m_textScale = 1.0;
+    bool m_sheetEdges = false;
 };

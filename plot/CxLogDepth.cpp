@@ -308,7 +308,13 @@ void CxLogDepth::DrawClient(CDC* pDC)
             pDC->TextOut(x, ClampToInt(y), t.c_str(), static_cast<int>(t.size()));
         };
         // the span a tick's numbers take up and down, from the tick
+        // On a sheet of paper the clip's ends are where the paper is cut:
+        // a number whose tick is on the sheet keeps inside it too, rather
+        // than being cut in half at a page break.
+        const bool sheet = pDC->HasSheetEdges();
         auto shiftFor = [&](long long y, long long up, long long down) {
+            if (sheet && y >= box.top && y <= box.bottom)
+                return textfit::ShiftInto(y - up, y + down, box.top, box.bottom);
             return textfit::ShiftInto(y - up, y + down, rc.top, rc.bottom);
         };
         auto spanOf = [&](long long y, const std::string& a, const std::string& b, bool stacked) {

@@ -385,6 +385,8 @@ void PagedOutput::DrawPlotRows(QPainter* painter, PageRecording* recording, int 
     const std::shared_ptr<DCBackend> backend = BeginSegment(painter, recording, segment);
     {
         CDC dc(backend);
+        // the client's rows of a page end where its paper does
+        dc.SetSheetEdges(top >= m_layout->bands);
         CPrintInfo info;
         info.m_nCurPage = page + 1;
         m_view.OnPrepareDC(&dc, &info);

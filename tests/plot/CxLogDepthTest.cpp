@@ -428,6 +428,35 @@ TEST_F(DepthTrack, EveryNumberLiesInsideTheClient)
     }
 }
 
+// A page of a print ends where its paper does, often on a numbered tick: a
+// number whose tick is on the sheet keeps inside it, where a strip of a
+// window being painted leaves it as it is, whole across the strips.
+TEST_F(DepthTrack, OnASheetTheNumbersAtItsEdgesKeepInsideIt)
+{
+    SetWindow(1000, 1030);
+    const int top = Y(1010);
+    const int bottom = Y(1020);
+    for (bool sheet : {false, true}) {
+        rec->Clear();
+        const int saved = dc.SaveDC();
+        CRect page(0, top, 60, bottom);
+        dc.IntersectClipRect(&page);
+        dc.SetSheetEdges(sheet);
+        depth->DrawClient(&dc);
+        dc.SetSheetEdges(false);
+        dc.RestoreDC(saved);
+        std::vector<std::string> edge;
+        for (const DCRecord& t : OfKind(Drawn(), DCRecord::Kind::Text)) {
+            if (t.text != "1010" && t.text != "1020") continue;
+            const double height = std::fabs(t.font.height);
+            const bool inside = t.ref.y - height >= top && t.ref.y <= bottom;
+            EXPECT_EQ(inside, sheet) << t.text << (sheet ? " on a sheet" : " in a strip") << "\n" << Listing();
+            edge.push_back(t.text);
+        }
+        EXPECT_EQ(edge, (std::vector<std::string>{"1010", "1020"})) << Listing();
+    }
+}
+
 // A number wider than its column is set smaller, clear of the ticks and the
 // frame: in two columns of a narrow track the time ran into both.
 TEST_F(DepthTrack, ANumberWiderThanItsColumnIsSetSmaller)
