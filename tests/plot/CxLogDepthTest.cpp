@@ -450,7 +450,8 @@ TEST_F(DepthTrack, OnASheetTheNumbersAtItsEdgesKeepInsideIt)
             if (t.text != "1010" && t.text != "1020") continue;
             const double height = std::fabs(t.font.height);
             const bool inside = t.ref.y - height >= top && t.ref.y <= bottom;
-            EXPECT_EQ(inside, sheet) << t.text << (sheet ? " on a sheet" : " in a strip") << "\n" << Listing();
+            EXPECT_EQ(inside, sheet) << t.text << (sheet ? " on a sheet" : " in a strip") << "\n"
+                                     << Listing();
             edge.push_back(t.text);
         }
         EXPECT_EQ(edge, (std::vector<std::string>{"1010", "1020"})) << Listing();

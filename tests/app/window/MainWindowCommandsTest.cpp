@@ -167,8 +167,8 @@ TEST_F(MainWindowCommandsTest, TheToolbarHoldsTheMenusOwnActionsAndFollowsTheirS
         EXPECT_FALSE(a->icon().isNull() && a->iconText().isEmpty()) << a->text().toStdString();
         EXPECT_FALSE(a->iconText().contains(QChar(0x2026))) << a->iconText().toStdString();
     }
-    EXPECT_EQ(texts, (QStringList{"&Open…", "&Save", "&Print…", "&Export…", "&Undo", "&Redo", "Zoom &In", "Zoom &Out",
-                                  "&Whole Log", "Depth &Range…"}));
+    EXPECT_EQ(texts, (QStringList{"&Open…", "&Save", "&Print…", "&Export…", "&Undo", "&Redo", "Zoom &In",
+                                  "Zoom &Out", "&Whole Log", "Depth &Range…"}));
     EXPECT_FALSE(bar->actions().front()->icon().isNull()) << "Open has the theme's or the style's icon";
 
     // its buttons run the commands, enabled as the menu items are
