@@ -143,6 +143,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct CommandAction {
@@ -195,6 +196,7 @@ private:
     void AskForDepthRange();
     /// The common commands in a tool bar, toggled in view (MainWindowToolbar.cpp).
     void BuildToolbar(QMenu* view);
+    void LoadToolbarIcons();
     void BuildLogHeader(QMenu* view);
 
     PlotFiles m_files;
@@ -213,6 +215,8 @@ private:
     QMenu* m_depthScale = nullptr;
     std::vector<std::pair<QAction*, double>> m_ratioActions;
     QAction* m_savePlot = nullptr;
+    /// The tool bar's actions and their theme icons, until they are looked up.
+    std::vector<std::pair<QAction*, QString>> m_toolbarIcons;
     QAction* m_save = nullptr;
     QMenu* m_recent = nullptr;
     QString m_plotFile;  ///< where File › Save writes; empty when nowhere yet

@@ -12,10 +12,23 @@
 #include <QIcon>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
+
+void MainWindow::LoadToolbarIcons()
+{
+    for (const auto& [action, theme] : m_toolbarIcons)
+        action->setIcon(QIcon::fromTheme(theme));
+    m_toolbarIcons.clear();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_toolbarIcons.empty()) QTimer::singleShot(0, this, &MainWindow::LoadToolbarIcons);
+}
 
 void MainWindow::BuildToolbar(QMenu* view)
 {
@@ -26,12 +39,14 @@ void MainWindow::BuildToolbar(QMenu* view)
             if (c.id == id) return c.action;
         return nullptr;
     };
-    // the icon of the desktop's theme, else the style's own where it has
-    // one; a button without either shows its text
-    const auto add = [this](QAction* action, const char* theme, QStyle::StandardPixmap standard) {
+    // The icon of the desktop's theme, and the button's text where it has
+    // none. The style's own pictures are not taken in their place: a row of
+    // mostly text buttons reads better without a few odd pictures among
+    // them. Looking the theme up costs about a tenth of the window's first
+    // paint, so it waits until the window is shown.
+    const auto add = [this](QAction* action, const char* theme) {
         if (!action) return;
-        const QIcon fallback = standard == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(standard);
-        action->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), fallback));
+        m_toolbarIcons.emplace_back(action, QString::fromLatin1(theme));
         // a button that shows its text shows it without the menu's mnemonic
         // and ellipsis, as "Print" for "&Print…" and "打印" for "打印(&P)…"
         QString text = action->text();
@@ -41,19 +56,18 @@ void MainWindow::BuildToolbar(QMenu* view)
         action->setIconText(text.trimmed());
         m_toolbar->addAction(action);
     };
-    constexpr QStyle::StandardPixmap none = QStyle::SP_CustomBase;
-    add(m_open, "document-open", QStyle::SP_DialogOpenButton);
-    add(m_save, "document-save", QStyle::SP_DialogSaveButton);
-    add(m_print, "document-print", none);
-    add(m_export, "document-export", none);
+    add(m_open, "document-open");
+    add(m_save, "document-save");
+    add(m_print, "document-print");
+    add(m_export, "document-export");
     m_toolbar->addSeparator();
-    add(command(ID_EDIT_UNDO), "edit-undo", QStyle::SP_ArrowBack);
-    add(command(ID_EDIT_REDO), "edit-redo", QStyle::SP_ArrowForward);
+    add(command(ID_EDIT_UNDO), "edit-undo");
+    add(command(ID_EDIT_REDO), "edit-redo");
     m_toolbar->addSeparator();
-    add(command(ID_VIEW_ZOOMIN), "zoom-in", none);
-    add(command(ID_VIEW_ZOOMOUT), "zoom-out", none);
-    add(m_wholeLog, "zoom-fit-best", none);
-    add(m_depthRange, "go-jump", none);
+    add(command(ID_VIEW_ZOOMIN), "zoom-in");
+    add(command(ID_VIEW_ZOOMOUT), "zoom-out");
+    add(m_wholeLog, "zoom-fit-best");
+    add(m_depthRange, "go-jump");
 
     QAction* toggle = m_toolbar->toggleViewAction();
     toggle->setText(tr("&Toolbar"));

@@ -169,7 +169,6 @@ TEST_F(MainWindowCommandsTest, TheToolbarHoldsTheMenusOwnActionsAndFollowsTheirS
     }
     EXPECT_EQ(texts, (QStringList{"&Open…", "&Save", "&Print…", "&Export…", "&Undo", "&Redo", "Zoom &In",
                                   "Zoom &Out", "&Whole Log", "Depth &Range…"}));
-    EXPECT_FALSE(bar->actions().front()->icon().isNull()) << "Open has the theme's or the style's icon";
 
     // its buttons run the commands, enabled as the menu items are
     Open();
