@@ -3,7 +3,9 @@
 #include "CxLogCurve.h"
 
 #include "CurveRuns.h"
+#include "CurveWrap.h"
 #include "CxLogTrack.h"
+#include "HeadBackup.h"
 #include "HeadUnit.h"
 #include "LogFill.h"
 
@@ -13,7 +15,9 @@
 #include "host/welllog/CWellLog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -24,6 +28,13 @@ constexpr int kStyledPasses = 2;
 
 // The rows of a curve whose points are held while it is drawn: 8 MB of them.
 constexpr int kHeldRows = 1 << 20;
+
+// extents are taken as lengths whatever way the mapping turns them
+CSize TextLength(CDC* pDC, const CString& s)
+{
+    const CSize e = pDC->GetTextExtent(s);
+    return CSize(std::abs(e.cx), std::abs(e.cy));
+}
 
 } // namespace
 
@@ -52,7 +63,13 @@ void CxLogCurve::DrawHead(CDC* pDC)
     pDC->TextOut(h.right - 2, h.bottom - 5, right);
 
     const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
-    DrawHeadUnit(pDC, font, text, right, title);
+    const int unitTop = DrawHeadUnit(pDC, font, text, right, title);
+    if (m_bWrap) {
+        // under the title, the highest of the scale line and the unit's own line
+        const int scaleTop =
+            h.bottom - 5 - static_cast<int>(std::max(TextLength(pDC, text).cy, TextLength(pDC, right).cy));
+        DrawHeadBackup(pDC, font, title, std::min(scaleTop, unitTop));
+    }
 
     font.SetFont(m_lfHead);
     pDC->SetTextColor(m_clrHead);
@@ -69,17 +86,13 @@ CString CxLogCurve::HeadUnit()
     return CString(log->GetChannel(col).unit.c_str());
 }
 
-void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
-                              const CString& title)
+int CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
+                             const CString& title)
 {
     const CString unit = HeadUnit();
-    if (unit.IsEmpty() || TitleShowsUnit(title.c_str(), unit.c_str())) return;
+    if (unit.IsEmpty() || TitleShowsUnit(title.c_str(), unit.c_str())) return INT_MAX;
     const CRect& h = m_rcHead;
-    // extents are taken as lengths whatever way the mapping turns them
-    const auto extent = [&](const CString& s) {
-        const CSize e = pDC->GetTextExtent(s);
-        return CSize(std::abs(e.cx), std::abs(e.cy));
-    };
+    const auto extent = [&](const CString& s) { return TextLength(pDC, s); };
     HeadUnitRoom room;
     room.head = h;
     room.leftEnd = h.left + 2 + extent(left).cx;
@@ -90,10 +103,78 @@ void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, cons
     room.titleBottom = h.top + 3 + extent(title).cy;
     font.SetFont(m_lfScale);
     const HeadUnitPlace place = PlaceHeadUnit(room, size);
-    if (!place.drawn) return;
+    if (!place.drawn) return INT_MAX;
     // in the scale's font and colour, which are still selected
     pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
     pDC->TextOut(place.at.x, place.at.y, unit);
+    return place.at.y == room.scaleBottom ? INT_MAX : place.at.y - static_cast<int>(size.cy);
+}
+
+void CxLogCurve::DrawHeadBackup(CDC* pDC, CFontEx& font, const CString& title, int lowerTop)
+{
+    const bool log = IsLog();
+    const double left = log ? m_pTrack->m_fLog10LeftScale : m_fLeft;
+    const double right = log ? m_pTrack->m_fLog10RightScale : m_fRight;
+    const BackupRange range = BackupRangeOf(left, right, log, BackupSide());
+    const CString from(BackupNumber(range.left).c_str());
+    const CString to(BackupNumber(range.right).c_str());
+    const CRect& h = m_rcHead;
+    HeadBackupRoom room;
+    room.head = h;
+    room.lowerTop = lowerTop;
+    font.SetFont(m_lfHead);
+    const CSize titleSize = TextLength(pDC, title);
+    font.SetFont(m_lfScale);
+    const int centre = h.left + (h.right - h.left) / 2;
+    room.titleTop = h.top + 3;
+    room.titleBottom = h.top + 3 + titleSize.cy;
+    room.titleLeft = centre - (titleSize.cx + 1) / 2;
+    room.titleRight = centre + (titleSize.cx + 1) / 2;
+    const CSize fromSize = TextLength(pDC, from);
+    const CSize toSize = TextLength(pDC, to);
+    const HeadBackupPlace place = PlaceHeadBackup(room, fromSize, toSize);
+    if (!place.drawn) return;
+    pDC->SetTextAlign(TA_TOP);
+    pDC->TextOut(place.left.x, place.left.y, from);
+    pDC->SetTextAlign(TA_TOP | TA_RIGHT);
+    pDC->TextOut(place.right.x, place.right.y, to);
+    if (!place.ownLine) return;
+    // on its own line a sample of the backup pen joins the two ends
+    const int gap = std::max<int>(2, static_cast<int>(fromSize.cy) / 3) + 1;
+    const int x0 = place.left.x + static_cast<int>(fromSize.cx) + gap;
+    const int x1 = place.right.x - static_cast<int>(toSize.cx) - gap;
+    if (x1 <= x0) return;
+    const int y = place.left.y + static_cast<int>(std::max(fromSize.cy, toSize.cy)) / 2;
+    CPenEx pen(pDC, CLR_NOPEN);
+    pen.SetPen(BackupPen(m_pen));
+    pDC->MoveTo(x0, y);
+    pDC->LineTo(x1, y);
+}
+
+int CxLogCurve::BackupSide()
+{
+    CWellLog* log = GetLog();
+    const int col = log ? log->GetCvi(GetName()) : -1;
+    if (col < 0) return 1;
+    const int x0 = m_rcClient.left;
+    const int width = m_rcClient.right - m_rcClient.left;
+    long long past = 0; // samples past the right edge less those past the left
+    const int rows = log->GetRowCount();
+    Map().ForList([&](auto pixel) {
+        for (int j = 0; j < rows; ++j) {
+            const float v = log->GetRow(j)[col + 3];
+            if (IsLogNull(v)) continue;
+            const int level = WrapLevel(pixel(v), x0, width);
+            past += level > 0 ? 1 : level < 0 ? -1 : 0;
+        }
+    });
+    if (past != 0) return past < 0 ? -1 : 1;
+    // with none off the scale, the side of its larger end: gamma ray or
+    // caliper run high, a reversed sonic past its slow end
+    const bool logScale = IsLog();
+    const float left = logScale ? m_pTrack->m_fLog10LeftScale : m_fLeft;
+    const float right = logScale ? m_pTrack->m_fLog10RightScale : m_fRight;
+    return right >= left ? 1 : -1;
 }
 
 int CxLogCurve::LayerItems()
@@ -196,6 +277,83 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
             line.LineTo(kept[i]);
         begin = end;
     }
+    if (!m_bWrap) return;
+    // the curve's own line is drawn in its pen before the backup's is taken
+    line.Flush();
+    DrawBackup(pDC, col, first, last, missing);
+}
+
+namespace {
+
+// Gathers a backup line a piece at a time and draws it reduced to the
+// device's rows, as the curve's own line is.
+class BackupSink {
+public:
+    BackupSink(CDC* pDC, CLine& line, int passes) : m_pDC(pDC), m_line(line), m_passes(passes)
+    {
+        m_points.reserve(kPiece);
+    }
+    void Begin(int)
+    {
+        m_kept.clear();
+        m_reducer.emplace(m_kept, m_passes);
+    }
+    void Point(const POINT& p)
+    {
+        m_points.push_back(p);
+        if (m_points.size() == kPiece) Reduce();
+    }
+    void End()
+    {
+        Reduce();
+        m_reducer->Finish();
+        if (m_kept.size() < 2) return;
+        m_line.MoveTo(m_kept.front());
+        for (size_t i = 1; i < m_kept.size(); ++i)
+            m_line.LineTo(m_kept[i]);
+    }
+
+private:
+    static constexpr size_t kPiece = 4096;
+    void Reduce()
+    {
+        m_device = m_points;
+        m_pDC->LPtoDP(m_device.data(), static_cast<int>(m_device.size()));
+        for (size_t i = 0; i < m_points.size(); ++i)
+            m_reducer->Add(m_points[i], m_device[i].y);
+        m_points.clear();
+    }
+
+    CDC* m_pDC;
+    CLine& m_line;
+    int m_passes;
+    std::vector<POINT> m_points;
+    std::vector<POINT> m_device;
+    std::vector<POINT> m_kept;
+    std::optional<DeviceRowReducer> m_reducer;
+};
+
+} // namespace
+
+void CxLogCurve::DrawBackup(CDC* pDC, int col, int first, int last, const std::vector<bool>& missing)
+{
+    const SPen pen = BackupPen(m_pen);
+    CLine line(pDC, pen);
+    BackupSink sink(pDC, line, pen.style == PS_SOLID ? 1 : kStyledPasses);
+    BackupTracer<BackupSink> tracer(m_rcClient.left, m_rcClient.right - m_rcClient.left, sink);
+    constexpr int kPiece = 4096;
+    std::vector<POINT> mapped(static_cast<size_t>(std::min(kPiece, last - first + 1)));
+    for (int at = first; at <= last; at += kPiece) {
+        const int count = std::min(kPiece, last - at + 1);
+        GetUnclampedCurve(col, mapped.data(), at, at + count - 1);
+        for (int i = 0; i < count; ++i) {
+            if (missing[static_cast<size_t>(at - first + i)])
+                tracer.Gap();
+            else
+                tracer.Add(mapped[static_cast<size_t>(i)]);
+        }
+    }
+    tracer.Finish();
 }
 
 bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)
