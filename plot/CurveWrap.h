@@ -56,40 +56,45 @@ BackupRange BackupRangeOf(double left, double right, bool logarithmic, int side)
 std::string BackupNumber(double v);
 
 /// Turns a curve's points, before they are held to the band, into its
-/// backup lines. Points come in row order, each through Add, a missing
-/// sample through Gap. A backup line is a stretch of rows wrapped by the
+/// backup lines. Points come in row order, each through Add with its device
+/// row, a missing sample through Gap. A backup line is a stretch of rows wrapped by the
 /// same number of widths, with the row before and the row after it held
 /// to the band, so that it runs in from the edge the main line left by.
 ///
-/// Sink has Begin(int level), Point(POINT) and End(); each line is given
-/// as Begin, its points, End.
+/// Sink has Begin(int level), Point(POINT, int row) and End(); each line is
+/// given as Begin, its points with their rows, End.
 template <class Sink> class BackupTracer {
 public:
     BackupTracer(int left, int width, Sink& sink) : m_left(left), m_width(width), m_sink(sink) {}
 
-    void Add(const POINT& p)
+    void Add(const POINT& p, int row)
     {
         const int level = WrapLevel(p.x, m_left, m_width);
         if (m_hasPrev && level != m_prevLevel) {
             if (m_open != 0) {
-                m_sink.Point(POINT{WrappedX(p.x, m_open, m_left, m_width), p.y});
+                m_sink.Point(POINT{WrappedX(p.x, m_open, m_left, m_width), p.y}, row);
                 m_sink.End();
                 m_open = 0;
             }
             if (level != 0) {
                 m_sink.Begin(level);
-                m_sink.Point(POINT{WrappedX(m_prev.x, level, m_left, m_width), m_prev.y});
+                m_sink.Point(POINT{WrappedX(m_prev.x, level, m_left, m_width), m_prev.y}, m_prevRow);
                 m_open = level;
             }
         } else if (!m_hasPrev && level != 0) {
             m_sink.Begin(level);
             m_open = level;
         }
-        if (level != 0) m_sink.Point(POINT{WrappedX(p.x, level, m_left, m_width), p.y});
+        if (level != 0) m_sink.Point(POINT{WrappedX(p.x, level, m_left, m_width), p.y}, row);
         m_prev = p;
+        m_prevRow = row;
         m_prevLevel = level;
         m_hasPrev = true;
     }
+    /// Whether a backup line is being given: while none is, a point on the
+    /// band serves only as the one before the next, so a caller may give
+    /// the last of a stretch of such points alone.
+    bool Open() const { return m_open != 0; }
     /// A missing sample: it breaks the backup line, as it breaks the curve.
     void Gap()
     {
@@ -105,6 +110,7 @@ private:
     Sink& m_sink;
     bool m_hasPrev = false;
     POINT m_prev{};
+    int m_prevRow = 0;
     int m_prevLevel = 0;
     int m_open = 0; ///< the level of the line being given, 0 for none
 };

@@ -175,22 +175,6 @@ void CxLogCurve::GetCurve(int col, POINT* pts, int /*count*/, int first, int las
     });
 }
 
-void CxLogCurve::GetUnclampedCurve(int col, POINT* pts, int first, int last)
-{
-    CWellLog* log = GetLog();
-    if (!log || !pts) return;
-    const bool byDepth = m_pMgr->IsDrawByDepth();
-    const int element = col + 3;
-    const DepthMap depths(m_pMgr->GetStartPlotDepth(), m_pMgr->GetDepthScale());
-    const long long top = m_rcClient.top;
-    Map().ForList([&, depths](auto pixel) {
-        for (int j = first; j <= last; ++j) {
-            const float* row = log->GetRow(j);
-            pts[j - first] = POINT{pixel(row[element]), ClampToInt(depths.ToH(byDepth ? row[1] : row[0]) + top)};
-        }
-    });
-}
-
 bool CxLogCurve::GetDrawRangeInClipBox(CDC* pDC, int& first, int& last, int* yFirst, int* yLast)
 {
     CWellLog* log = GetLog();

@@ -144,10 +144,7 @@ private:
     /// Which way the samples run off the scale most: 1 past the right edge,
     /// -1 past the left; when none do, the side of the scale's larger end.
     int BackupSide();
-    /// The backup lines of rows first to last (see CurveWrap.h).
-    void DrawBackup(CDC* pDC, int col, int first, int last, const std::vector<bool>& missing);
-    /// GetCurve's points before they are held to the band.
-    void GetUnclampedCurve(int col, POINT* pts, int first, int last);
+
     /// Row position (depth or time) of a row.
     float RowPosition(const float* row) const;
     /// The value scale across the client band: the track's when it is

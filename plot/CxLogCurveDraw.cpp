@@ -29,6 +29,27 @@ constexpr int kStyledPasses = 2;
 // The rows of a curve whose points are held while it is drawn: 8 MB of them.
 constexpr int kHeldRows = 1 << 20;
 
+// Keeps the backup lines of a curve, each reduced to the device's rows as
+// the curve's own line is, to be drawn after it in their own pen.
+class BackupSink {
+public:
+    explicit BackupSink(int passes) : m_passes(passes) {}
+    void Begin(int)
+    {
+        m_lines.emplace_back();
+        m_reducer.emplace(m_lines.back(), m_passes);
+    }
+    void Point(const POINT& p, int row) { m_reducer->Add(p, row); }
+    void End() { m_reducer->Finish(); }
+    const std::vector<std::vector<POINT>>& Lines() const { return m_lines; }
+
+private:
+    int m_passes;
+    // the reducer of a line appends to the last list, taken anew at each Begin
+    std::vector<std::vector<POINT>> m_lines;
+    std::optional<DeviceRowReducer> m_reducer;
+};
+
 // extents are taken as lengths whatever way the mapping turns them
 CSize TextLength(CDC* pDC, const CString& s)
 {
@@ -153,28 +174,30 @@ void CxLogCurve::DrawHeadBackup(CDC* pDC, CFontEx& font, const CString& title, i
 
 int CxLogCurve::BackupSide()
 {
-    CWellLog* log = GetLog();
-    const int col = log ? log->GetCvi(GetName()) : -1;
-    if (col < 0) return 1;
-    const int x0 = m_rcClient.left;
-    const int width = m_rcClient.right - m_rcClient.left;
-    long long past = 0; // samples past the right edge less those past the left
-    const int rows = log->GetRowCount();
-    Map().ForList([&](auto pixel) {
-        for (int j = 0; j < rows; ++j) {
-            const float v = log->GetRow(j)[col + 3];
-            if (IsLogNull(v)) continue;
-            const int level = WrapLevel(pixel(v), x0, width);
-            past += level > 0 ? 1 : level < 0 ? -1 : 0;
-        }
-    });
-    if (past != 0) return past < 0 ? -1 : 1;
-    // with none off the scale, the side of its larger end: gamma ray or
-    // caliper run high, a reversed sonic past its slow end
     const bool logScale = IsLog();
     const float left = logScale ? m_pTrack->m_fLog10LeftScale : m_fLeft;
     const float right = logScale ? m_pTrack->m_fLog10RightScale : m_fRight;
-    return right >= left ? 1 : -1;
+    const bool rising = right >= left;
+    CWellLog* log = GetLog();
+    const int col = log ? log->GetCvi(GetName()) : -1;
+    const int rows = log ? log->GetRowCount() : 0;
+    // Values are compared with the ends rather than mapped; a long log is
+    // looked at in a few thousand rows spread evenly over it, which is
+    // enough to tell the way it runs off the scale.
+    constexpr int kLooked = 8192;
+    const int step = std::max(1, rows / kLooked);
+    long long past = 0; // samples past the right edge less those past the left
+    for (int j = 0; col >= 0 && j < rows; j += step) {
+        const float v = log->GetRow(j)[col + 3];
+        // a logarithmic scale draws what has no logarithm at its left edge
+        if (IsLogNull(v) || (logScale && !(v > 0.0f))) continue;
+        if (rising ? v > right : v < right) ++past;
+        if (rising ? v < left : v > left) --past;
+    }
+    if (past != 0) return past < 0 ? -1 : 1;
+    // with none off the scale, the side of its larger end: gamma ray or
+    // caliper run high, a reversed sonic past its slow end
+    return rising ? 1 : -1;
 }
 
 int CxLogCurve::LayerItems()
@@ -253,6 +276,15 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     POINT mapped[kPiece];
     POINT device[kPiece];
     std::vector<POINT> kept;
+    // The backup lines are traced in the same pass, from the points as they
+    // lie before the band holds them: only a point held at an edge can lie
+    // past it, so only those rows are mapped again.
+    const SPen backupPen = BackupPen(m_pen);
+    BackupSink sink(backupPen.style == PS_SOLID ? 1 : kStyledPasses);
+    const int bandLeft = m_rcClient.left;
+    const int bandRight = m_rcClient.right;
+    BackupTracer<BackupSink> tracer(bandLeft, bandRight - bandLeft, sink);
+    const ValueMap map = Map();
     for (int begin = 0; begin < n;) {
         if (missing[static_cast<size_t>(begin)]) {
             ++begin;
@@ -270,7 +302,25 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
             pDC->LPtoDP(device, count);
             for (int i = 0; i < count; ++i)
                 reducer.Add(mapped[i], device[i].y);
+            if (!m_bWrap) continue;
+            int onBand = -1; // the last point on the band not yet given
+            for (int i = 0; i < count; ++i) {
+                POINT p = mapped[i];
+                if (p.x > bandLeft && p.x < bandRight) {
+                    if (!tracer.Open()) {
+                        onBand = i;
+                        continue;
+                    }
+                } else {
+                    if (onBand >= 0) tracer.Add(mapped[onBand], device[onBand].y);
+                    p.x = map.ToListPixel(log->GetRow(first + at + i)[col + 3]);
+                }
+                onBand = -1;
+                tracer.Add(p, device[i].y);
+            }
+            if (onBand >= 0) tracer.Add(mapped[onBand], device[onBand].y);
         }
+        if (m_bWrap) tracer.Gap();
         reducer.Finish();
         line.MoveTo(kept.front());
         for (size_t i = 1; i < kept.size(); ++i)
@@ -278,82 +328,16 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
         begin = end;
     }
     if (!m_bWrap) return;
+    tracer.Finish();
     // the curve's own line is drawn in its pen before the backup's is taken
     line.Flush();
-    DrawBackup(pDC, col, first, last, missing);
-}
-
-namespace {
-
-// Gathers a backup line a piece at a time and draws it reduced to the
-// device's rows, as the curve's own line is.
-class BackupSink {
-public:
-    BackupSink(CDC* pDC, CLine& line, int passes) : m_pDC(pDC), m_line(line), m_passes(passes)
-    {
-        m_points.reserve(kPiece);
+    CLine backup(pDC, backupPen);
+    for (const std::vector<POINT>& l : sink.Lines()) {
+        if (l.size() < 2) continue;
+        backup.MoveTo(l.front());
+        for (size_t i = 1; i < l.size(); ++i)
+            backup.LineTo(l[i]);
     }
-    void Begin(int)
-    {
-        m_kept.clear();
-        m_reducer.emplace(m_kept, m_passes);
-    }
-    void Point(const POINT& p)
-    {
-        m_points.push_back(p);
-        if (m_points.size() == kPiece) Reduce();
-    }
-    void End()
-    {
-        Reduce();
-        m_reducer->Finish();
-        if (m_kept.size() < 2) return;
-        m_line.MoveTo(m_kept.front());
-        for (size_t i = 1; i < m_kept.size(); ++i)
-            m_line.LineTo(m_kept[i]);
-    }
-
-private:
-    static constexpr size_t kPiece = 4096;
-    void Reduce()
-    {
-        m_device = m_points;
-        m_pDC->LPtoDP(m_device.data(), static_cast<int>(m_device.size()));
-        for (size_t i = 0; i < m_points.size(); ++i)
-            m_reducer->Add(m_points[i], m_device[i].y);
-        m_points.clear();
-    }
-
-    CDC* m_pDC;
-    CLine& m_line;
-    int m_passes;
-    std::vector<POINT> m_points;
-    std::vector<POINT> m_device;
-    std::vector<POINT> m_kept;
-    std::optional<DeviceRowReducer> m_reducer;
-};
-
-} // namespace
-
-void CxLogCurve::DrawBackup(CDC* pDC, int col, int first, int last, const std::vector<bool>& missing)
-{
-    const SPen pen = BackupPen(m_pen);
-    CLine line(pDC, pen);
-    BackupSink sink(pDC, line, pen.style == PS_SOLID ? 1 : kStyledPasses);
-    BackupTracer<BackupSink> tracer(m_rcClient.left, m_rcClient.right - m_rcClient.left, sink);
-    constexpr int kPiece = 4096;
-    std::vector<POINT> mapped(static_cast<size_t>(std::min(kPiece, last - first + 1)));
-    for (int at = first; at <= last; at += kPiece) {
-        const int count = std::min(kPiece, last - at + 1);
-        GetUnclampedCurve(col, mapped.data(), at, at + count - 1);
-        for (int i = 0; i < count; ++i) {
-            if (missing[static_cast<size_t>(at - first + i)])
-                tracer.Gap();
-            else
-                tracer.Add(mapped[static_cast<size_t>(i)]);
-        }
-    }
-    tracer.Finish();
 }
 
 bool CxLogCurve::ReadValue(const CPoint& span, CurveReading& out)

@@ -13,8 +13,8 @@
 
 /// The texts of a header around the backup range, in logical units.
 struct HeadBackupRoom {
-    CRect head;          ///< the header stripe
-    int titleTop = 0;    ///< the title's line
+    CRect head;       ///< the header stripe
+    int titleTop = 0; ///< the title's line
     int titleBottom = 0;
     int titleLeft = 0; ///< the ends of the centred title
     int titleRight = 0;

@@ -21,9 +21,9 @@ TEST(WrapLevel, ABandWidthPerWrapEitherWayAtMostTwo)
     };
     // a band from 10 to 110
     const Case cases[] = {
-        {10, 0, 10},    {110, 0, 110},  {60, 0, 60},   {111, 1, 11},   {160, 1, 60},   {210, 1, 110},
-        {211, 2, 11},   {310, 2, 110},  {311, 2, 110}, {5000, 2, 110}, {9, -1, 109},   {-40, -1, 60},
-        {-90, -1, 10},  {-91, -2, 109}, {-190, -2, 10}, {-191, -2, 10}, {-5000, -2, 10},
+        {10, 0, 10},   {110, 0, 110},  {60, 0, 60},    {111, 1, 11},   {160, 1, 60},    {210, 1, 110},
+        {211, 2, 11},  {310, 2, 110},  {311, 2, 110},  {5000, 2, 110}, {9, -1, 109},    {-40, -1, 60},
+        {-90, -1, 10}, {-91, -2, 109}, {-190, -2, 10}, {-191, -2, 10}, {-5000, -2, 10},
     };
     for (const Case& c : cases) {
         const int level = WrapLevel(c.x, 10, 100);
@@ -47,9 +47,10 @@ struct Collect {
         open = true;
         lines.push_back({level, {}});
     }
-    void Point(const POINT& p)
+    void Point(const POINT& p, int row)
     {
         ASSERT_TRUE(open);
+        EXPECT_EQ(row, p.y / 10 + 500) << "each point keeps its own row";
         lines.back().points.push_back(p);
     }
     void End()
@@ -84,7 +85,8 @@ TEST(BackupTracer, EachWrapIsALineRunningInFromTheEdge)
         {"on the band: nothing", {10, 60, 110, 60}, ""},
         {"past the right edge and back", {60, 160, 170, 60}, "[1: 10,0 60,10 70,20 10,30]"},
         {"past the left edge and back", {60, -40, 60}, "[-1: 110,0 60,10 110,20]"},
-        {"two wraps, each from its edge", {60, 160, 260, 160, 60},
+        {"two wraps, each from its edge",
+         {60, 160, 260, 160, 60},
          "[1: 10,0 60,10 110,20][2: 10,10 60,20 10,30][1: 110,20 60,30 10,40]"},
         {"beyond two wraps at the second's edge", {60, 900, 60}, "[2: 10,0 110,10 10,20]"},
         {"a jump across the band", {160, -40}, "[1: 60,0 10,10][-1: 110,0 60,10]"},
@@ -100,7 +102,7 @@ TEST(BackupTracer, EachWrapIsALineRunningInFromTheEdge)
             if (x == kGap)
                 tracer.Gap();
             else
-                tracer.Add(POINT{static_cast<LONG>(x), y});
+                tracer.Add(POINT{static_cast<LONG>(x), y}, y / 10 + 500);
             y += 10;
         }
         tracer.Finish();
@@ -118,13 +120,13 @@ TEST(BackupRange, OneWrapPastTheEdgeTheDataLeaves)
         double from, to;
     };
     const Case cases[] = {
-        {0, 150, false, 1, 150, 300},         // gamma ray above 150
-        {6, 16, false, -1, -4, 6},             // a caliper below 6
-        {1.95, 2.95, false, -1, 0.95, 1.95},  // a far density below 1.95
-        {140, 40, false, -1, 240, 140},        // a reversed sonic above 140
-        {140, 40, false, 1, 40, -60},          // and below 40
-        {0.2, 2000, true, 1, 2000, 2e7},       // four decades on
-        {0.2, 2000, true, -1, 2e-5, 0.2},      // and back
+        {0, 150, false, 1, 150, 300},        // gamma ray above 150
+        {6, 16, false, -1, -4, 6},           // a caliper below 6
+        {1.95, 2.95, false, -1, 0.95, 1.95}, // a far density below 1.95
+        {140, 40, false, -1, 240, 140},      // a reversed sonic above 140
+        {140, 40, false, 1, 40, -60},        // and below 40
+        {0.2, 2000, true, 1, 2000, 2e7},     // four decades on
+        {0.2, 2000, true, -1, 2e-5, 0.2},    // and back
     };
     for (const Case& c : cases) {
         const BackupRange r = BackupRangeOf(c.left, c.right, c.log, c.side);

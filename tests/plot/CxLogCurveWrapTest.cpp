@@ -46,8 +46,7 @@ TEST_F(CurveTest, WrapTable)
          100,
          false,
          {50, 150, 250, 900},
-         {main + "60,51 110,53 110,55 110,57", backup + "10,51 60,53 110,55",
-          backup + "10,53 60,55 110,57"}},
+         {main + "60,51 110,53 110,55 110,57", backup + "10,51 60,53 110,55", backup + "10,53 60,55 110,57"}},
         {"a reversed scale wraps the other way",
          100,
          0,
@@ -86,9 +85,9 @@ TEST_F(CurveTest, WrapTable)
         rec->Clear();
         gr->DrawClient(&dc);
         const std::vector<std::string> alone = Briefs();
-        EXPECT_EQ(alone.size(), c.briefs.size() - std::count_if(c.briefs.begin(), c.briefs.end(), [&](auto& b) {
-                                    return b.rfind(backup, 0) == 0;
-                                }));
+        EXPECT_EQ(alone.size(),
+                  c.briefs.size() - std::count_if(c.briefs.begin(), c.briefs.end(),
+                                                  [&](auto& b) { return b.rfind(backup, 0) == 0; }));
         for (size_t i = 0; i < alone.size(); ++i)
             EXPECT_EQ(alone[i], c.briefs[i]);
     }

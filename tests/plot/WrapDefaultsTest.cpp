@@ -19,7 +19,10 @@ namespace {
 TEST(WrapDefaults, TheAutomaticLayoutsCurvesWrapAndItsDepthTrackHasNone)
 {
     CWellLog log;
-    Fill(log, {{"GR", "GAPI", 10, 190}, {"ILD", "OHMM", 1, 50}, {"RHOB", "G/C3", 1.6f, 2.6f}, {"DT", "US/F", 60, 150}});
+    Fill(log, {{"GR", "GAPI", 10, 190},
+               {"ILD", "OHMM", 1, 50},
+               {"RHOB", "G/C3", 1.6f, 2.6f},
+               {"DT", "US/F", 60, 150}});
     CxLogDrawMgr mgr;
     mgr.Attach(&log);
     std::string error;
