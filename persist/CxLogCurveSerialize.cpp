@@ -20,11 +20,16 @@ constexpr DWORD kCutBit = 2u;
 // use it keep those bits 0 and so stay byte for byte as they were.
 constexpr DWORD kCrossBit = 4u;
 constexpr int kCrossColourShift = 8;
+// The wrap-around scale rides in the same word, in a bit of its own that
+// the readers before it pass by: they read such a file whole and draw the
+// curve without its backup line. A file without it keeps the bit 0.
+constexpr DWORD kWrapBit = 8u;
 
 DWORD FlagsOf(const CxLogCurve& c)
 {
     DWORD flags = (c.m_bFill ? kFillBit : 0u) | (c.m_bCut ? kCutBit : 0u);
     if (c.m_bFillCross) flags |= kCrossBit | ((c.m_clrFillCross & 0x00FFFFFFu) << kCrossColourShift);
+    if (c.m_bWrap) flags |= kWrapBit;
     return flags;
 }
 
@@ -52,6 +57,7 @@ bool CxLogCurve::Serialize(CArchive& ar)
     m_bCut = (flags & kCutBit) != 0;
     m_bFillCross = (flags & kCrossBit) != 0;
     if (m_bFillCross) m_clrFillCross = (flags >> kCrossColourShift) & 0x00FFFFFFu;
+    m_bWrap = (flags & kWrapBit) != 0;
     ar >> m_pen >> m_brush >> m_clrHead >> m_lfHead >> m_clrScale >> m_lfScale;
     DWORD pattern = 0;
     ar >> pattern >> m_colorMap;
@@ -78,6 +84,9 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
         ar << "<scale";
         ar.StoreAttributes({CXmlVar("right", m_fRight), CXmlVar("reft", m_fLeft),
                             CXmlVar("color", m_clrScale), CXmlVar("font", m_lfScale)});
+        // only a curve with a wrap-around scale says so: readers that do not
+        // know the attribute pass it by, and other plots are written as before
+        if (m_bWrap) ar.StoreAttribute(CXmlVar("bwrap", m_bWrap));
         ar << " />\n";
         ar << "<fill";
         ar.StoreAttributes(
@@ -110,7 +119,7 @@ bool CxLogCurve::Serialize(CXmlArchive& ar)
     curve.LoadAttributes({CXmlVar("nullData", m_fNullData), CXmlVar("bcut", m_bCut)});
     CXmlArchive scale(ar, "scale");
     scale.LoadAttributes({CXmlVar("right", m_fRight), CXmlVar("reft", m_fLeft), CXmlVar("color", m_clrScale),
-                          CXmlVar("font", m_lfScale)});
+                          CXmlVar("font", m_lfScale), CXmlVar("bwrap", m_bWrap)});
     CXmlArchive fill(ar, "fill");
     fill.LoadAttributes({CXmlVar("bfill", m_bFill), CXmlVar("curve", m_strFillCurve),
                          CXmlVar("bpattern", m_bPattern), CXmlVar("bcross", m_bFillCross),

@@ -422,6 +422,7 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error)
             curve->m_strAlias = p->title.c_str();
             curve->m_strUnit = p->unit.c_str();
             SetHeadHeight(curve, kCurveHeadHeight);
+            curve->m_bWrap = true; // values off the scale are drawn on its backup
             if (!gamma && p->family == "gamma") gamma = curve;
             if (!density && p->family == "density") density = curve;
             if (!neutron && p->family == "neutron") neutron = curve;

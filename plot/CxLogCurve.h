@@ -123,6 +123,10 @@ public:
     /// is m_clrFillCross rather than the map's colour of the distance.
     bool m_bFillCross = false;
     COLORREF m_clrFillCross = RGB(60, 190, 60);
+    /// The wrap-around (backup) scale: the line past an edge of the band is
+    /// drawn again from the other edge in the backup pen (CurveWrap.h), and
+    /// the header gives the backup range. Off unless a plot asks for it.
+    bool m_bWrap = false;
 
 private:
     /// The unit the header shows beside the scale: the column's, as the
@@ -130,8 +134,17 @@ private:
     CString HeadUnit();
     /// Draws the unit between the scale ends (see HeadUnit.h), in the
     /// scale's font, which font holds on entry and on return.
-    void DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
-                      const CString& title);
+    /// Returns the top of the unit where it has a line of its own above
+    /// the scale line, else INT_MAX.
+    int DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
+                     const CString& title);
+    /// Writes the backup range (HeadBackup.h), in the scale's font and
+    /// colour, which are selected on entry, above lowerTop.
+    void DrawHeadBackup(CDC* pDC, CFontEx& font, const CString& title, int lowerTop);
+    /// Which way the samples run off the scale most: 1 past the right edge,
+    /// -1 past the left; when none do, the side of the scale's larger end.
+    int BackupSide();
+
     /// Row position (depth or time) of a row.
     float RowPosition(const float* row) const;
     /// The value scale across the client band: the track's when it is

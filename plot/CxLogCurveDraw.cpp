@@ -3,7 +3,9 @@
 #include "CxLogCurve.h"
 
 #include "CurveRuns.h"
+#include "CurveWrap.h"
 #include "CxLogTrack.h"
+#include "HeadBackup.h"
 #include "HeadUnit.h"
 #include "LogFill.h"
 #include "TextFit.h"
@@ -14,7 +16,9 @@
 #include "host/welllog/CWellLog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,6 +36,34 @@ void FitInto(CDC* pDC, CFontEx& font, const LOGFONT& lf, const CString& text, in
 {
     if (room > 0 && std::abs(pDC->GetTextExtent(text).cx) > room)
         font.SetFont(textfit::FontToFit(pDC, lf, text, room));
+}
+
+// Keeps the backup lines of a curve, each reduced to the device's rows as
+// the curve's own line is, to be drawn after it in their own pen.
+class BackupSink {
+public:
+    explicit BackupSink(int passes) : m_passes(passes) {}
+    void Begin(int)
+    {
+        m_lines.emplace_back();
+        m_reducer.emplace(m_lines.back(), m_passes);
+    }
+    void Point(const POINT& p, int row) { m_reducer->Add(p, row); }
+    void End() { m_reducer->Finish(); }
+    const std::vector<std::vector<POINT>>& Lines() const { return m_lines; }
+
+private:
+    int m_passes;
+    // the reducer of a line appends to the last list, taken anew at each Begin
+    std::vector<std::vector<POINT>> m_lines;
+    std::optional<DeviceRowReducer> m_reducer;
+};
+
+// extents are taken as lengths whatever way the mapping turns them
+CSize TextLength(CDC* pDC, const CString& s)
+{
+    const CSize e = pDC->GetTextExtent(s);
+    return CSize(std::abs(e.cx), std::abs(e.cy));
 }
 
 } // namespace
@@ -65,7 +97,13 @@ void CxLogCurve::DrawHead(CDC* pDC)
     pDC->TextOut(h.right - 2, h.bottom - 5, rightText);
 
     const CString title = m_strAlias.IsEmpty() ? CString(GetName()) : m_strAlias;
-    DrawHeadUnit(pDC, font, text, rightText, title);
+    const int unitTop = DrawHeadUnit(pDC, font, text, rightText, title);
+    if (m_bWrap) {
+        // under the title, the highest of the scale line and the unit's own line
+        const int scaleTop =
+            h.bottom - 5 - static_cast<int>(std::max(TextLength(pDC, text).cy, TextLength(pDC, rightText).cy));
+        DrawHeadBackup(pDC, font, title, std::min(scaleTop, unitTop));
+    }
 
     font.SetFont(m_lfHead);
     pDC->SetTextColor(m_clrHead);
@@ -83,17 +121,13 @@ CString CxLogCurve::HeadUnit()
     return CString(log->GetChannel(col).unit.c_str());
 }
 
-void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
-                              const CString& title)
+int CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, const CString& right,
+                             const CString& title)
 {
     const CString unit = HeadUnit();
-    if (unit.IsEmpty() || TitleShowsUnit(title.c_str(), unit.c_str())) return;
+    if (unit.IsEmpty() || TitleShowsUnit(title.c_str(), unit.c_str())) return INT_MAX;
     const CRect& h = m_rcHead;
-    // extents are taken as lengths whatever way the mapping turns them
-    const auto extent = [&](const CString& s) {
-        const CSize e = pDC->GetTextExtent(s);
-        return CSize(std::abs(e.cx), std::abs(e.cy));
-    };
+    const auto extent = [&](const CString& s) { return TextLength(pDC, s); };
     HeadUnitRoom room;
     room.head = h;
     room.leftEnd = h.left + 2 + extent(left).cx;
@@ -106,10 +140,80 @@ void CxLogCurve::DrawHeadUnit(CDC* pDC, CFontEx& font, const CString& left, cons
     font.SetFont(m_lfScale);
     const CSize size = extent(unit);
     const HeadUnitPlace place = PlaceHeadUnit(room, size);
-    if (!place.drawn) return;
+    if (!place.drawn) return INT_MAX;
     // in the scale's font and colour, which are still selected
     pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
     pDC->TextOut(place.at.x, place.at.y, unit);
+    return place.at.y == room.scaleBottom ? INT_MAX : place.at.y - static_cast<int>(size.cy);
+}
+
+void CxLogCurve::DrawHeadBackup(CDC* pDC, CFontEx& font, const CString& title, int lowerTop)
+{
+    const bool log = IsLog();
+    const double left = log ? m_pTrack->m_fLog10LeftScale : m_fLeft;
+    const double right = log ? m_pTrack->m_fLog10RightScale : m_fRight;
+    const BackupRange range = BackupRangeOf(left, right, log, BackupSide());
+    const CString from(BackupNumber(range.left).c_str());
+    const CString to(BackupNumber(range.right).c_str());
+    const CRect& h = m_rcHead;
+    HeadBackupRoom room;
+    room.head = h;
+    room.lowerTop = lowerTop;
+    font.SetFont(m_lfHead);
+    const CSize titleSize = TextLength(pDC, title);
+    font.SetFont(m_lfScale);
+    const int centre = h.left + (h.right - h.left) / 2;
+    room.titleTop = h.top + 3;
+    room.titleBottom = h.top + 3 + titleSize.cy;
+    room.titleLeft = centre - (titleSize.cx + 1) / 2;
+    room.titleRight = centre + (titleSize.cx + 1) / 2;
+    const CSize fromSize = TextLength(pDC, from);
+    const CSize toSize = TextLength(pDC, to);
+    const HeadBackupPlace place = PlaceHeadBackup(room, fromSize, toSize);
+    if (!place.drawn) return;
+    pDC->SetTextAlign(TA_TOP);
+    pDC->TextOut(place.left.x, place.left.y, from);
+    pDC->SetTextAlign(TA_TOP | TA_RIGHT);
+    pDC->TextOut(place.right.x, place.right.y, to);
+    if (!place.ownLine) return;
+    // on its own line a sample of the backup pen joins the two ends
+    const int gap = std::max<int>(2, static_cast<int>(fromSize.cy) / 3) + 1;
+    const int x0 = place.left.x + static_cast<int>(fromSize.cx) + gap;
+    const int x1 = place.right.x - static_cast<int>(toSize.cx) - gap;
+    if (x1 <= x0) return;
+    const int y = place.left.y + static_cast<int>(std::max(fromSize.cy, toSize.cy)) / 2;
+    CPenEx pen(pDC, CLR_NOPEN);
+    pen.SetPen(BackupPen(m_pen));
+    pDC->MoveTo(x0, y);
+    pDC->LineTo(x1, y);
+}
+
+int CxLogCurve::BackupSide()
+{
+    const bool logScale = IsLog();
+    const float left = logScale ? m_pTrack->m_fLog10LeftScale : m_fLeft;
+    const float right = logScale ? m_pTrack->m_fLog10RightScale : m_fRight;
+    const bool rising = right >= left;
+    CWellLog* log = GetLog();
+    const int col = log ? log->GetCvi(GetName()) : -1;
+    const int rows = log ? log->GetRowCount() : 0;
+    // Values are compared with the ends rather than mapped; a long log is
+    // looked at in a few thousand rows spread evenly over it, which is
+    // enough to tell the way it runs off the scale.
+    constexpr int kLooked = 8192;
+    const int step = std::max(1, rows / kLooked);
+    long long past = 0; // samples past the right edge less those past the left
+    for (int j = 0; col >= 0 && j < rows; j += step) {
+        const float v = log->GetRow(j)[col + 3];
+        // a logarithmic scale draws what has no logarithm at its left edge
+        if (IsLogNull(v) || (logScale && !(v > 0.0f))) continue;
+        if (rising ? v > right : v < right) ++past;
+        if (rising ? v < left : v > left) --past;
+    }
+    if (past != 0) return past < 0 ? -1 : 1;
+    // with none off the scale, the side of its larger end: gamma ray or
+    // caliper run high, a reversed sonic past its slow end
+    return rising ? 1 : -1;
 }
 
 int CxLogCurve::LayerItems()
@@ -188,6 +292,15 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
     POINT mapped[kPiece];
     POINT device[kPiece];
     std::vector<POINT> kept;
+    // The backup lines are traced in the same pass, from the points as they
+    // lie before the band holds them: only a point held at an edge can lie
+    // past it, so only those rows are mapped again.
+    const SPen backupPen = BackupPen(m_pen);
+    BackupSink sink(backupPen.style == PS_SOLID ? 1 : kStyledPasses);
+    const int bandLeft = m_rcClient.left;
+    const int bandRight = m_rcClient.right;
+    BackupTracer<BackupSink> tracer(bandLeft, bandRight - bandLeft, sink);
+    const ValueMap map = Map();
     for (int begin = 0; begin < n;) {
         if (missing[static_cast<size_t>(begin)]) {
             ++begin;
@@ -205,12 +318,41 @@ void CxLogCurve::DrawClientParts(CDC* pDC, bool fill, bool drawLine)
             pDC->LPtoDP(device, count);
             for (int i = 0; i < count; ++i)
                 reducer.Add(mapped[i], device[i].y);
+            if (!m_bWrap) continue;
+            int onBand = -1; // the last point on the band not yet given
+            for (int i = 0; i < count; ++i) {
+                POINT p = mapped[i];
+                if (p.x > bandLeft && p.x < bandRight) {
+                    if (!tracer.Open()) {
+                        onBand = i;
+                        continue;
+                    }
+                } else {
+                    if (onBand >= 0) tracer.Add(mapped[onBand], device[onBand].y);
+                    p.x = map.ToListPixel(log->GetRow(first + at + i)[col + 3]);
+                }
+                onBand = -1;
+                tracer.Add(p, device[i].y);
+            }
+            if (onBand >= 0) tracer.Add(mapped[onBand], device[onBand].y);
         }
+        if (m_bWrap) tracer.Gap();
         reducer.Finish();
         line.MoveTo(kept.front());
         for (size_t i = 1; i < kept.size(); ++i)
             line.LineTo(kept[i]);
         begin = end;
+    }
+    if (!m_bWrap) return;
+    tracer.Finish();
+    // the curve's own line is drawn in its pen before the backup's is taken
+    line.Flush();
+    CLine backup(pDC, backupPen);
+    for (const std::vector<POINT>& l : sink.Lines()) {
+        if (l.size() < 2) continue;
+        backup.MoveTo(l.front());
+        for (size_t i = 1; i < l.size(); ++i)
+            backup.LineTo(l[i]);
     }
 }
 

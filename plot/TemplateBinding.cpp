@@ -182,6 +182,7 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
             const std::string column = log->GetColumnName(col);
             if (curve.m_strAlias.str() == name) curve.m_strAlias = column.c_str();
             curve.SetName(column.c_str());
+            curve.m_bWrap = true; // a curve chosen by family may run off the template's scale
             renamed[Upper(name)] = column;
             report.bound.push_back(name + " to " + column);
         }

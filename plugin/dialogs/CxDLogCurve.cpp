@@ -132,6 +132,7 @@ bool CxDLogCurve::UpdateData(bool save)
         m_strName = C(c.Text(IDC_NAME));
         m_strFillCurve = C(c.Text(IDC_FILLCURVE));
         m_bFill = c.IsChecked(IDC_FILL) ? 1 : 0;
+        m_bWrap = c.IsChecked(IDC_WRAP) ? 1 : 0;
     } else {
         c.SetText(IDC_LEFTSCALE, QString::fromStdString(FloatText(m_fLeft)));
         c.SetText(IDC_RIGHTSCALE, QString::fromStdString(FloatText(m_fRight)));
@@ -139,6 +140,7 @@ bool CxDLogCurve::UpdateData(bool save)
         c.SetText(IDC_NAME, Q(m_strName));
         c.SetText(IDC_FILLCURVE, Q(m_strFillCurve));
         c.SetCheck(IDC_FILL, m_bFill != 0);
+        c.SetCheck(IDC_WRAP, m_bWrap != 0);
     }
     m_bInUpdate = false;
     return ok;

@@ -62,6 +62,8 @@ public:
     float m_fLeft = 0;
     float m_fRight = 0;
     int m_bFill = 0;
+    /// the wrap-around (backup) scale
+    int m_bWrap = 0;
     CString m_strFillCurve;
     CLineStyleWnd m_wndLine;
     CFontStyleWnd m_wndHeadFont;

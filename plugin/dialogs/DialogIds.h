@@ -39,6 +39,7 @@ constexpr int IDC_SCALEFONT = 1023;
 constexpr int IDC_UNIT = 1024;
 constexpr int IDC_EXTRAFONT = 1025;
 constexpr int IDC_SCALEAUTO = 1026;
+constexpr int IDC_WRAP = 1027;
 constexpr int IDC_PATTERN = 3002;
 constexpr int IDC_COLOR = 3003;
 constexpr int IDC_COLORMAPBTN = 3004;

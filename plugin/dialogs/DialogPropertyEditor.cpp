@@ -88,6 +88,7 @@ bool DialogPropertyEditor::EditCurve(CxLogCurve& curve)
     dlg.m_pen = curve.m_pen;
     dlg.m_wndFill.m_brush = curve.m_brush;
     dlg.m_bFill = curve.m_bFill ? 1 : 0;
+    dlg.m_bWrap = curve.m_bWrap ? 1 : 0;
     dlg.m_strFillCurve = curve.m_strFillCurve;
     dlg.m_bPattern = curve.m_bPattern ? 1 : 0;
     dlg.m_wndColorMap.m_colorMap = curve.m_colorMap;
@@ -107,6 +108,7 @@ bool DialogPropertyEditor::EditCurve(CxLogCurve& curve)
     curve.m_pen = dlg.m_pen;
     curve.m_brush = dlg.m_wndFill.m_brush;
     curve.m_bFill = dlg.m_bFill != 0;
+    curve.m_bWrap = dlg.m_bWrap != 0;
     curve.m_strFillCurve = dlg.m_strFillCurve;
     curve.m_bPattern = dlg.m_bPattern != 0;
     // the curve marks the plot modified

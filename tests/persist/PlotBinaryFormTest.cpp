@@ -158,6 +158,32 @@ TEST(CurveRecord, TheFillsCrossoverIsBitTwoWithItsColourInTheTopThreeBytes)
     EXPECT_EQ(plain.m_clrFillCross, colour);
 }
 
+// The wrap-around scale is bit 3, which the readers before it pass by; a
+// word without it, as every file before it has, reads with it off.
+TEST(CurveRecord, TheWrapAroundScaleIsBitThree)
+{
+    const size_t flags = 32 + 3 + 12;
+    CxLogCurve curve;
+    curve.m_bCut = true;
+    EXPECT_EQ(U32(RecordOf(curve), flags), 2u);
+    curve.m_bWrap = true;
+    const std::string r = RecordOf(curve);
+    EXPECT_EQ(U32(r, flags), 10u);
+    CxLogCurve read;
+    ReadRecord(read, r);
+    EXPECT_TRUE(read.m_bWrap);
+    EXPECT_TRUE(read.m_bCut);
+    EXPECT_FALSE(read.m_bFill);
+    EXPECT_FALSE(read.m_bFillCross);
+
+    std::string old = r;
+    PutU32(old, flags, 2u);
+    CxLogCurve plain;
+    plain.m_bWrap = true; // read over, not kept
+    ReadRecord(plain, old);
+    EXPECT_FALSE(plain.m_bWrap);
+}
+
 TEST(CurveRecord, CarriesEveryFieldWhateverTheCurvePartSays)
 {
     // a depth track has no curve part in XML, but its record is the curve's whole

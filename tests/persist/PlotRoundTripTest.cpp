@@ -86,6 +86,54 @@ TEST(PlotRoundTrip, TheFillsCrossoverComesBackAndIsWrittenOnlyWhenUsed)
     }
 }
 
+// The wrap-around scale is an extension too: a plot without it is written
+// exactly as before in both forms and reads with it off; one with it comes
+// back with it in both, beside a crossover in the same flag word.
+TEST(PlotRoundTrip, TheWrapAroundScaleComesBackAndIsWrittenOnlyWhenUsed)
+{
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.name);
+        CxLogDrawMgr plain;
+        BuildSamplePlot(plain);
+        const std::string before = WritePlot(plain, f.format);
+
+        CxLogDrawMgr wrapped;
+        BuildSamplePlot(wrapped);
+        auto* track = static_cast<CxLogTrack*>(wrapped.m_tracks.GetFileAt(0));
+        auto* gr = static_cast<CxLogCurve*>(track->GetFileAt(0));
+        gr->m_bWrap = true;
+        gr->m_bFillCross = true;
+        gr->m_clrFillCross = RGB(12, 200, 34);
+        const std::string after = WritePlot(wrapped, f.format);
+        if (f.format == PlotFileFormat::Binary) {
+            EXPECT_EQ(after.size(), before.size()) << "the binary form carries it in the flag word";
+        }
+
+        CxLogDrawMgr copy;
+        ReadPlot(after, f.format, copy, f.name);
+        ExpectSamePlot(wrapped, copy, f.keepsDepthFields);
+        auto* back =
+            static_cast<CxLogCurve*>(static_cast<CxLogTrack*>(copy.m_tracks.GetFileAt(0))->GetFileAt(0));
+        EXPECT_TRUE(back->m_bWrap);
+        EXPECT_TRUE(back->m_bFillCross);
+        EXPECT_EQ(back->m_clrFillCross, RGB(12, 200, 34));
+        EXPECT_EQ(WritePlot(copy, f.format), after);
+
+        // a plot of before reads with it off everywhere
+        CxLogDrawMgr old;
+        ReadPlot(before, f.format, old, f.name);
+        ExpectSamePlot(plain, old, f.keepsDepthFields);
+
+        back->m_bWrap = false;
+        back->m_bFillCross = false;
+        EXPECT_EQ(WritePlot(copy, f.format), before);
+        if (f.format == PlotFileFormat::Xml) {
+            EXPECT_EQ(before.find("bwrap"), std::string::npos);
+            EXPECT_NE(after.find("bwrap=\"true\""), std::string::npos) << after;
+        }
+    }
+}
+
 TEST(PlotRoundTrip, ReadingIntoAPlotInUseReplacesItsTracksAndClearsItsSelection)
 {
     for (const Form& f : kForms) {

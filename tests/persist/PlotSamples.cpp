@@ -154,6 +154,7 @@ void BuildSampleCurveSet(CxLogDrawMgr2& s)
         to->m_colorMap = from->m_colorMap;
         to->m_bFillCross = from->m_bFillCross;
         to->m_clrFillCross = from->m_clrFillCross;
+        to->m_bWrap = from->m_bWrap;
         if (auto* d = dynamic_cast<CxLogDepth*>(to)) {
             auto* fromDepth = dynamic_cast<CxLogDepth*>(from);
             d->m_bDepth = fromDepth->m_bDepth;
@@ -267,6 +268,7 @@ void ExpectSameCurve(const CxLogCurve& e, const CxLogCurve& a)
     EXPECT_TRUE(EqualLogFont(a.m_lfScale, e.m_lfScale)) << "m_lfScale";
     EXPECT_TRUE(a.m_colorMap == e.m_colorMap) << "m_colorMap";
     EXPECT_EQ(a.m_bFillCross, e.m_bFillCross);
+    EXPECT_EQ(a.m_bWrap, e.m_bWrap);
     // the colour is stored only with the crossover
     if (e.m_bFillCross) {
         EXPECT_EQ(a.m_clrFillCross, e.m_clrFillCross);

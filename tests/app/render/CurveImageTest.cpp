@@ -238,10 +238,14 @@ protected:
         mgr.m_fScale = static_cast<float>(span / (kRows / 50.0) * 1000.0 * m.viewport / m.window);
         std::string error;
         ASSERT_TRUE(BuildAutoLayout(&mgr, error)) << error;
-        // the pictures compare the lines alone; the reference curve draws no fill
+        // the pictures compare the lines alone; the reference curve draws no
+        // fill and no backup line
         for (int t = 0; t < mgr.GetTrackCount(); ++t)
-            for (int i = 0; i < mgr.m_tracks.GetFileAt(t)->GetFileCount(); ++i)
-                static_cast<CxLogCurve*>(mgr.m_tracks.GetFileAt(t)->GetFileAt(i))->m_bFill = false;
+            for (int i = 0; i < mgr.m_tracks.GetFileAt(t)->GetFileCount(); ++i) {
+                auto* curve = static_cast<CxLogCurve*>(mgr.m_tracks.GetFileAt(t)->GetFileAt(i));
+                curve->m_bFill = false;
+                curve->m_bWrap = false;
+            }
     }
     /// The plot drawn as it is, then with every point.
     void DrawBoth(QImage& actual, QImage& expected)

@@ -315,6 +315,28 @@ TEST_F(CurveDialogTest, ABadScaleIsNamedByItsCaptionInEitherLanguage)
     }
 }
 
+TEST_F(CurveDialogTest, TheWrapAroundCheckboxIsCaptionedInEitherLanguageAndClearOfTheOthers)
+{
+    for (DialogLanguage language : {DialogLanguage::English, DialogLanguage::Chinese}) {
+        CxDLogCurve d(nullptr, language);
+        d.m_strName = "GR";
+        d.m_bWrap = 1;
+        d.show();
+        QWidget* box = d.Controls().Control(IDC_WRAP);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->property("text").toString(),
+                  language == DialogLanguage::English ? QString("Wrap-around scale") : QString("回绕刻度"));
+        EXPECT_TRUE(d.Controls().IsChecked(IDC_WRAP));
+        // on the dialog, and over none of its other controls
+        EXPECT_TRUE(d.rect().contains(box->geometry()));
+        for (int id : {IDC_LEFTSCALE, IDC_RIGHTSCALE, IDC_SCALEAUTO, IDC_PREVIEW, IDC_UNIT})
+            EXPECT_FALSE(box->geometry().intersects(d.Controls().Control(id)->geometry())) << id;
+        Click(box);
+        ASSERT_TRUE(d.UpdateData(true));
+        EXPECT_EQ(d.m_bWrap, 0);
+    }
+}
+
 TEST_F(CurveDialogTest, CancelAfterTheColourMapEditorKeepsTheCurvesMap)
 {
     const CColorMap before = curve->m_colorMap;

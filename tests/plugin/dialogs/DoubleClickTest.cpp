@@ -167,3 +167,45 @@ TEST_F(DoubleClickTest, OKInAShownCurveSetsMemberDialogIsOneStepThatUndoTakesBac
     EXPECT_EQ(view.m_undoMgr.UndoCount(), 0);
     EXPECT_TRUE(view.m_undoMgr.CanRedo()) << "a change that changed nothing keeps what could be redone";
 }
+
+// The wrap-around checkbox is stored with the rest of the curve, so ticking
+// it is a change of the plot: with another field one step, alone one too.
+TEST_F(DoubleClickTest, TheWrapAroundCheckboxIsOneStepWithTheRestThatUndoTakesBack)
+{
+    view.MarkSaved();
+    const auto gr = [this] { return view.m_drawMgr.GetTrack(0)->GetCurve(0); };
+    view.m_drawMgr.Select(gr());
+    WhenModal<CxDLogCurve>([](CxDLogCurve& d) {
+        EXPECT_FALSE(d.Controls().IsChecked(IDC_WRAP));
+        Click(d.Controls().Control(IDC_WRAP));
+        TypeInto(d.Controls().Control(IDC_ALIAS), "Gamma");
+        Click(d.Controls().Control(IDOK));
+    });
+    DoubleClick(gr()->m_rcHead.CenterPoint());
+    ASSERT_TRUE(gr()->m_bWrap);
+    EXPECT_EQ(gr()->m_strAlias.str(), "Gamma");
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 1);
+    ASSERT_TRUE(view.SendCommand(ID_EDIT_UNDO));
+    EXPECT_FALSE(gr()->m_bWrap);
+    EXPECT_NE(gr()->m_strAlias.str(), "Gamma");
+    EXPECT_FALSE(view.IsModified());
+
+    view.m_drawMgr.Select(gr());
+    WhenModal<CxDLogCurve>([](CxDLogCurve& d) {
+        Click(d.Controls().Control(IDC_WRAP));
+        Click(d.Controls().Control(IDOK));
+    });
+    DoubleClick(gr()->m_rcHead.CenterPoint());
+    EXPECT_TRUE(gr()->m_bWrap);
+    EXPECT_EQ(view.m_undoMgr.UndoCount(), 1) << "the checkbox alone is a change";
+
+    // shown ticked, and unticked it is kept off
+    view.m_drawMgr.Select(gr());
+    WhenModal<CxDLogCurve>([](CxDLogCurve& d) {
+        EXPECT_TRUE(d.Controls().IsChecked(IDC_WRAP));
+        Click(d.Controls().Control(IDC_WRAP));
+        Click(d.Controls().Control(IDOK));
+    });
+    DoubleClick(gr()->m_rcHead.CenterPoint());
+    EXPECT_FALSE(gr()->m_bWrap);
+}
