@@ -196,8 +196,7 @@ std::string BindingReport::Remark() const
     if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
     if (!rescaled.empty())
         parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
-    if (!missing.empty())
-        parts.push_back("left out " + Join(missing) + ", which the log does not have");
+    if (!missing.empty()) parts.push_back("left out " + Join(missing) + ", which the log does not have");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i ? "; " : "") + parts[i];
@@ -229,7 +228,8 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
         ++report.curves;
         const std::string name = curve.GetName();
         int col = log->GetCvi(name.c_str());
-        const CurveFamily* family = col >= 0 && HasSamples(*log, col) ? nullptr : FamilyOf(name, curve.m_strUnit.str());
+        const CurveFamily* family =
+            col >= 0 && HasSamples(*log, col) ? nullptr : FamilyOf(name, curve.m_strUnit.str());
         // a column of its own name that holds no sample gives way to one of
         // its family that does: the empty GR of a file whose gamma ray is IDGR
         const int other = family ? candidates.Best(*family, col >= 0) : -1;

@@ -351,13 +351,15 @@ QString FoundOfTheLog(const TelvanBinding& binding, bool namesNone)
 QString FewFoundInWindow(const TelvanBinding& binding, const QString& plotFile)
 {
     if (binding.withSamples == 0)
-        return WindowText(QT_TRANSLATE_NOOP("ViewOpener",
-                                            "%1: finds no samples for any of its curves in the log; using the "
-                                            "automatic layout (File › Apply Template keeps it)"))
+        return WindowText(
+                   QT_TRANSLATE_NOOP("ViewOpener",
+                                     "%1: finds no samples for any of its curves in the log; using the "
+                                     "automatic layout (File › Apply Template keeps it)"))
             .arg(plotFile);
-    return WindowText(QT_TRANSLATE_NOOP("ViewOpener",
-                                        "%1: finds samples for only %2 of its %3 curves in the log; using the "
-                                        "automatic layout (File › Apply Template keeps it)"))
+    return WindowText(
+               QT_TRANSLATE_NOOP("ViewOpener",
+                                 "%1: finds samples for only %2 of its %3 curves in the log; using the "
+                                 "automatic layout (File › Apply Template keeps it)"))
         .arg(plotFile, QString::number(binding.withSamples), QString::number(binding.curves));
 }
 
@@ -416,9 +418,10 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
             notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the "
                                                        "automatic layout");
         else
-            notes.Remark(plotFile + QStringLiteral(": ") + FoundOfTheLog(binding, false) +
-                             QStringLiteral("; using the automatic layout (give it as --template to keep it)"),
-                         FewFoundInWindow(binding, plotFile));
+            notes.Remark(
+                plotFile + QStringLiteral(": ") + FoundOfTheLog(binding, false) +
+                    QStringLiteral("; using the automatic layout (give it as --template to keep it)"),
+                FewFoundInWindow(binding, plotFile));
     }
     // the plot would show the template's empty scales and none of the data;
     // said only once the rest has worked, so that it never comes before an

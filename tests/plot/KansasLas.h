@@ -47,4 +47,3 @@ inline std::string KansasLas(const std::vector<LasCurve>& columns)
     }
     return text;
 }
-

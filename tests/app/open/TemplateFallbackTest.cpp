@@ -61,13 +61,11 @@ const std::vector<LasCurve> kHalf = {{"GR", "GAPI", "Gamma Ray", kValues},
                                      {"RHOB", "G/C3", "Bulk Density", kValues},
                                      {"NPHI", "V/V", "Neutron Porosity", kValues}};
 // The curves of the CWLS sample files: six of ten
-const std::vector<LasCurve> kMost = {{"DT", "US/M", "1  SONIC TRANSIT TIME", kValues},
-                                     {"RHOB", "K/M3", "2  BULK DENSITY", kValues},
-                                     {"NPHI", "V/V", "3  NEUTRON POROSITY", kValues},
-                                     {"SFLU", "OHMM", "4  RXO RESISTIVITY", kValues},
-                                     {"SFLA", "OHMM", "5  SHALLOW RESISTIVITY", kValues},
-                                     {"ILM", "OHMM", "6  MEDIUM RESISTIVITY", kValues},
-                                     {"ILD", "OHMM", "7  DEEP RESISTIVITY", kValues}};
+const std::vector<LasCurve> kMost = {
+    {"DT", "US/M", "1  SONIC TRANSIT TIME", kValues},    {"RHOB", "K/M3", "2  BULK DENSITY", kValues},
+    {"NPHI", "V/V", "3  NEUTRON POROSITY", kValues},     {"SFLU", "OHMM", "4  RXO RESISTIVITY", kValues},
+    {"SFLA", "OHMM", "5  SHALLOW RESISTIVITY", kValues}, {"ILM", "OHMM", "6  MEDIUM RESISTIVITY", kValues},
+    {"ILD", "OHMM", "7  DEEP RESISTIVITY", kValues}};
 
 struct FallbackCase {
     const char* name;
@@ -134,7 +132,8 @@ TEST_P(DefaultTemplateFallback, ATemplateThatFindsLittleGivesWayToTheAutomaticLa
     const QStringList remarks = notes.remarks.filter(prefix);
     const QStringList window = notes.WindowRemarks().filter(prefix);
     if (!c.remark) {
-        EXPECT_TRUE(remarks.filter(QStringLiteral("automatic")).isEmpty()) << remarks.join('\n').toStdString();
+        EXPECT_TRUE(remarks.filter(QStringLiteral("automatic")).isEmpty())
+            << remarks.join('\n').toStdString();
         return;
     }
     EXPECT_EQ(remarks.filter(QString::fromUtf8(c.remark)).size(), 1) << remarks.join('\n').toStdString();
@@ -145,12 +144,20 @@ TEST_P(DefaultTemplateFallback, ATemplateThatFindsLittleGivesWayToTheAutomaticLa
 INSTANTIATE_TEST_SUITE_P(
     ViewOpener, DefaultTemplateFallback,
     ::testing::Values(
-        FallbackCase{"stock_headers_without_data", &kStockHeaders, false, Layout::None, {},
+        FallbackCase{"stock_headers_without_data",
+                     &kStockHeaders,
+                     false,
+                     Layout::None,
+                     {},
                      "finds no samples for any of its curves in the log; using the automatic layout (give it "
                      "as --template to keep it)",
                      "finds no samples for any of its curves in the log; using the automatic layout (File › "
                      "Apply Template keeps it)"},
-        FallbackCase{"a_few_curves_of_the_template", &kFew, false, Layout::None, {},
+        FallbackCase{"a_few_curves_of_the_template",
+                     &kFew,
+                     false,
+                     Layout::None,
+                     {},
                      "finds samples for only 3 of its 10 curves in the log; using the automatic layout (give "
                      "it as --template to keep it)",
                      "finds samples for only 3 of its 10 curves in the log; using the automatic layout (File "
@@ -169,16 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"DEPTH"}, {"ILD", "ILM", "SFLU"}, {"RHOB", "NPHI", "DT"}},
                      "; left out GR, CALI, SP and PEF, which the log does not have",
                      nullptr},
-        FallbackCase{"given_it_is_kept_and_advised",
+        FallbackCase{
+            "given_it_is_kept_and_advised",
+            &kFew,
+            true,
+            Layout::None,
+            {{"GR"}, {"DEPTH"}, {"ILD"}, {"NPHI"}},
+            "finds samples for only 3 of its 10 curves in the log; use --layout auto to lay the plot "
+            "out from the log's curves",
+            "finds samples for only 3 of its 10 curves in the log; View › Automatic Layout lays the "
+            "plot out from the log's curves"},
+        FallbackCase{"given_with_layout_auto",
                      &kFew,
                      true,
-                     Layout::None,
-                     {{"GR"}, {"DEPTH"}, {"ILD"}, {"NPHI"}},
-                     "finds samples for only 3 of its 10 curves in the log; use --layout auto to lay the plot "
-                     "out from the log's curves",
-                     "finds samples for only 3 of its 10 curves in the log; View › Automatic Layout lays the "
-                     "plot out from the log's curves"},
-        FallbackCase{"given_with_layout_auto", &kFew, true, Layout::Auto, {},
+                     Layout::Auto,
+                     {},
                      "finds samples for only 3 of its 10 curves in the log; using the automatic layout",
                      nullptr}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
@@ -189,13 +201,9 @@ TEST(TemplateFindsLittle, FewerThanHalfOfItsCurvesWithSamples)
         TelvanBinding binding;
         bool little;
     };
-    for (const Case& c : {Case{{10, 10, 10}, false},
-                          Case{{10, 6, 5}, false},
-                          Case{{10, 6, 4}, true},
-                          Case{{10, 4, 0}, true},
-                          Case{{3, 1, 1}, true},
-                          Case{{1, 1, 1}, false},
-                          Case{{0, 0, 0}, false}})
+    for (const Case& c :
+         {Case{{10, 10, 10}, false}, Case{{10, 6, 5}, false}, Case{{10, 6, 4}, true}, Case{{10, 4, 0}, true},
+          Case{{3, 1, 1}, true}, Case{{1, 1, 1}, false}, Case{{0, 0, 0}, false}})
         EXPECT_EQ(TemplateFindsLittle(c.binding), c.little)
             << c.binding.curves << " curves, " << c.binding.withSamples << " with samples";
 }
