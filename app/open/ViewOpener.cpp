@@ -49,10 +49,10 @@ QString InFile(const QString& path, const char* what)
 // The template a view opens with, as the plug-in chooses it: the project's,
 // "Defaults/WellLog.tplt" beside the log, when it can be read, else the
 // global one. A message about the template read names that file.
-QString OpeningTemplate(const WellDocument& doc, const PlotFiles& files)
+QString OpeningTemplate(const QString& logPath, const PlotFiles& files)
 {
     const QString project =
-        QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
+        QDir::cleanPath(QFileInfo(logPath).path() + QStringLiteral("/Defaults/WellLog.tplt"));
     const QFileInfo info(project);
     return info.isFile() && info.isReadable() ? project : files.DefaultTemplatePath();
 }
@@ -125,7 +125,7 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
     try {
         opened = view->OnOpenView(1, &param, nullptr);
     } catch (const std::exception& e) {
-        notes.warnings << InFile(OpeningTemplate(doc, files), e.what()) +
+        notes.warnings << InFile(OpeningTemplate(doc.Path(), files), e.what()) +
                               QStringLiteral("; the plot is laid out automatically");
         withoutTemplate = true;
     }
@@ -389,8 +389,10 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 {
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
-    const QString plotFile =
-        options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    // the template a note names: the one given, or the one the view opened with
+    const QString plotFile = !options.templatePath.isEmpty() ? options.templatePath
+                             : options.input.isEmpty()       ? files.DefaultTemplatePath()
+                                                             : OpeningTemplate(options.input, files);
     // the template's curves find the log's columns by family before anyone
     // asks whether it names them; the automatic layout in place of the
     // default template throws its curves away, so they are not fitted

@@ -14,6 +14,7 @@
 
 #include "tests/plot/KansasLas.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "finds samples for only 3 of its 10 curves in the log; using the automatic layout",
                      nullptr}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
+
+// A project's default template beside the log is the one the view opens
+// with, and the one the note names.
+TEST(ProjectTemplateFallback, TheNoteNamesTheTemplateTheViewOpenedWith)
+{
+    QString error;
+    ASSERT_TRUE(EnsurePluginLoaded(error)) << error.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Defaults")));
+    const QString project = dir.filePath(QStringLiteral("Defaults/WellLog.tplt"));
+    ASSERT_TRUE(WriteFile(project, ReadFile(LoadedPlotFiles().DefaultTemplatePath())));
+    Options options;
+    options.input = dir.filePath(QStringLiteral("rose.las"));
+    ASSERT_TRUE(WriteFile(options.input, QByteArray::fromStdString(KansasLas(kFew))));
+    auto doc = WellDocument::Load(options.input, error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    OpenNotes notes;
+    std::unique_ptr<CVornView> view = OpenPlotView(*doc, LoadedPlotFiles(), notes, error);
+    ASSERT_TRUE(view) << error.toStdString();
+    ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
+    ASSERT_FALSE(notes.remarks.isEmpty());
+    EXPECT_TRUE(notes.remarks.front().startsWith(
+        project +
+        QStringLiteral(": finds samples for only 3 of its 10 curves in the log; using the automatic")))
+        << notes.remarks.join('\n').toStdString();
+}
 
 TEST(TemplateFindsLittle, FewerThanHalfOfItsCurvesWithSamples)
 {
