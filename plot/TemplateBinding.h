@@ -20,8 +20,8 @@ struct BindingReport {
     int curves = 0;                     ///< the template's curves, depth tracks aside
     int found = 0;                      ///< template curves that have a column
     int withSamples = 0;                ///< of those, the ones whose column holds a sample
-    /// One sentence naming all three; empty when nothing was bound or
-    /// converted and nothing missed, and when the template found no curve at
+    /// One sentence naming what was bound, converted, rescaled and left
+    /// out; empty when none was, and when the template found no curve at
     /// all (which the program reports in its own words). The names it
     /// quotes have their control characters escaped (EscapeControls).
     std::string Remark() const;

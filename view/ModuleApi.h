@@ -22,7 +22,8 @@ enum TelvanPlotForm : int {
 
 /// What TelvanFitPlotToLog fits; the parts may be or-ed together.
 enum TelvanFitPart : int {
-    TelvanFitCurves = 1,   ///< bind the curves to the log's columns by family, converting units
+    TelvanFitCurves = 1,   ///< bind the curves to the log's columns by family, converting units;
+                           ///< those that find none are left out
     TelvanFitGrids = 2,    ///< give grids that do not read at the plot's scale fitting steps
     TelvanChooseGrids = 4, ///< choose the grid steps for the scale whatever they were, silently
 };
