@@ -127,6 +127,65 @@ void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& re
                               Number(curve.m_fRight));
 }
 
+// A column holds a sample when it has a minimum: the log's minima pass
+// over missing samples, and give a column without one the null value.
+bool HasSamples(CWellLog& log, int col)
+{
+    if (!log.HasMMX()) log.AutoCvMMX();
+    return !IsLogNull(log.GetMin(col));
+}
+
+// The free columns a template curve of a family may take, best first: a
+// column with samples before an empty one, a column of the family before a
+// resistivity the file names by its unit alone (which stands in for any),
+// and the file's order within each.
+struct Candidates {
+    CWellLog& log;
+    const std::vector<const CurveFamily*>& families;
+    const std::set<int>& taken;
+
+    // -1 when none; withSamples asks for a column that has them
+    int Best(const CurveFamily& family, bool withSamples) const
+    {
+        const CurveFamily* anyResistivity = FamilyNamed("resistivity");
+        int best = -1;
+        int bestRank = 4;
+        for (int c = 0; c < log.GetColumnCount(); ++c) {
+            const CurveFamily* of = families[static_cast<size_t>(c)];
+            const bool own = of == &family;
+            if (taken.count(c) || !(own || (family.logarithmic && of && of == anyResistivity))) continue;
+            const bool samples = HasSamples(log, c);
+            if (withSamples && !samples) continue;
+            const int rank = (samples ? 0 : 2) + (own ? 0 : 1);
+            if (rank < bestRank) {
+                best = c;
+                bestRank = rank;
+            }
+        }
+        return best;
+    }
+};
+
+// Takes the curves the log lacks out of the plot, and a track they leave
+// without a curve or depth scale with them: a header would promise a curve
+// that is not there. The selection does not outlive what it selected.
+void LeaveOut(CxLogDrawMgr& mgr, const std::vector<CxLogCurve*>& curves)
+{
+    if (curves.empty()) return;
+    std::set<CxLogTrack*> emptied;
+    for (CxLogCurve* curve : curves) {
+        if (mgr.GetSelCurve() == curve) mgr.Select(static_cast<CxLogCurve*>(nullptr));
+        if (auto* track = dynamic_cast<CxLogTrack*>(curve->GetParent())) emptied.insert(track);
+        curve->DeleteFileA();
+    }
+    for (CxLogTrack* track : emptied) {
+        if (track->GetFileCount() > 0) continue;
+        if (mgr.GetSelTrack() == track) mgr.Select(static_cast<CxLogTrack*>(nullptr));
+        track->DeleteFileA();
+    }
+    mgr.UpdateMgr();
+}
+
 } // namespace
 
 std::string BindingReport::Remark() const
@@ -137,7 +196,7 @@ std::string BindingReport::Remark() const
     if (!converted.empty()) parts.push_back("converted the scale of " + Join(converted));
     if (!rescaled.empty())
         parts.push_back("scaled to their samples, which lay off the template's scale, " + Join(rescaled));
-    if (!missing.empty()) parts.push_back("found no curve for " + Join(missing));
+    if (!missing.empty()) parts.push_back("left out " + Join(missing) + ", which the log does not have");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i ? "; " : "") + parts[i];
@@ -161,23 +220,27 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
     std::vector<const CurveFamily*> families(static_cast<size_t>(log->GetColumnCount()));
     for (int c = 0; c < log->GetColumnCount(); ++c)
         families[static_cast<size_t>(c)] = FamilyOf(log->GetColumnName(c), log->GetChannel(c).unit);
+    const Candidates candidates{*log, families, taken};
 
     std::map<std::string, std::string> renamed;
+    std::vector<CxLogCurve*> lacking;
     ForEachCurve(mgr, [&](CxLogCurve& curve) {
+        ++report.curves;
         const std::string name = curve.GetName();
         int col = log->GetCvi(name.c_str());
-        if (col < 0) {
-            const CurveFamily* family = FamilyOf(name, curve.m_strUnit.str());
-            for (int c = 0; family && c < log->GetColumnCount() && col < 0; ++c)
-                if (families[static_cast<size_t>(c)] == family && !taken.count(c)) col = c;
-            // a resistivity the file names by its unit alone stands in for any
-            const CurveFamily* anyResistivity = FamilyNamed("resistivity");
-            for (int c = 0; family && family->logarithmic && c < log->GetColumnCount() && col < 0; ++c)
-                if (families[static_cast<size_t>(c)] == anyResistivity && !taken.count(c)) col = c;
-            if (col < 0) {
-                report.missing.push_back(name);
-                return;
-            }
+        const CurveFamily* family =
+            col >= 0 && HasSamples(*log, col) ? nullptr : FamilyOf(name, curve.m_strUnit.str());
+        // a column of its own name that holds no sample gives way to one of
+        // its family that does: the empty GR of a file whose gamma ray is IDGR
+        const int other = family ? candidates.Best(*family, col >= 0) : -1;
+        if (col < 0 && other < 0) {
+            report.missing.push_back(name);
+            lacking.push_back(&curve);
+            return;
+        }
+        if (other >= 0) {
+            if (col >= 0) taken.erase(col);
+            col = other;
             taken.insert(col);
             const std::string column = log->GetColumnName(col);
             if (curve.m_strAlias.str() == name) curve.m_strAlias = column.c_str();
@@ -187,6 +250,7 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
             report.bound.push_back(name + " to " + column);
         }
         ++report.found;
+        if (HasSamples(*log, col)) ++report.withSamples;
         Convert(curve, log->GetChannel(col).unit, report);
         RescueOffScale(curve, *log, col, report);
     });
@@ -195,5 +259,6 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
             const auto it = renamed.find(Upper(curve.m_strFillCurve.str()));
             if (it != renamed.end()) curve.m_strFillCurve = it->second.c_str();
         });
+    LeaveOut(mgr, lacking);
     return report;
 }

@@ -125,6 +125,23 @@ extern "C" bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark
     });
 }
 
+extern "C" bool TelvanBindPlotToLog(CVDFile* plot, TelvanBinding* binding, std::string* remark,
+                                    std::string* error)
+{
+    if (binding) *binding = TelvanBinding();
+    if (remark) remark->clear();
+    return Guarded(nullptr, error, [&] {
+        if (dynamic_cast<CxLogDrawMgr2*>(plot)) return true;
+        auto* mgr = dynamic_cast<CxLogDrawMgr*>(plot);
+        if (!mgr) return Fail(error, "the plot is not a CxLogDrawMgr");
+        const BindingReport report = BindCurvesToLog(*mgr);
+        if (binding) *binding = TelvanBinding{report.curves, report.found, report.withSamples};
+        if (remark) *remark = report.Remark();
+        mgr->PositObjs();
+        return true;
+    });
+}
+
 extern "C" bool TelvanAutoLayout(CVDFile* plot, std::string* error)
 {
     return Guarded(nullptr, error, [&] {

@@ -22,9 +22,18 @@ enum TelvanPlotForm : int {
 
 /// What TelvanFitPlotToLog fits; the parts may be or-ed together.
 enum TelvanFitPart : int {
-    TelvanFitCurves = 1,   ///< bind the curves to the log's columns by family, converting units
+    TelvanFitCurves = 1,   ///< bind the curves to the log's columns by family, converting units;
+                           ///< those that find none are left out
     TelvanFitGrids = 2,    ///< give grids that do not read at the plot's scale fitting steps
     TelvanChooseGrids = 4, ///< choose the grid steps for the scale whatever they were, silently
+};
+
+/// What binding a plot's curves to its log found (TelvanBindPlotToLog), for
+/// a host that decides whether the plot is worth showing.
+struct TelvanBinding {
+    int curves = 0;      ///< the plot's curves before, depth tracks aside
+    int found = 0;       ///< those that found a column of the log
+    int withSamples = 0; ///< of those, the ones whose column holds a sample
 };
 
 extern "C" {
@@ -49,6 +58,13 @@ TELVAN_MODULE_API bool TelvanLoadPlotIntoView(CVornView* view, const char* path,
 /// the user, or stays empty. False, with the cause, for a plot that is not a
 /// plot manager.
 TELVAN_MODULE_API bool TelvanFitPlotToLog(CVDFile* plot, int parts, std::string* remark, std::string* error);
+
+/// Binds the curves of the plot (a plot manager with a log) to the log's
+/// columns as TelvanFitCurves does, leaving out those that find none, lays
+/// it out and counts into binding what was found. remark as for
+/// TelvanFitPlotToLog. A curve set is left as it is and counts nothing.
+TELVAN_MODULE_API bool TelvanBindPlotToLog(CVDFile* plot, TelvanBinding* binding, std::string* remark,
+                                           std::string* error);
 
 /// Replaces the tracks of the plot (a plot manager with a log) with the
 /// automatic layout of its log: the curves by family into their tracks and
@@ -104,6 +120,7 @@ using TelvanSavePlotWithLogFn = decltype(&TelvanSavePlotWithLog);
 using TelvanPlotFileLogFn = decltype(&TelvanPlotFileLog);
 using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
 using TelvanAutoLayoutFn = decltype(&TelvanAutoLayout);
+using TelvanBindPlotToLogFn = decltype(&TelvanBindPlotToLog);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
@@ -117,3 +134,4 @@ inline constexpr const char* kTelvanSavePlotWithLogSymbol = "TelvanSavePlotWithL
 inline constexpr const char* kTelvanPlotFileLogSymbol = "TelvanPlotFileLog";
 inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";
 inline constexpr const char* kTelvanAutoLayoutSymbol = "TelvanAutoLayout";
+inline constexpr const char* kTelvanBindPlotToLogSymbol = "TelvanBindPlotToLog";

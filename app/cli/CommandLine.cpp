@@ -88,6 +88,8 @@ bool ParseCommandWords(const QStringList& words, Command& command, QStringList& 
         command = Command::Render;
     } else if (first == QLatin1String("info")) {
         command = Command::Info;
+    } else if (first == QLatin1String("layout")) {
+        command = Command::Layout;
     } else if (first == QLatin1String("template")) {
         if (words.size() < 2) {
             message = "'template' needs convert or show";
@@ -117,6 +119,9 @@ bool ParseCommandWords(const QStringList& words, Command& command, QStringList& 
             break;
         case Command::TemplateShow:
             message = QString("'%1' needs a plot file").arg(name);
+            break;
+        case Command::Layout:
+            message = QString("'%1' needs a well-log file and an output file (-o PLOT.xml)").arg(name);
             break;
         default:
             message = QString("'%1' needs a well-log file").arg(name);
@@ -203,6 +208,17 @@ ParseResult ParseCommandLine(const QStringList& args)
         return r;
     }
 
+    if (o.command == Command::Layout) {
+        // the plot is written as it is laid out for the log; how it is then
+        // drawn is the business of whoever reads it
+        for (const QCommandLineOption* drawingOnly :
+             {&zoom, &start, &end, &scale, &height, &ratio, &paper, &orientation, &heading, &dpi, &units}) {
+            if (parser.isSet(*drawingOnly))
+                return Failure(Status::UsageError,
+                               QString("--%1 is not for 'layout'").arg(drawingOnly->names().constLast()));
+        }
+    }
+
     if (parser.isSet(plotTemplate)) {
         o.templatePath = parser.value(plotTemplate);
         if (o.templatePath.isEmpty()) return Failure(Status::UsageError, "--template needs a file name");
@@ -235,6 +251,29 @@ ParseResult ParseCommandLine(const QStringList& args)
     if (parser.isSet(layout) && !ParseLayout(parser.value(layout), o.layout))
         return Failure(Status::UsageError,
                        QString("--layout: '%1' is not auto or none").arg(parser.value(layout)));
+
+    if (o.command == Command::Layout) {
+        if (!parser.isSet(output) || parser.value(output).isEmpty())
+            return Failure(Status::UsageError, "'layout' needs an output file (-o PLOT.xml or PLOT.tplt)");
+        o.output = parser.value(output);
+        if (parser.isSet(format)) {
+            if (!PlotFormFromName(parser.value(format), o.plotForm))
+                return Failure(Status::UsageError,
+                               QString("--format: '%1' is not xml or tplt").arg(parser.value(format)));
+        } else if (o.output == QLatin1String("-")) {
+            return Failure(Status::UsageError,
+                           "'layout FILE -o -' writes to standard output and needs --format xml or tplt");
+        } else {
+            o.plotForm = PlotFormForOutput(o.output);
+            if (o.plotForm == PlotForm::Other)
+                return Failure(Status::FileError,
+                               QString("%1: cannot tell the form from the extension (use .xml, or .tplt for "
+                                       "a binary template, or --format)")
+                                   .arg(o.output));
+        }
+        r.status = Status::Run;
+        return r;
+    }
 
     if (parser.isSet(ratio)) {
         for (const QCommandLineOption* other : {&scale, &height}) {
@@ -344,6 +383,8 @@ QString UsageText()
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
                           "                   [--orientation portrait|landscape] [--overlap DEPTH]\n"
                           "                   [--heading full|none] [--units on|off]\n"
+                          "       telvan layout FILE.las -o PLOT.xml|PLOT.tplt [--format xml|tplt]\n"
+                          "                   [--template FILE] [--layout auto|none]\n"
                           "       telvan info FILE.las\n"
                           "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
@@ -362,6 +403,13 @@ QString HelpText()
                "  render FILE.las    write the plot to a PNG, SVG or PDF file; needs no display\n"
                "                     (for view and render, FILE may be a plot saved in XML\n"
                "                     from the window: its log opens with its layout)\n"
+               "  layout FILE.las    write the plot that render would draw of the log (the\n"
+               "                     template bound to its curves, or the automatic layout) as\n"
+               "                     a plot file to start from: in XML when -o ends in .xml,\n"
+               "                     remembering the log, so that 'view PLOT.xml' opens both;\n"
+               "                     as a binary template when it ends in .tplt or .plt. The\n"
+               "                     file is replaced whole or not at all, and - writes to\n"
+               "                     standard output (with --format); 'template show' lists it\n"
                "  info FILE.las      print the log's header, its curves with units and value\n"
                "                     ranges, the row count and what the reader tolerated\n"
                "  template convert IN OUT\n"
@@ -374,20 +422,22 @@ QString HelpText()
                "  template show FILE print the tree of a plot or template file, one node a line\n"
                "\n"
                "Options:\n"
-               "  -o, --output OUT   the file that render writes; its extension gives the format.\n"
-               "                     - writes to standard output (with --format). A pipe or a\n"
-               "                     device is written in place; a file is replaced whole\n"
+               "  -o, --output OUT   the file that render or layout writes; its extension gives\n"
+               "                     the format. - writes to standard output (with --format).\n"
+               "                     A pipe or a device is written in place; a file is\n"
+               "                     replaced whole\n"
                "      --format FMT   png, svg or pdf, whatever the extension of OUT; for\n"
-               "                     template convert, xml or tplt. PNG, PDF and a binary\n"
-               "                     template are not written to a terminal\n"
+               "                     template convert and layout, xml or tplt. PNG, PDF and a\n"
+               "                     binary template are not written to a terminal\n"
                "      --template FILE\n"
                "                     the tracks and curves of a plot or template file (binary or\n"
                "                     XML, told apart by content) instead of the default template,\n"
                "                     or a curve set (curves placed without tracks, as in\n"
                "                     examples/curveset.plot.xml); the log's depth window is\n"
-               "                     kept. With --layout auto, the template is used when it\n"
-               "                     names a curve of the log, and the automatic layout\n"
-               "                     otherwise, with a note on stderr\n"
+               "                     kept. With --layout auto, the template is used when at\n"
+               "                     least half of its curves find a curve of the log with\n"
+               "                     samples, and the automatic layout otherwise, with a note\n"
+               "                     on stderr\n"
                "      --zoom N       zoom in percent, a multiple of 10 from 10 to 800 (default 100)\n"
                "      --start D      the first depth (or time) shown; needs --end\n"
                "      --end D        the last depth (or time) shown; needs --start\n"
@@ -427,8 +477,12 @@ QString HelpText()
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
                "\n"
-               "A plot without a title takes the well's name. A damaged default template is\n"
-               "reported and skipped: the plot is then laid out automatically.\n"
+               "A plot without a title takes the well's name. A template's curves find the\n"
+               "log's by name or by family, one with samples first; those that find none are\n"
+               "left out. The default template gives way to the automatic layout, with a note\n"
+               "on stderr, when fewer than half of its curves find one with samples; give it\n"
+               "as --template to keep it. A damaged default template is reported and\n"
+               "skipped: the plot is then laid out automatically.\n"
                "\n"
                "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a usage error.\n");
 }
@@ -459,6 +513,8 @@ QString CommandName(Command command)
         return QStringLiteral("template convert");
     case Command::TemplateShow:
         return QStringLiteral("template show");
+    case Command::Layout:
+        return QStringLiteral("layout");
     }
     return QString();
 }

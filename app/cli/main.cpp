@@ -13,8 +13,11 @@
 #include "view/CVornView.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHashFunctions>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -230,6 +233,74 @@ int Render(const Options& asked, std::future<ReadLog>& begun)
     return 0;
 }
 
+// The plot bytes a layout writes to standard output: saved through the
+// plug-in, as a file would be, into a folder of its own, and read back.
+bool LayoutBytes(CVornView& view, const PluginLoader& plugin, const Options& options, const QString& log,
+                 QByteArray& bytes, QString& error)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = QStringLiteral("cannot make a folder for the plot to write to standard output: ") +
+                folder.errorString();
+        return false;
+    }
+    const QString path = folder.filePath(options.plotForm == PlotForm::Xml ? QStringLiteral("plot.xml")
+                                                                           : QStringLiteral("plot.tplt"));
+    if (!plugin.Files().SavePlot(view.GetPlotNode(), path, options.plotForm, log, error)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+// The plot that render would draw of the log, as a plot file: the XML form
+// remembers the log, by its absolute path, so that opening the plot opens
+// it too (relative when the plot lies beside it or above).
+int WriteLayout(const Options& asked)
+{
+    const bool toStandardOutput = IsStandardOutput(asked.output);
+    if (toStandardOutput && asked.plotForm == PlotForm::Binary) {
+        const QString refusal = BinaryToTerminal(asked.output, "a binary template", "xml");
+        if (!refusal.isEmpty()) return Fail(refusal);
+    }
+    Options options = asked;
+    PluginLoader plugin;
+    QString error;
+    OpenTarget target;
+    if (!OpenPlotsLog(options, plugin, target, error, false)) return Fail(error);
+    if (!toStandardOutput && RenderJob::SameFile(options.output, options.input))
+        return Fail(options.output + QStringLiteral(": will not write over the well log being read"));
+    if (!toStandardOutput && RenderJob::SameFile(options.output, options.templatePath))
+        return Fail(options.output + QStringLiteral(": will not write over the template being read"));
+    auto document = LoadDocument(options, plugin, error);
+    if (!document) return Fail(error);
+    OpenNotes notes;
+    std::unique_ptr<CVornView> view = OpenPlotView(*document, plugin.Files(), notes, error);
+    if (!view || !ApplyViewOptions(*view, options, plugin.Files(), notes, error)) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
+    const QString log = QFileInfo(document->Path()).absoluteFilePath();
+    if (toStandardOutput) {
+        QByteArray bytes;
+        if (!LayoutBytes(*view, plugin, options, log, bytes, error)) {
+            PrintNotes(notes, false);
+            return Fail(error);
+        }
+        PrintNotes(notes);
+        return PrintResult(bytes);
+    }
+    if (!plugin.Files().SavePlot(view->GetPlotNode(), options.output, options.plotForm, log, error)) {
+        PrintNotes(notes, false);
+        return Fail(error);
+    }
+    PrintNotes(notes);
+    return 0;
+}
+
 int View(const Options& asked)
 {
     PluginLoader plugin;
@@ -356,12 +427,15 @@ int main(int argc, char* argv[])
     }
     case Command::View:
     case Command::Render:
+    case Command::Layout:
         break;
     }
 
+    const bool headless = options.command == Command::Render || options.command == Command::Layout;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        if (options.command == Command::Render) {
-            // a render draws into files only: no display is needed or used
+        if (headless) {
+            // a render draws into files only, and a layout draws nothing: no
+            // display is needed or used
             qputenv("QT_QPA_PLATFORM", "offscreen");
         } else if (!HasDisplay()) {
             return Fail(
@@ -386,12 +460,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    s_quietStart = options.command == Command::Render;
+    s_quietStart = headless;
     QApplication app(argc, argv);
     s_quietStart = false;
     QApplication::setApplicationName(QStringLiteral("telvan"));
     QApplication::setApplicationVersion(QStringLiteral(TELVAN_VERSION));
     // the window's texts and a heading's labels in the user's language
     InstallProgramTranslations();
+    if (options.command == Command::Layout) return WriteLayout(options);
     return options.command == Command::Render ? Render(options, begun) : View(options);
 }

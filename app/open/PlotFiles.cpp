@@ -31,7 +31,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_savePlotWithLog(Resolve<TelvanSavePlotWithLogFn>(library, kTelvanSavePlotWithLogSymbol)),
       m_plotLog(Resolve<TelvanPlotFileLogFn>(library, kTelvanPlotFileLogSymbol)),
       m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol)),
-      m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol))
+      m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol)),
+      m_bindToLog(Resolve<TelvanBindPlotToLogFn>(library, kTelvanBindPlotToLogSymbol))
 {
 }
 
@@ -112,6 +113,21 @@ bool PlotFiles::FitToLog(CVDFile* plot, int parts, QString& remark, QString& err
     std::string said;
     std::string cause;
     if (!m_fitToLog(plot, parts, &said, &cause)) {
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    remark = QString::fromStdString(said);
+    return true;
+}
+
+bool PlotFiles::BindToLog(CVDFile* plot, TelvanBinding& binding, QString& remark, QString& error) const
+{
+    binding = TelvanBinding();
+    if (!m_bindToLog) return FitToLog(plot, TelvanFitCurves, remark, error);
+    remark.clear();
+    std::string said;
+    std::string cause;
+    if (!m_bindToLog(plot, &binding, &said, &cause)) {
         error = QString::fromStdString(cause);
         return false;
     }

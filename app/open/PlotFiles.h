@@ -39,6 +39,10 @@ public:
     /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
     /// was changed for the user. A plug-in without the entry point fits nothing.
     bool FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const;
+    /// Binds a view's plot's curves to its log, leaving out those the log
+    /// lacks, and counts what was found into binding; remark as FitToLog's.
+    /// A plug-in without the entry point fits the curves and counts nothing.
+    bool BindToLog(CVDFile* plot, TelvanBinding& binding, QString& remark, QString& error) const;
     /// Replaces a view's plot with the plug-in's automatic layout of its log.
     bool AutoLayout(CVDFile* plot, QString& error) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
@@ -70,4 +74,5 @@ private:
     TelvanPlotFileLogFn m_plotLog = nullptr;
     TelvanFitPlotToLogFn m_fitToLog = nullptr;
     TelvanAutoLayoutFn m_autoLayout = nullptr;
+    TelvanBindPlotToLogFn m_bindToLog = nullptr;
 };

@@ -49,10 +49,10 @@ QString InFile(const QString& path, const char* what)
 // The template a view opens with, as the plug-in chooses it: the project's,
 // "Defaults/WellLog.tplt" beside the log, when it can be read, else the
 // global one. A message about the template read names that file.
-QString OpeningTemplate(const WellDocument& doc, const PlotFiles& files)
+QString OpeningTemplate(const QString& logPath, const PlotFiles& files)
 {
     const QString project =
-        QDir::cleanPath(QFileInfo(doc.Path()).path() + QStringLiteral("/Defaults/WellLog.tplt"));
+        QDir::cleanPath(QFileInfo(logPath).path() + QStringLiteral("/Defaults/WellLog.tplt"));
     const QFileInfo info(project);
     return info.isFile() && info.isReadable() ? project : files.DefaultTemplatePath();
 }
@@ -125,7 +125,7 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
     try {
         opened = view->OnOpenView(1, &param, nullptr);
     } catch (const std::exception& e) {
-        notes.warnings << InFile(OpeningTemplate(doc, files), e.what()) +
+        notes.warnings << InFile(OpeningTemplate(doc.Path(), files), e.what()) +
                               QStringLiteral("; the plot is laid out automatically");
         withoutTemplate = true;
     }
@@ -335,6 +335,53 @@ bool ApplyTemplate(CVornView& view, const Options& options, const PlotFiles& fil
     return true;
 }
 
+// What a template found of the log, as the notes say it: none of the log's
+// curves, or how few of its own have samples.
+QString FoundOfTheLog(const TelvanBinding& binding, bool namesNone)
+{
+    if (namesNone) return QStringLiteral("names none of the log's curves");
+    if (binding.withSamples == 0) return QStringLiteral("finds no samples for any of its curves in the log");
+    return QString("finds samples for only %1 of its %2 curves in the log")
+        .arg(binding.withSamples)
+        .arg(binding.curves);
+}
+
+// The note on a default template put aside for the automatic layout, as the
+// window says it.
+QString FewFoundInWindow(const TelvanBinding& binding, const QString& plotFile)
+{
+    if (binding.withSamples == 0)
+        return WindowText(
+                   QT_TRANSLATE_NOOP("ViewOpener",
+                                     "%1: finds no samples for any of its curves in the log; using the "
+                                     "automatic layout (File › Apply Template keeps it)"))
+            .arg(plotFile);
+    return WindowText(
+               QT_TRANSLATE_NOOP("ViewOpener",
+                                 "%1: finds samples for only %2 of its %3 curves in the log; using the "
+                                 "automatic layout (File › Apply Template keeps it)"))
+        .arg(plotFile, QString::number(binding.withSamples), QString::number(binding.curves));
+}
+
+// The advice on a template that shows little of the log, as the window
+// says it.
+QString SuggestionInWindow(const TelvanBinding& binding, bool namesNone, const QString& plotFile)
+{
+    if (namesNone)
+        return plotFile + WindowText(QT_TRANSLATE_NOOP("ViewOpener",
+                                                       ": names none of the log's curves; View › Automatic "
+                                                       "Layout lays the plot out from them"));
+    if (binding.withSamples == 0)
+        return WindowText(QT_TRANSLATE_NOOP("ViewOpener",
+                                            "%1: finds no samples for any of its curves in the log; View › "
+                                            "Automatic Layout lays the plot out from the log's curves"))
+            .arg(plotFile);
+    return WindowText(QT_TRANSLATE_NOOP("ViewOpener",
+                                        "%1: finds samples for only %2 of its %3 curves in the log; View › "
+                                        "Automatic Layout lays the plot out from the log's curves"))
+        .arg(plotFile, QString::number(binding.withSamples), QString::number(binding.curves));
+}
+
 } // namespace
 
 bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
@@ -342,28 +389,46 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
 {
     if (!ApplyTemplate(view, options, files, error)) return false;
     Options applied = options;
-    const QString plotFile =
-        options.templatePath.isEmpty() ? files.DefaultTemplatePath() : options.templatePath;
+    // the template a note names: the one given, or the one the view opened with
+    const QString plotFile = !options.templatePath.isEmpty() ? options.templatePath
+                             : options.input.isEmpty()       ? files.DefaultTemplatePath()
+                                                             : OpeningTemplate(options.input, files);
     // the template's curves find the log's columns by family before anyone
     // asks whether it names them; the automatic layout in place of the
     // default template throws its curves away, so they are not fitted
     QString remark;
     const bool replaced = options.layout == Layout::Auto && options.templatePath.isEmpty();
-    if (!replaced && !files.FitToLog(view.GetPlotNode(), TelvanFitCurves, remark, error)) return false;
+    TelvanBinding binding;
+    if (!replaced && !files.BindToLog(view.GetPlotNode(), binding, remark, error)) return false;
     const QString bindingRemark = remark.isEmpty() ? QString() : plotFile + QStringLiteral(": ") + remark;
     const bool namesNone = !view.Plot() || view.Plot()->CurvesOfTheLog() == 0;
+    const bool little = !namesNone && TemplateFindsLittle(binding);
+    // nothing to lay out instead without curves in the log
+    const bool logHasCurves = view.Plot() && view.Plot()->CurvesInTheLog() > 0;
     if (!options.templatePath.isEmpty() && options.layout == Layout::Auto) {
-        if (!namesNone)
+        if (!namesNone && !little)
             applied.layout = Layout::None;
         else
-            notes.remarks << plotFile + QStringLiteral(
-                                            ": names none of the log's curves; using the automatic layout");
+            notes.remarks << plotFile + QStringLiteral(": ") + FoundOfTheLog(binding, namesNone) +
+                                 QStringLiteral("; using the automatic layout");
+    }
+    // the default template was nobody's choice for this log: when it would
+    // show little of it, the log's own curves are laid out instead
+    if (options.templatePath.isEmpty() && !replaced && logHasCurves && (namesNone || little)) {
+        applied.layout = Layout::Auto;
+        if (namesNone)
+            notes.remarks << plotFile + QStringLiteral(": names none of the log's curves; using the "
+                                                       "automatic layout");
+        else
+            notes.Remark(
+                plotFile + QStringLiteral(": ") + FoundOfTheLog(binding, false) +
+                    QStringLiteral("; using the automatic layout (give it as --template to keep it)"),
+                FewFoundInWindow(binding, plotFile));
     }
     // the plot would show the template's empty scales and none of the data;
     // said only once the rest has worked, so that it never comes before an
     // error as if it were the cause
-    const bool suggestAuto =
-        options.layout == Layout::None && namesNone && view.Plot() && view.Plot()->CurvesInTheLog() > 0;
+    const bool suggestAuto = applied.layout == Layout::None && (namesNone || little) && logHasCurves;
 
     // what the template did with its curves matters only when it is shown
     if (applied.layout == Layout::None && !bindingRemark.isEmpty()) notes.remarks << bindingRemark;
@@ -405,12 +470,13 @@ bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& 
         error = applied.input + QStringLiteral(": ") + error;
         return false;
     }
-    if (suggestAuto)
-        notes.Remark(plotFile + QStringLiteral(": names none of the log's curves; use --layout auto to lay "
-                                               "the plot out from them"),
-                     plotFile + WindowText(QT_TRANSLATE_NOOP(
-                                    "ViewOpener", ": names none of the log's curves; View › Automatic "
-                                                  "Layout lays the plot out from them")));
+    if (suggestAuto) {
+        notes.Remark(plotFile + QStringLiteral(": ") + FoundOfTheLog(binding, namesNone) +
+                         (namesNone ? QStringLiteral("; use --layout auto to lay the plot out from them")
+                                    : QStringLiteral("; use --layout auto to lay the plot out from the log's "
+                                                     "curves")),
+                     SuggestionInWindow(binding, namesNone, plotFile));
+    }
     return true;
 }
 
@@ -464,6 +530,11 @@ QString WindowOutsideLog(CVornView& view, double start, double end)
         .arg(static_cast<double>(first))
         .arg(static_cast<double>(last))
         .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+}
+
+bool TemplateFindsLittle(const TelvanBinding& binding)
+{
+    return binding.curves > 0 && binding.withSamples * 2 < binding.curves;
 }
 
 QString ViewName(CVornView& view)

@@ -17,6 +17,7 @@ class CVornView;
 class PlotAccess;
 class PlotFiles;
 class WellDocument;
+struct TelvanBinding;
 
 /// The registered name of the plot view class.
 inline constexpr const char* kPlotViewClass = "CTelvanView";
@@ -51,8 +52,13 @@ std::unique_ptr<CVornView> OpenPlotView(WellDocument& doc, const PlotFiles& file
 std::unique_ptr<CVornView> OpenLayoutView(const QString& plotFile, const PlotFiles& files, QString& error);
 
 /// The template, the depth window, the scale, the layout and the zoom of
-/// the options, in that order. With a template, --layout auto applies only
-/// when the template names none of the log's curves, which is remarked.
+/// the options, in that order. The template's curves are bound to the log,
+/// and those the log lacks left out. With a template, --layout auto applies
+/// only when the template names none of the log's curves or finds little
+/// of it (TemplateFindsLittle); the default template gives way to the
+/// automatic layout on the same terms without being asked. Either is
+/// remarked, and so is a template given without --layout auto that finds
+/// little.
 bool ApplyViewOptions(CVornView& view, const Options& options, const PlotFiles& files, OpenNotes& notes,
                       QString& error);
 
@@ -70,6 +76,11 @@ bool RatioHeightFits(const PlotAccess& plot, double scale, double n, QString& er
 /// view's plot altogether, a remark that says so with the log's range;
 /// empty otherwise.
 QString WindowOutsideLog(CVornView& view, double start, double end);
+
+/// Whether a template bound to a log shows little of it: fewer than half of
+/// its curves found a column that holds samples. A plot without curves
+/// shows nothing to judge.
+bool TemplateFindsLittle(const TelvanBinding& binding);
 
 /// The view's name as text.
 QString ViewName(CVornView& view);

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-enum class Command { View, Render, Info, TemplateConvert, TemplateShow };
+enum class Command { View, Render, Info, TemplateConvert, TemplateShow, Layout };
 
 enum class OutputFormat { Png, Svg, Pdf };
 
@@ -16,16 +16,16 @@ enum class OutputFormat { Png, Svg, Pdf };
 /// program builds from the log's curves.
 enum class Layout { None, Auto };
 
-/// The stored form 'template convert' writes: the one --format or else the
-/// output's extension names (.xml; .tplt or .plt for binary), otherwise the
-/// form the input is not in.
+/// The stored form 'template convert' and 'layout' write: the one --format
+/// or else the output's extension names (.xml; .tplt or .plt for binary),
+/// otherwise, for a conversion, the form the input is not in.
 enum class PlotForm { Other, Binary, Xml };
 
 /// What the user asked for, with every value checked.
 struct Options {
     Command command = Command::View;
     QString input;  ///< the well log; for the template commands the plot file read
-    QString output; ///< render and template convert
+    QString output; ///< render, template convert and layout
     OutputFormat format = OutputFormat::Png;
     int zoom = 100; ///< percent, a multiple of 10 from 10 to 800
     bool hasDepthWindow = false;
@@ -39,9 +39,9 @@ struct Options {
     /// the paper ratio (view and render; not with --scale or --height), and
     /// for render the paper, orientation, heading and PNG resolution
     PrintSettings print;
-    /// view and render: a plot or template file read into the view once it opens
+    /// view, render and layout: a plot or template file read into the view once it opens
     QString templatePath;
-    PlotForm plotForm = PlotForm::Other; ///< template convert
+    PlotForm plotForm = PlotForm::Other; ///< template convert and layout
     /// view and render: curve headers show their column's unit between the
     /// scale ends (--units on|off); a setting of the drawing, not of the plot
     bool curveUnits = true;

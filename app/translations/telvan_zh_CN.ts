@@ -766,5 +766,21 @@
         <source>: names none of the log&apos;s curves; View › Automatic Layout lays the plot out from them</source>
         <translation>：未包含该测井数据的任何曲线；视图 › 自动布局 可按这些曲线排布绘图</translation>
     </message>
+    <message>
+        <source>%1: finds no samples for any of its curves in the log; using the automatic layout (File › Apply Template keeps it)</source>
+        <translation>%1：该测井数据中没有其任何曲线的采样；改用自动布局（文件 › 应用模板 可保留该模板）</translation>
+    </message>
+    <message>
+        <source>%1: finds samples for only %2 of its %3 curves in the log; using the automatic layout (File › Apply Template keeps it)</source>
+        <translation>%1：在该测井数据中只找到其 %3 条曲线中 %2 条的采样；改用自动布局（文件 › 应用模板 可保留该模板）</translation>
+    </message>
+    <message>
+        <source>%1: finds no samples for any of its curves in the log; View › Automatic Layout lays the plot out from the log&apos;s curves</source>
+        <translation>%1：该测井数据中没有其任何曲线的采样；视图 › 自动布局 可按该测井数据的曲线排布绘图</translation>
+    </message>
+    <message>
+        <source>%1: finds samples for only %2 of its %3 curves in the log; View › Automatic Layout lays the plot out from the log&apos;s curves</source>
+        <translation>%1：在该测井数据中只找到其 %3 条曲线中 %2 条的采样；视图 › 自动布局 可按该测井数据的曲线排布绘图</translation>
+    </message>
 </context>
 </TS>

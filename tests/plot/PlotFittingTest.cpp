@@ -157,7 +157,7 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     CxLogTrack* t1 = mgr.NewTrack(nullptr);
     CxLogCurve* gr = AddCurve(t1, "GR", "GAPI", 0, 150);
     CxLogCurve* cali = AddCurve(t1, "CALI", "IN", 6, 16);
-    CxLogCurve* sp = AddCurve(t1, "SP", "MV", -80, 20);
+    AddCurve(t1, "SP", "MV", -80, 20);
     CxLogTrack* t2 = mgr.NewTrack(nullptr);
     t2->m_bDrawLogScale = true;
     CxLogCurve* ild = AddCurve(t2, "ILD", "OHMM", 0.2f, 2000);
@@ -175,7 +175,9 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     EXPECT_FLOAT_EQ(cali->m_fLeft, 150.0f) << "6 in is 152.4 mm, to two digits";
     EXPECT_FLOAT_EQ(cali->m_fRight, 410.0f);
     EXPECT_STREQ(cali->m_strUnit, "MM");
-    EXPECT_STREQ(sp->GetName(), "SP") << "nothing of its family";
+    ASSERT_EQ(t1->GetFileCount(), 2) << "SP finds nothing of its family and is left out";
+    EXPECT_EQ(t1->GetFileAt(0), gr);
+    EXPECT_EQ(t1->GetFileAt(1), cali);
     EXPECT_STREQ(ild->GetName(), "RILD");
     EXPECT_STREQ(rhob->GetName(), "RHOZ");
     EXPECT_FLOAT_EQ(rhob->m_fLeft, 1.95f) << "the same unit keeps its scale";
@@ -184,11 +186,13 @@ TEST(TemplateBinding, CurvesFindTheirFamilyAndScalesTakeTheLogsUnits)
     EXPECT_FLOAT_EQ(nphi->m_fRight, -15.0f);
     EXPECT_STREQ(rhob->m_strFillCurve, "NPOR") << "the fill follows its partner";
 
+    EXPECT_EQ(report.curves, 6);
     EXPECT_EQ(report.found, 5);
+    EXPECT_EQ(report.withSamples, 5);
     EXPECT_EQ(
         report.Remark(),
         "bound GR to GAMN, CALI to HCAL, ILD to RILD, RHOB to RHOZ and NPHI to NPOR; converted the scale of "
-        "HCAL from IN to MM and NPOR from V/V to PU; found no curve for SP");
+        "HCAL from IN to MM and NPOR from V/V to PU; left out SP, which the log does not have");
 
     // a cased-hole caliper lies off the open-hole scale: it gets one from its samples
     CWellLog cased;

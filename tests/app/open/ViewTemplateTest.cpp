@@ -243,6 +243,8 @@ TEST_P(ViewTemplateFallback, TheTemplateWinsWhenItNamesACurveOfTheLogAndOtherwis
     if (c.automatic) {
         ASSERT_EQ(tracks.size(), 4u);
         EXPECT_EQ(tracks[0], (std::vector<std::string>{"GR", "SP", "CALI"}));
+    } else if (c.remark) {
+        EXPECT_EQ(tracks, (Names{{"DEPTH"}})) << "a curve the log lacks is left out, and its track with it";
     } else {
         EXPECT_EQ(tracks, (Names{{c.curve}, {"DEPTH"}}));
     }

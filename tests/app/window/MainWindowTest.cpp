@@ -182,7 +182,8 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     EXPECT_EQ(window.MessageLine(), shortForm(window.Notes().WindowRemarks()));
 
     // the next log's own remarks replace the first's: the default template
-    // finds only the gamma ray of this one and says which curves it missed
+    // finds only the gamma ray of this one, so the log is laid out
+    // automatically, which the window says in its own words
     const QString first = window.MessageLine();
     ASSERT_TRUE(window.OpenFile(kite, Options(), error)) << error.toStdString();
     EXPECT_NE(window.MessageLine(), first);
@@ -190,7 +191,12 @@ TEST_F(MainWindowTest, ARemarkOfTheOpeningShowsInTheStatusBar)
     ASSERT_FALSE(remarks.isEmpty());
     EXPECT_EQ(window.MessageLine(),
               remarks.size() == 1 ? MainWindow::ShortForm(remarks.front()) : shortForm(remarks));
-    EXPECT_TRUE(remarks.join(QStringLiteral("; ")).contains(QStringLiteral("found no curve for CALI, SP")));
+    EXPECT_TRUE(remarks.front().endsWith(QStringLiteral(
+        "/WellLog.tplt: finds samples for only 1 of its 10 curves in the log; using the automatic layout "
+        "(File › Apply Template keeps it)")))
+        << remarks.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(window.Notes().remarks.front().endsWith(QStringLiteral("(give it as --template to keep it)")))
+        << "the command line says it in its own terms";
 }
 
 TEST_F(MainWindowTest, ExportWritesThePlotInTheFormatOfTheExtension)
@@ -342,7 +348,12 @@ TEST_F(MainWindowTest, CurveUnitsInTheViewMenuTurnTheHeadersUnitsOnAndOff)
     ASSERT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     QString error;
-    ASSERT_TRUE(window.OpenFile(heron, Options(), error)) << error.toStdString();
+    // a template's header shows the unit of the column it binds to; the
+    // automatic layout's titles carry theirs
+    Options options;
+    options.templatePath = dir.filePath(QStringLiteral("plot.xml"));
+    ASSERT_TRUE(WriteFile(options.templatePath, SmallPlotXml("GR")));
+    ASSERT_TRUE(window.OpenFile(heron, options, error)) << error.toStdString();
     CVornView* view = window.View();
     ASSERT_TRUE(view->Plot()->CurveUnits());
     const QString withUnits = dir.filePath(QStringLiteral("on.png"));
