@@ -101,7 +101,8 @@ void CxLogCurve::DrawHead(CDC* pDC)
     if (m_bWrap) {
         // under the title, the highest of the scale line and the unit's own line
         const int scaleTop =
-            h.bottom - 5 - static_cast<int>(std::max(TextLength(pDC, text).cy, TextLength(pDC, rightText).cy));
+            h.bottom - 5 -
+            static_cast<int>(std::max(TextLength(pDC, text).cy, TextLength(pDC, rightText).cy));
         DrawHeadBackup(pDC, font, title, std::min(scaleTop, unitTop));
     }
 
