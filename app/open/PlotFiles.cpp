@@ -31,7 +31,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_savePlotWithLog(Resolve<TelvanSavePlotWithLogFn>(library, kTelvanSavePlotWithLogSymbol)),
       m_plotLog(Resolve<TelvanPlotFileLogFn>(library, kTelvanPlotFileLogSymbol)),
       m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol)),
-      m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol))
+      m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol)),
+      m_autoLayoutOf(Resolve<TelvanAutoLayoutOfFn>(library, kTelvanAutoLayoutOfSymbol))
 {
 }
 
@@ -119,10 +120,17 @@ bool PlotFiles::FitToLog(CVDFile* plot, int parts, QString& remark, QString& err
     return true;
 }
 
-bool PlotFiles::AutoLayout(CVDFile* plot, QString& error) const
+bool PlotFiles::AutoLayout(CVDFile* plot, QString& error, bool full) const
 {
-    if (!Have(reinterpret_cast<const void*>(m_autoLayout), kTelvanAutoLayoutSymbol, error)) return false;
     std::string cause;
+    if (full) {
+        if (!Have(reinterpret_cast<const void*>(m_autoLayoutOf), kTelvanAutoLayoutOfSymbol, error))
+            return false;
+        if (m_autoLayoutOf(plot, TelvanLayoutFull, &cause)) return true;
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    if (!Have(reinterpret_cast<const void*>(m_autoLayout), kTelvanAutoLayoutSymbol, error)) return false;
     if (!m_autoLayout(plot, &cause)) {
         error = QString::fromStdString(cause);
         return false;

@@ -39,8 +39,9 @@ public:
     /// Fits a view's plot to its log (TelvanFitPart bits); remark gets what
     /// was changed for the user. A plug-in without the entry point fits nothing.
     bool FitToLog(CVDFile* plot, int parts, QString& remark, QString& error) const;
-    /// Replaces a view's plot with the plug-in's automatic layout of its log.
-    bool AutoLayout(CVDFile* plot, QString& error) const;
+    /// Replaces a view's plot with the plug-in's automatic layout of its log:
+    /// its main plot, or with full every curve.
+    bool AutoLayout(CVDFile* plot, QString& error, bool full = false) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
     QString DefaultTemplatePath() const;
     /// Writes a view's plot node to path in form (XML, otherwise binary),
@@ -70,4 +71,5 @@ private:
     TelvanPlotFileLogFn m_plotLog = nullptr;
     TelvanFitPlotToLogFn m_fitToLog = nullptr;
     TelvanAutoLayoutFn m_autoLayout = nullptr;
+    TelvanAutoLayoutOfFn m_autoLayoutOf = nullptr;
 };
