@@ -76,9 +76,9 @@ TEST(HeadUnit, ATitleThatEndsWithItsUnitIsNotGivenItAgain)
         const char* unit;
         bool shown;
     } cases[] = {
-        {"GR (GAPI)", "GAPI", true},   {"RHOB (g/cc) ", "G/CC", true}, {"GR", "GAPI", false},
-        {"GR (GAPI) x", "GAPI", false}, {"GR GAPI)", "GAPI", false},   {"(GAPI)", "GAPI", true},
-        {"DT (US/F)", "US/M", false},   {"GR ()", "", false},          {"", "GAPI", false},
+        {"GR (GAPI)", "GAPI", true},    {"RHOB (g/cc) ", "G/CC", true}, {"GR", "GAPI", false},
+        {"GR (GAPI) x", "GAPI", false}, {"GR GAPI)", "GAPI", false},    {"(GAPI)", "GAPI", true},
+        {"DT (US/F)", "US/M", false},   {"GR ()", "", false},           {"", "GAPI", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TitleShowsUnit(c.title, c.unit), c.shown) << c.title << " / " << c.unit;
