@@ -124,6 +124,7 @@ CurvePlan PlanOf(CWellLog& log, int column, const CurveIdentity& id, const Perce
     plan.unit = unit;
     plan.title = Title(plan.name, unit);
     plan.family = f ? f->name : std::string();
+    plan.of = f;
     plan.track = !f                                     ? LayoutTrack::Other
                  : f->track == FamilyTrack::Correlation ? LayoutTrack::Main
                  : f->track == FamilyTrack::Resistivity ? LayoutTrack::Resistivity
@@ -393,10 +394,16 @@ namespace {
 // first in the plans' order unless `better` says otherwise.
 void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
 {
+    // each family's plans, found in one pass (the plans are many on a wide log)
+    std::map<const CurveFamily*, std::vector<CurvePlan*>> byFamily;
+    for (CurvePlan& p : plans)
+        if (p.of) byFamily[p.of].push_back(&p);
     auto firstOf = [&](const char* family, auto&& rank) -> CurvePlan* {
+        const auto it = byFamily.find(FamilyNamed(family));
+        if (it == byFamily.end()) return nullptr;
         CurvePlan* best = nullptr;
-        for (CurvePlan& p : plans)
-            if (p.family == family && (!best || rank(p) < rank(*best))) best = &p;
+        for (CurvePlan* p : it->second)
+            if (!best || rank(*p) < rank(*best)) best = p;
         return best;
     };
     auto plain = [](const CurvePlan&) { return 0; };
@@ -418,8 +425,9 @@ void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
     if (CurvePlan* p = firstOf("micro_resistivity", loose); p && p->set.empty()) mark(p);
     if (!named) {
         std::map<std::string, size_t> sizes;
-        for (const CurvePlan& p : plans)
-            if (p.track == LayoutTrack::Resistivity && !p.set.empty()) ++sizes[p.set];
+        for (const auto& [f, members] : byFamily)
+            for (const CurvePlan* p : members)
+                if (p->track == LayoutTrack::Resistivity && !p->set.empty()) ++sizes[p->set];
         std::string largest;
         for (const auto& [stem, n] : sizes)
             if (largest.empty() || n > sizes[largest]) largest = stem;
@@ -455,7 +463,7 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
     std::vector<uint64_t> hashes(static_cast<size_t>(columns));
     ParallelFor(spread.size(), UsableCores(), [&](size_t c) {
         spread[c] = DataPercentiles(log, static_cast<int>(c));
-        if (spread[c].present) hashes[c] = SampleHash(log, static_cast<int>(c));
+        if (spread[c].count >= kCopySamples) hashes[c] = SampleHash(log, static_cast<int>(c));
     });
     // columns kept so far by fingerprint, to find a copy of one
     std::multimap<uint64_t, std::pair<int, const CurveFamily*>> kept;
@@ -474,12 +482,14 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
         }
         // a copy of an earlier column of its family sample for sample (NPHL
         // beside NPHI); over a few samples equal columns may be chance
-        const auto [from, to] = kept.equal_range(hashes[k]);
-        if (spread[k].count >= kCopySamples && std::any_of(from, to, [&](const auto& e) {
-                return e.second.second == f && SameSamples(log, e.second.first, c);
-            }))
-            continue;
-        kept.emplace(hashes[k], std::pair(c, f));
+        if (spread[k].count >= kCopySamples) {
+            const auto [from, to] = kept.equal_range(hashes[k]);
+            if (std::any_of(from, to, [&](const auto& e) {
+                    return e.second.second == f && SameSamples(log, e.second.first, c);
+                }))
+                continue;
+            kept.emplace(hashes[k], std::pair(c, f));
+        }
         const size_t b = f ? static_cast<size_t>(f - families.data()) : families.size();
         CurvePlan plan = PlanOf(log, c, id, spread[k]);
         PositiveZero(plan);
@@ -487,6 +497,7 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
         buckets[b].push_back(std::move(plan));
     }
     std::vector<CurvePlan> plans;
+    plans.reserve(static_cast<size_t>(columns));
     size_t others = 0;
     for (size_t b = 0; b < buckets.size(); ++b) {
         const CurveFamily* f = b < families.size() ? &families[b] : nullptr;
@@ -524,6 +535,10 @@ std::vector<CurvePlan> PlanAutoLayout(CWellLog& log, bool byDepth)
             plans[members[n]].pen = {kSolid, 1, RampColour(n, members.size())};
             plans[members[n]].track = plans[members.front()].track;
         }
+    }
+    if (sets.empty()) {
+        ChooseMainPlot(plans, LogMatrix(log));
+        return plans;
     }
     // a stable regrouping: each set's members move up to its first
     std::vector<CurvePlan> grouped;

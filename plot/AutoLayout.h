@@ -14,6 +14,7 @@
 #include <vector>
 
 class CVDFile;
+struct CurveFamily;
 class CWellLog;
 class CxLogDrawMgr;
 
@@ -29,9 +30,10 @@ enum class LayoutExtent { Main, Full };
 /// One curve of the layout: its column, its track and how it is drawn.
 struct CurvePlan {
     std::string name;
-    std::string title;  ///< the name with the unit, "GR (GAPI)"
-    std::string unit;   ///< the column's unit, as the file gave it
-    std::string family; ///< the curve family, empty for none
+    std::string title;               ///< the name with the unit, "GR (GAPI)"
+    std::string unit;                ///< the column's unit, as the file gave it
+    std::string family;              ///< the curve family, empty for none
+    const CurveFamily* of = nullptr; ///< the same family's entry in the table
     LayoutTrack track = LayoutTrack::Other;
     bool logarithmic = false; ///< on a logarithmic track, which sets the scale
     float left = 0;

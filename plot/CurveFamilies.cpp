@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 // the text of plot/CurveFamilies.txt, built in (a function, not a global:
 // the program and the plug-in both carry the table)
@@ -36,6 +37,10 @@ struct Table {
     std::vector<std::string> prefixes;             ///< "DL", "NC" ...
     std::map<std::string, std::string> matrixWord; ///< "SAND" -> sand
     std::vector<std::string> errors;
+    /// the families by the names they list, in table order, and the stems of
+    /// their "#" names: a name is looked up, not compared with every one
+    std::unordered_map<std::string, std::vector<size_t>> byName;
+    std::vector<std::pair<std::string, size_t>> stems;
 };
 
 bool ParseNumber(const std::string& text, double& value)
@@ -153,23 +158,32 @@ Table Parse(const char* text)
     return t;
 }
 
-const Table& TheTable()
+void Index(Table& t)
 {
-    static const Table table = Parse(CurveFamilyTableText());
-    return table;
+    for (size_t i = 0; i < t.families.size(); ++i)
+        for (const std::string& n : t.families[i].names) {
+            if (!n.empty() && n.back() == '#') {
+                t.stems.emplace_back(n.substr(0, n.size() - 1), i);
+                continue;
+            }
+            std::vector<size_t>& of = t.byName[n];
+            if (of.empty() || of.back() != i) of.push_back(i);
+        }
 }
 
-bool NameMatches(const std::string& pattern, const std::string& key)
+const Table& TheTable()
 {
-    if (pattern.empty() || pattern.back() != '#') return pattern == key;
-    const size_t stem = pattern.size() - 1;
-    if (key.size() <= stem || key.compare(0, stem, pattern, 0, stem) != 0) return false;
-    return std::all_of(key.begin() + static_cast<std::ptrdiff_t>(stem), key.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    static const Table table = [] {
+        Table t = Parse(CurveFamilyTableText());
+        Index(t);
+        return t;
+    }();
+    return table;
 }
 
 const Unit* UnitNamed(const std::string& unit)
 {
+    if (unit.empty()) return nullptr;
     const auto& units = TheTable().units;
     const auto it = units.find(Upper(unit));
     return it == units.end() ? nullptr : &it->second;
@@ -218,12 +232,22 @@ bool UnitFactor(const std::string& from, const std::string& to, double& factor)
 namespace {
 
 // The family that names key, its unit not contradicting it; null for none.
-const CurveFamily* FamilyByName(const std::string& key, const std::string& dimension)
+// named tells whether any family names it, whatever the unit.
+const CurveFamily* FamilyByName(const std::string& key, const std::string& dimension, bool& named)
 {
-    for (const CurveFamily& f : CurveFamilies()) {
-        if (std::none_of(f.names.begin(), f.names.end(),
-                         [&](const std::string& n) { return NameMatches(n, key); }))
-            continue;
+    const Table& t = TheTable();
+    std::vector<size_t> candidates;
+    if (const auto it = t.byName.find(key); it != t.byName.end()) candidates = it->second;
+    for (const auto& [stem, i] : t.stems)
+        if (key.size() > stem.size() && key.compare(0, stem.size(), stem) == 0 &&
+            std::all_of(key.begin() + static_cast<std::ptrdiff_t>(stem.size()), key.end(),
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+            candidates.push_back(i);
+    if (candidates.empty()) return nullptr;
+    std::sort(candidates.begin(), candidates.end());
+    for (size_t i : candidates) {
+        const CurveFamily& f = t.families[i];
+        named = true;
         // a unit of another dimension says the name means something else here
         const std::string own = f.unit.empty() ? std::string() : DimensionOf(f.unit);
         if (!dimension.empty() && !own.empty() && dimension != own) continue;
@@ -281,7 +305,9 @@ const CurveFamily* FamilyByDescription(const std::vector<std::string>& words, co
 {
     const CurveFamily* best = nullptr;
     size_t most = 0;
+    if (words.empty()) return best;
     for (const CurveFamily& f : CurveFamilies()) {
+        if (f.words.empty()) continue;
         const std::string own = f.unit.empty() ? std::string() : DimensionOf(f.unit);
         if (!dimension.empty() && !own.empty() && dimension != own) continue;
         if (f.logarithmic && !dimension.empty() && dimension != "resistivity") continue;
@@ -346,8 +372,7 @@ CurveIdentity IdentifyCurve(const std::string& mnemonic, const std::string& unit
             keys.push_back(stem.substr(prefix.size()));
     bool named = false;
     for (const std::string& k : keys) {
-        named = named || FamilyByName(k, std::string());
-        if (const CurveFamily* f = FamilyByName(k, dimension)) {
+        if (const CurveFamily* f = FamilyByName(k, dimension, named)) {
             id.family = f;
             id.matrix = MatrixOfName(*f, k);
             if (id.matrix.empty()) id.matrix = suffixMatrix;
@@ -359,7 +384,7 @@ CurveIdentity IdentifyCurve(const std::string& mnemonic, const std::string& unit
     // this table does not know: neither its description nor its unit says what
     if (named) return id;
     id.family = FamilyByDescription(words, dimension);
-    if (!id.family) {
+    if (!id.family && !shown.empty()) {
         const auto& byUnit = TheTable().unitFamily;
         const auto it = byUnit.find(Upper(shown));
         if (it != byUnit.end()) id.family = FamilyNamed(it->second);
