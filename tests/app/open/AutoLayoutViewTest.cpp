@@ -195,6 +195,9 @@ TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
     Fill(log, columns, "DEPT", "M");
     mgr->Attach(&log);
     QString error;
+    // the main plot: correlation, depth, resistivity, porosity, sonic and PE
+    ASSERT_TRUE(LoadedPlotFiles().AutoLayout(mgr, error)) << error.toStdString();
+    EXPECT_EQ(mgr->m_tracks.GetFileCount(), 5);
     ASSERT_TRUE(LoadedPlotFiles().AutoLayout(mgr, error, true)) << error.toStdString();
     std::vector<std::string> kinds;
     for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
