@@ -120,6 +120,7 @@ CurvePlan PlanOf(CWellLog& log, int column, const CurveIdentity& id, const Perce
     CurvePlan plan;
     plan.name = log.GetColumnName(column);
     plan.matrix = id.matrix;
+    plan.byUnit = id.byUnit;
     const std::string unit = ShownUnit(log.GetChannel(column).unit);
     plan.unit = unit;
     plan.title = Title(plan.name, unit);
@@ -406,7 +407,9 @@ void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
             if (!best || rank(*p) < rank(*best)) best = p;
         return best;
     };
-    auto plain = [](const CurvePlan&) { return 0; };
+    // a curve its name or description tells before one only its unit does
+    // (a PHIE in PU is no neutron's equal)
+    auto plain = [](const CurvePlan& p) { return p.byUnit ? 1 : 0; };
     auto mark = [](CurvePlan* p) {
         if (p) p->mainPlot = true;
         return p != nullptr;
@@ -416,7 +419,7 @@ void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
 
     // resistivity: the deep, medium, shallow and micro curves that belong to
     // no array set, or else the largest set whole
-    auto loose = [](const CurvePlan& p) { return p.set.empty() ? 0 : 1; };
+    auto loose = [](const CurvePlan& p) { return (p.set.empty() ? 0 : 2) + (p.byUnit ? 1 : 0); };
     bool named = false;
     for (const char* f : {"deep_resistivity", "medium_resistivity", "shallow_resistivity"}) {
         CurvePlan* p = firstOf(f, loose);
@@ -441,7 +444,9 @@ void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
     // unless the header names another; a neutron that names no matrix is
     // taken for one on it
     const std::string wanted = matrix.empty() ? "lime" : matrix;
-    auto onMatrix = [&](const CurvePlan& p) { return p.matrix == wanted ? 0 : p.matrix.empty() ? 1 : 2; };
+    auto onMatrix = [&](const CurvePlan& p) {
+        return (p.byUnit ? 3 : 0) + (p.matrix == wanted ? 0 : p.matrix.empty() ? 1 : 2);
+    };
     const bool density = mark(firstOf("density", plain));
     const bool neutron = mark(firstOf("neutron", onMatrix));
     mark(firstOf("density_correction", plain));

@@ -43,6 +43,7 @@ struct CurvePlan {
     std::string matrix;    ///< the matrix of a porosity (lime, sand, dolomite), else empty
     std::string set;       ///< the stem of an array set (AF for AF10 ... AF90), else empty
     bool mainPlot = false; ///< shown in the main plot, not only in the full layout
+    bool byUnit = false;   ///< its family comes from its unit alone
     SPen pen;
 };
 

@@ -388,6 +388,7 @@ CurveIdentity IdentifyCurve(const std::string& mnemonic, const std::string& unit
         const auto& byUnit = TheTable().unitFamily;
         const auto it = byUnit.find(Upper(shown));
         if (it != byUnit.end()) id.family = FamilyNamed(it->second);
+        id.byUnit = id.family != nullptr;
     }
     if (id.family) {
         id.matrix = suffixMatrix;
@@ -451,7 +452,7 @@ std::vector<int> RankFamilyColumns(const CWellLog& log, const CurveFamily& famil
         const WellLogChannel& ch = log.GetChannel(c);
         const CurveIdentity id = IdentifyCurve(ch.mnemonic, ch.unit, ch.description);
         if (id.family != &family) continue;
-        int rank = ColumnHasSamples(log, c) ? 0 : 4;
+        int rank = (ColumnHasSamples(log, c) ? 0 : 8) + (id.byUnit ? 4 : 0);
         if (!matrix.empty()) rank += id.matrix == matrix ? 0 : id.matrix.empty() ? 1 : 2;
         candidates.push_back({c, rank});
     }

@@ -32,6 +32,7 @@ struct CurveFamily {
 struct CurveIdentity {
     const CurveFamily* family = nullptr;
     std::string matrix;
+    bool byUnit = false; ///< the family comes from the unit alone, the weakest clue
 };
 
 /// The families in their order. The table is parsed once, on first use;
@@ -68,8 +69,9 @@ std::string MatrixNamed(const std::string& word);
 std::string LogMatrix(const CWellLog& log);
 
 /// The columns of a log whose family is `family`, best first: a column with
-/// samples before an empty one, then one on `matrix` (when it is not empty)
-/// before one on no matrix before one on another, then file order. The
+/// samples before an empty one, then one the name or description tells
+/// before one only the unit does, then one on `matrix` (when it is not
+/// empty) before one on no matrix before one on another, then file order. The
 /// binding of a template's curve and the automatic layout take the first.
 std::vector<int> RankFamilyColumns(const CWellLog& log, const CurveFamily& family,
                                    const std::string& matrix = {});

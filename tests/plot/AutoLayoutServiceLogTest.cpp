@@ -110,6 +110,18 @@ TEST_F(ServiceLayout, AKansasLogGetsTheMainTracksAndDensityWithTheLimestoneNeutr
         EXPECT_FALSE(Curve(5, i)->m_bFill) << Curve(5, i)->GetName();
 }
 
+// An effective porosity in PU ahead of the neutron is a neutron by its unit
+// alone: the named neutron is the one the density is paired with.
+TEST_F(ServiceLayout, ACurveOfTheUnitAloneGivesWayToOneNamedSo)
+{
+    Read({{"PHIE", "PU", "", Wander(5, 25)},
+          {"RHOB", "G/CC", "", Wander(2.2, 2.6)},
+          {"CNC", "PU", "", Wander(8, 30)}});
+    const Names tracks = Lay();
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[1], (std::vector<std::string>{"RHOB", "CNC"}));
+}
+
 TEST_F(ServiceLayout, TheHeadersMatrixChoosesTheDensitysNeutron)
 {
     for (const auto& [parameters, neutron] :

@@ -73,6 +73,9 @@ TEST(CurveIdentity, ServiceCompanyNamesUnitsAndDescriptionsGiveFamilyAndMatrix)
         const CurveIdentity id = IdentifyCurve(c.mnemonic, c.unit, c.description);
         EXPECT_EQ(id.family ? id.family->name : std::string(), c.family) << c.mnemonic << " ." << c.unit;
         EXPECT_EQ(id.matrix, c.matrix) << c.mnemonic << " ." << c.unit;
+        // the X names, and ACTC, whose TC is nobody's stem, are told by their unit alone
+        const bool unitAlone = c.mnemonic[0] == 'X' || std::string(c.mnemonic) == "ACTC";
+        EXPECT_EQ(id.byUnit, unitAlone) << c.mnemonic << " ." << c.unit;
     }
     EXPECT_EQ(ShownUnit("(NONE)"), "");
     EXPECT_EQ(ShownUnit("none"), "");
