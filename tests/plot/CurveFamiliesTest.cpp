@@ -2,6 +2,10 @@
 // telling units and descriptions, the matrix of a porosity, and the ranking
 // of a family's columns that binding and layout take the best of.
 #include "plot/CurveFamilies.h"
+#include "plot/CxLogCurve.h"
+#include "plot/CxLogDrawMgr.h"
+#include "plot/CxLogTrack.h"
+#include "plot/TemplateBinding.h"
 
 #include "tests/plot/ServiceLog.h"
 
@@ -117,6 +121,34 @@ TEST(CurveIdentity, AFamilysColumnsRankWithDataFirstThenOnTheMatrix)
     EXPECT_EQ(RankFamilyColumns(log, *FamilyNamed("neutron"), "sand"), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(RankFamilyColumns(log, *FamilyNamed("neutron")), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_TRUE(RankFamilyColumns(log, *FamilyNamed("sonic")).empty());
+}
+
+// A template's deep and medium induction on a Kansas log whose first
+// resistivity is the mud's: IDID is deep, IDIM medium, RMUD neither.
+TEST(CurveIdentity, TemplateResistivitiesFindTheToolsNotTheMud)
+{
+    CWellLog log;
+    ASSERT_TRUE(ReadServiceLog(log,
+                               {{"RMUD", "OHMM", "", Wander(0.5, 0.6)},
+                                {"IDIM", "OHMM", "", Wander(2, 40)},
+                                {"IDID", "OHMM", "", Wander(2, 50)}},
+                               20));
+    CxLogDrawMgr mgr;
+    mgr.Attach(&log);
+    CxLogTrack* track = mgr.NewTrack(nullptr);
+    track->m_bDrawLogScale = true;
+    std::vector<CxLogCurve*> curves;
+    for (const char* name : {"ILD", "ILM"}) {
+        auto* curve =
+            dynamic_cast<CxLogCurve*>(track->CreateFileA(name, nullptr, CxLogCurve::classCxLogCurve));
+        ASSERT_NE(curve, nullptr);
+        curve->m_strUnit = "OHMM";
+        curves.push_back(curve);
+    }
+    BindCurvesToLog(mgr);
+    EXPECT_STREQ(curves[0]->GetName(), "IDID");
+    EXPECT_STREQ(curves[1]->GetName(), "IDIM");
+    mgr.Attach(static_cast<CWellLog*>(nullptr));
 }
 
 } // namespace
