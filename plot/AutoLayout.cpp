@@ -392,7 +392,7 @@ void ScaleOfData(float p1, float p99, float& left, float& right)
 namespace {
 
 // Marks the curves of the main plot: the best of each of its families, the
-// first in the plans' order unless `better` says otherwise.
+// first in the plans' order of those its rank puts first.
 void ChooseMainPlot(std::vector<CurvePlan>& plans, const std::string& matrix)
 {
     // each family's plans, found in one pass (the plans are many on a wide log)
