@@ -144,9 +144,17 @@ extern "C" bool TelvanBindPlotToLog(CVDFile* plot, TelvanBinding* binding, std::
 
 extern "C" bool TelvanAutoLayout(CVDFile* plot, std::string* error)
 {
+    return TelvanAutoLayoutOf(plot, TelvanLayoutMain, error);
+}
+
+extern "C" bool TelvanAutoLayoutOf(CVDFile* plot, int extent, std::string* error)
+{
+    if (extent != TelvanLayoutMain && extent != TelvanLayoutFull)
+        return Fail(error, "no layout extent " + std::to_string(extent));
     return Guarded(nullptr, error, [&] {
         std::string cause;
-        if (!BuildAutoLayout(plot, cause)) return Fail(error, cause);
+        const LayoutExtent e = extent == TelvanLayoutFull ? LayoutExtent::Full : LayoutExtent::Main;
+        if (!BuildAutoLayout(plot, cause, e)) return Fail(error, cause);
         return true;
     });
 }

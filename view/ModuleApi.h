@@ -36,6 +36,12 @@ struct TelvanBinding {
     int withSamples = 0; ///< of those, the ones whose column holds a sample
 };
 
+/// How much of a log TelvanAutoLayoutOf lays out.
+enum TelvanLayoutExtent : int {
+    TelvanLayoutMain = 0, ///< the main plot: correlation, depth, resistivity, porosity, sonic and PE
+    TelvanLayoutFull = 1, ///< every curve, the rest in further tracks
+};
+
 extern "C" {
 
 /// Called by the host once the module is loaded and the application object
@@ -72,6 +78,11 @@ TELVAN_MODULE_API bool TelvanBindPlotToLog(CVDFile* plot, TelvanBinding* binding
 /// and laid out. False, with the cause, for a plot that is not a plot
 /// manager or has no log; the plot is then as it was.
 TELVAN_MODULE_API bool TelvanAutoLayout(CVDFile* plot, std::string* error);
+
+/// TelvanAutoLayout with the extent of the layout: TelvanLayoutMain, the
+/// main plot of the usual tracks, as TelvanAutoLayout builds, or
+/// TelvanLayoutFull, every curve of the log.
+TELVAN_MODULE_API bool TelvanAutoLayoutOf(CVDFile* plot, int extent, std::string* error);
 
 /// Reads a plot file of either form and writes it to out in form,
 /// atomically: on failure out is as it was and nothing is left beside it.
@@ -121,6 +132,7 @@ using TelvanPlotFileLogFn = decltype(&TelvanPlotFileLog);
 using TelvanFitPlotToLogFn = decltype(&TelvanFitPlotToLog);
 using TelvanAutoLayoutFn = decltype(&TelvanAutoLayout);
 using TelvanBindPlotToLogFn = decltype(&TelvanBindPlotToLog);
+using TelvanAutoLayoutOfFn = decltype(&TelvanAutoLayoutOf);
 
 inline constexpr const char* kTelvanModuleInitSymbol = "TelvanModuleInit";
 inline constexpr const char* kTelvanLoadPlotIntoSymbol = "TelvanLoadPlotInto";
@@ -135,3 +147,4 @@ inline constexpr const char* kTelvanPlotFileLogSymbol = "TelvanPlotFileLog";
 inline constexpr const char* kTelvanFitPlotToLogSymbol = "TelvanFitPlotToLog";
 inline constexpr const char* kTelvanAutoLayoutSymbol = "TelvanAutoLayout";
 inline constexpr const char* kTelvanBindPlotToLogSymbol = "TelvanBindPlotToLog";
+inline constexpr const char* kTelvanAutoLayoutOfSymbol = "TelvanAutoLayoutOf";

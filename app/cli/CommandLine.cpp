@@ -37,14 +37,16 @@ bool ParseZoom(const QString& text, int& zoom)
     return true;
 }
 
-bool ParseLayout(const QString& text, Layout& layout)
+// full is the automatic layout with every curve, not only the main plot's
+bool ParseLayout(const QString& text, Layout& layout, bool& full)
 {
-    if (text == QLatin1String("auto"))
+    if (text == QLatin1String("auto") || text == QLatin1String("full"))
         layout = Layout::Auto;
     else if (text == QLatin1String("none"))
         layout = Layout::None;
     else
         return false;
+    full = text == QLatin1String("full");
     return true;
 }
 
@@ -248,9 +250,9 @@ ParseResult ParseCommandLine(const QStringList& args)
         return Failure(Status::UsageError,
                        QString("--units: '%1' is not on or off").arg(parser.value(units)));
 
-    if (parser.isSet(layout) && !ParseLayout(parser.value(layout), o.layout))
+    if (parser.isSet(layout) && !ParseLayout(parser.value(layout), o.layout, o.fullLayout))
         return Failure(Status::UsageError,
-                       QString("--layout: '%1' is not auto or none").arg(parser.value(layout)));
+                       QString("--layout: '%1' is not auto, full or none").arg(parser.value(layout)));
 
     if (o.command == Command::Layout) {
         if (!parser.isSet(output) || parser.value(output).isEmpty())
@@ -375,10 +377,10 @@ ParseResult ParseCommandLine(const QStringList& args)
 
 QString UsageText()
 {
-    return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|none] [--zoom N]\n"
-                          "                   [--start D --end D] [--ratio 1:N] [--units on|off]\n"
+    return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|full|none]\n"
+                          "                   [--zoom N] [--start D --end D] [--ratio 1:N] [--units on|off]\n"
                           "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--template FILE]\n"
-                          "                   [--layout auto|none] [--zoom N] [--start D --end D]\n"
+                          "                   [--layout auto|full|none] [--zoom N] [--start D --end D]\n"
                           "                   [--scale S | --height PX | --ratio 1:N] [--dpi N]\n"
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
                           "                   [--orientation portrait|landscape] [--overlap DEPTH]\n"
@@ -441,9 +443,11 @@ QString HelpText()
                "      --zoom N       zoom in percent, a multiple of 10 from 10 to 800 (default 100)\n"
                "      --start D      the first depth (or time) shown; needs --end\n"
                "      --end D        the last depth (or time) shown; needs --start\n"
-               "      --layout L     auto: tracks built from the log's curves (gamma ray, SP and\n"
-               "                     caliper; depth; resistivities; porosity; the rest);\n"
-               "                     none: the template's tracks (default)\n"
+               "      --layout L     auto: the main tracks built from the log's curves (gamma\n"
+               "                     ray, SP and caliper; depth; resistivities; density with\n"
+               "                     the limestone neutron; sonic and PE); full: those and the\n"
+               "                     rest of the curves in further tracks; none: the\n"
+               "                     template's tracks (default)\n"
                "      --scale S      render only: S depth units to 1000 units of height, at\n"
                "                     96 units to the inch (132.3 is 1:500 in metres)\n"
                "      --height PX    render only: the scale that makes the depth window PX\n"

@@ -32,7 +32,8 @@ PlotFiles::PlotFiles(QLibrary& library)
       m_plotLog(Resolve<TelvanPlotFileLogFn>(library, kTelvanPlotFileLogSymbol)),
       m_fitToLog(Resolve<TelvanFitPlotToLogFn>(library, kTelvanFitPlotToLogSymbol)),
       m_autoLayout(Resolve<TelvanAutoLayoutFn>(library, kTelvanAutoLayoutSymbol)),
-      m_bindToLog(Resolve<TelvanBindPlotToLogFn>(library, kTelvanBindPlotToLogSymbol))
+      m_bindToLog(Resolve<TelvanBindPlotToLogFn>(library, kTelvanBindPlotToLogSymbol)),
+      m_autoLayoutOf(Resolve<TelvanAutoLayoutOfFn>(library, kTelvanAutoLayoutOfSymbol))
 {
 }
 
@@ -135,10 +136,17 @@ bool PlotFiles::BindToLog(CVDFile* plot, TelvanBinding& binding, QString& remark
     return true;
 }
 
-bool PlotFiles::AutoLayout(CVDFile* plot, QString& error) const
+bool PlotFiles::AutoLayout(CVDFile* plot, QString& error, bool full) const
 {
-    if (!Have(reinterpret_cast<const void*>(m_autoLayout), kTelvanAutoLayoutSymbol, error)) return false;
     std::string cause;
+    if (full) {
+        if (!Have(reinterpret_cast<const void*>(m_autoLayoutOf), kTelvanAutoLayoutOfSymbol, error))
+            return false;
+        if (m_autoLayoutOf(plot, TelvanLayoutFull, &cause)) return true;
+        error = QString::fromStdString(cause);
+        return false;
+    }
+    if (!Have(reinterpret_cast<const void*>(m_autoLayout), kTelvanAutoLayoutSymbol, error)) return false;
     if (!m_autoLayout(plot, &cause)) {
         error = QString::fromStdString(cause);
         return false;

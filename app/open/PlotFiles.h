@@ -43,8 +43,9 @@ public:
     /// lacks, and counts what was found into binding; remark as FitToLog's.
     /// A plug-in without the entry point fits the curves and counts nothing.
     bool BindToLog(CVDFile* plot, TelvanBinding& binding, QString& remark, QString& error) const;
-    /// Replaces a view's plot with the plug-in's automatic layout of its log.
-    bool AutoLayout(CVDFile* plot, QString& error) const;
+    /// Replaces a view's plot with the plug-in's automatic layout of its log:
+    /// its main plot, or with full every curve.
+    bool AutoLayout(CVDFile* plot, QString& error, bool full = false) const;
     /// The template a new plot view reads; empty when the plug-in does not say.
     QString DefaultTemplatePath() const;
     /// Writes a view's plot node to path in form (XML, otherwise binary),
@@ -75,4 +76,5 @@ private:
     TelvanFitPlotToLogFn m_fitToLog = nullptr;
     TelvanAutoLayoutFn m_autoLayout = nullptr;
     TelvanBindPlotToLogFn m_bindToLog = nullptr;
+    TelvanAutoLayoutOfFn m_autoLayoutOf = nullptr;
 };

@@ -316,7 +316,7 @@ bool ApplyLayout(CVornView& view, const Options& options, const PlotFiles& files
 {
     if (options.layout == Layout::None) return true;
     QString cause;
-    if (!files.AutoLayout(view.GetPlotNode(), cause)) {
+    if (!files.AutoLayout(view.GetPlotNode(), cause, options.fullLayout)) {
         error = QString("cannot build the auto layout: %1").arg(cause);
         return false;
     }

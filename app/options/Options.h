@@ -32,6 +32,9 @@ struct Options {
     double start = 0;
     double end = 0;
     Layout layout = Layout::None;
+    /// with Layout::Auto (--layout full): every curve of the log, not only
+    /// those of the main plot
+    bool fullLayout = false;
     /// render only, one or neither: depth units per 1000 logical units, or
     /// the height in logical units the depth window is fitted to
     double scale = 0;

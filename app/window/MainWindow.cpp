@@ -146,10 +146,12 @@ bool MainWindow::LayOutAutomatically(QString& error)
         error = tr("no log is open");
         return false;
     }
-    // through the view's one edit path, so the new layout is one undo step
+    // through the view's one edit path, so the new layout is one undo step;
+    // a window started with --layout full lays out every curve
     QString cause;
-    const bool laidOut = m_view->EditPlot("Automatic Layout",
-                                          [&] { return m_files.AutoLayout(m_view->GetPlotNode(), cause); });
+    const bool laidOut = m_view->EditPlot("Automatic Layout", [&] {
+        return m_files.AutoLayout(m_view->GetPlotNode(), cause, m_options.fullLayout);
+    });
     if (!laidOut) {
         error = tr("cannot build the automatic layout: %1").arg(cause);
         return false;

@@ -27,6 +27,7 @@ struct Planned {
     float right;
     COLORREF color;
     int style;
+    bool mainPlot;
 };
 
 constexpr COLORREF Rgb(int r, int g, int b)
@@ -51,21 +52,21 @@ TEST(AutoLayoutPlan, FamiliesByMnemonicWithTheirScalesAndColours)
                {"PEF", "B/E", 2, 5},
                {"SGR", "GAPI", 10, 140}});
     const Planned expected[] = {
-        {"GR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_SOLID},
-        // a second gamma ray is told apart by its dashes
-        {"SGR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_DASH},
-        {"SP", LayoutTrack::Main, -100, 0, Rgb(0, 0, 255), PS_SOLID},
-        {"CALI", LayoutTrack::Main, 6, 16, Rgb(0, 0, 0), PS_DASH},
-        {"ILD", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(220, 0, 0), PS_SOLID},
-        {"ILM", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(255, 128, 0), PS_SOLID},
-        {"SFLU", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(0, 0, 255), PS_DASH},
-        {"RHOB:1", LayoutTrack::Porosity, 1.95f, 2.95f, Rgb(220, 0, 0), PS_SOLID},
-        {"NPHI", LayoutTrack::Porosity, 0.45f, -0.15f, Rgb(0, 0, 255), PS_DASH},
-        {"dt", LayoutTrack::Porosity, 140, 40, Rgb(200, 0, 200), PS_SOLID},
-        {"PEF", LayoutTrack::Porosity, 0, 10, Rgb(0, 0, 0), PS_DASHDOT},
+        {"GR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_SOLID, true},
+        // a second gamma ray is told apart by its dashes, and only in the full layout
+        {"SGR", LayoutTrack::Main, 0, 150, Rgb(0, 140, 0), PS_DASH, false},
+        {"SP", LayoutTrack::Main, -100, 0, Rgb(0, 0, 255), PS_SOLID, true},
+        {"CALI", LayoutTrack::Main, 6, 16, Rgb(0, 0, 0), PS_DASH, true},
+        {"ILD", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(220, 0, 0), PS_SOLID, true},
+        {"ILM", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(255, 128, 0), PS_SOLID, true},
+        {"SFLU", LayoutTrack::Resistivity, 0.2f, 2000, Rgb(0, 0, 255), PS_DASH, true},
+        {"RHOB:1", LayoutTrack::Porosity, 1.95f, 2.95f, Rgb(220, 0, 0), PS_SOLID, true},
+        {"NPHI", LayoutTrack::Porosity, 0.45f, -0.15f, Rgb(0, 0, 255), PS_DASH, true},
+        {"dt", LayoutTrack::Sonic, 140, 40, Rgb(200, 0, 200), PS_SOLID, true},
+        {"PEF", LayoutTrack::Sonic, 0, 10, Rgb(0, 0, 0), PS_DASHDOT, true},
         // the rest, its 1st and 99th percentiles (6.46 and 146.9) out to whole
         // steps of 20; the time channel is left out
-        {"XYZ", LayoutTrack::Other, 0, 160, Rgb(0, 0, 160), PS_SOLID},
+        {"XYZ", LayoutTrack::Other, 0, 160, Rgb(0, 0, 160), PS_SOLID, false},
     };
     const std::vector<CurvePlan> plans = PlanAutoLayout(log, true);
     ASSERT_EQ(plans.size(), std::size(expected));
@@ -78,6 +79,7 @@ TEST(AutoLayoutPlan, FamiliesByMnemonicWithTheirScalesAndColours)
         EXPECT_FLOAT_EQ(plans[i].right, e.right);
         EXPECT_EQ(plans[i].pen.color, e.color);
         EXPECT_EQ(plans[i].pen.style, e.style);
+        EXPECT_EQ(plans[i].mainPlot, e.mainPlot);
     }
 }
 
@@ -112,7 +114,7 @@ TEST(AutoLayoutPlan, UnitsAndDataChooseBetweenTheFamilysScales)
     }
 }
 
-TEST(AutoLayoutPlan, ByTimeTheTimeChannelIsACurveAndAnEmptyColumnStillShows)
+TEST(AutoLayoutPlan, ByTimeTheTimeChannelIsACurveAndAnEmptyColumnIsLeftOut)
 {
     CWellLog log;
     Fill(log, {{"TWT", "MS", 1000, 1200}});
@@ -120,11 +122,10 @@ TEST(AutoLayoutPlan, ByTimeTheTimeChannelIsACurveAndAnEmptyColumnStillShows)
     EXPECT_EQ(PlanAutoLayout(log, false)[0].track, LayoutTrack::Other);
     EXPECT_TRUE(PlanAutoLayout(log, true).empty());
 
-    Fill(log, {{"ODD", "", LOG_NULL_VALUE, LOG_NULL_VALUE}});
+    Fill(log, {{"ODD", "", LOG_NULL_VALUE, LOG_NULL_VALUE}, {"GR", "GAPI", 10, 20}});
     const std::vector<CurvePlan> plans = PlanAutoLayout(log, true);
     ASSERT_EQ(plans.size(), 1u);
-    EXPECT_EQ(plans[0].left, 0.0f);
-    EXPECT_EQ(plans[0].right, 1.0f);
+    EXPECT_EQ(plans[0].name, "GR");
 }
 
 TEST(AutoLayoutBuild, OnlyATrackManagerWithALogIsLaidOut)
@@ -223,10 +224,13 @@ TEST(AutoLayoutPlan, AThirtySevenCurveLogGetsItsFamiliesTracksAndLogScales)
         EXPECT_EQ(plan(name).left, 0.2f) << name;
     }
     EXPECT_EQ(plan("RT10").family, "array_resistivity");
-    EXPECT_EQ(plan("RT10").track, LayoutTrack::Other);
+    EXPECT_EQ(plan("RT10").set, "RT");
+    EXPECT_EQ(plan("RT10").track, LayoutTrack::Resistivity);
     EXPECT_EQ(plan("RT").track, LayoutTrack::Resistivity);
-    for (const char* name : {"NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "TNPH", "RHOB", "DRHO", "PEF", "DT"})
+    for (const char* name : {"NPHI", "NPHL", "NPHS", "DPHI", "DPHS", "TNPH", "RHOB", "DRHO"})
         EXPECT_EQ(plan(name).track, LayoutTrack::Porosity) << name;
+    for (const char* name : {"PEF", "DT"})
+        EXPECT_EQ(plan(name).track, LayoutTrack::Sonic) << name;
     for (const char* name : {"TENS", "HTEN", "QRES", "QF", "POTA", "THOR", "URAN", "DTS", "XYZ", "CONST"})
         EXPECT_EQ(plan(name).track, LayoutTrack::Other) << name;
     EXPECT_EQ(plan("TENS").family, "tension");

@@ -111,6 +111,7 @@ TEST_P(ValidArguments, ParseIntoOptions)
     EXPECT_DOUBLE_EQ(o.start, c.expected.start);
     EXPECT_DOUBLE_EQ(o.end, c.expected.end);
     EXPECT_EQ(o.layout, c.expected.layout);
+    EXPECT_EQ(o.fullLayout, c.expected.fullLayout);
     EXPECT_DOUBLE_EQ(o.scale, c.expected.scale);
     EXPECT_EQ(o.height, c.expected.height);
     EXPECT_EQ(o.templatePath, c.expected.templatePath);
@@ -155,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"view_auto_layout",
                   {"view", "w.las", "--layout", "auto"},
                   WithLayout(View("w.las"), Layout::Auto)},
+        // full is the automatic layout with every curve
+        ValidCase{"render_full_layout",
+                  {"render", "w.las", "-o", "x.png", "--layout", "full"},
+                  [] {
+                      Options o = WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::Auto);
+                      o.fullLayout = true;
+                      return o;
+                  }()},
         ValidCase{"layout_none_scale",
                   {"render", "w.las", "-o", "x.png", "--layout=none", "--scale", "132.3"},
                   WithLayout(Render("w.las", "x.png", OutputFormat::Png), Layout::None, 132.3)},
@@ -332,11 +341,11 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"layout_unknown",
                     {"view", "w.las", "--layout", "grid"},
                     Status::UsageError,
-                    "--layout: 'grid' is not auto or none"},
+                    "--layout: 'grid' is not auto, full or none"},
         InvalidCase{"layout_case",
                     {"view", "w.las", "--layout", "Auto"},
                     Status::UsageError,
-                    "--layout: 'Auto' is not auto or none"},
+                    "--layout: 'Auto' is not auto, full or none"},
         InvalidCase{"scale_for_view",
                     {"view", "w.las", "--scale", "100"},
                     Status::UsageError,

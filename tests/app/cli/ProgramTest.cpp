@@ -246,15 +246,15 @@ TEST_F(ProgramRender, AutoLayoutDrawsEachFamilyInItsTrackWithALogGridForResistiv
     o.layout = Layout::Auto;
     EXPECT_EQ(CSize(image.width(), image.height()), ExpectedTotal(o));
 
-    // tracks from x 10: 180 wide, the depth scale 60, then two of 180
+    // tracks from x 10: 180 wide, the depth scale 60, then three of 180
     struct Track {
         int x0;
         int x1;
     };
     const Track main{10, 190};
     const Track resistivity{250, 430};
-    const Track porosity{430, 610};
-    const int clientTop = 10 + 20 + 120 + 1; // title, four heads of 30
+    const Track sonic{610, 790};
+    const int clientTop = 10 + 20 + 90 + 1; // title, three heads of 30
     const QColor green(0, 140, 0);
     const QColor orange(255, 128, 0);
     const QColor magenta(200, 0, 200);
@@ -263,8 +263,8 @@ TEST_F(ProgramRender, AutoLayoutDrawsEachFamilyInItsTrackWithALogGridForResistiv
     EXPECT_GT(PixelsIn(image, resistivity.x0, resistivity.x1, orange, clientTop), 500)
         << "medium resistivity";
     EXPECT_EQ(PixelsIn(image, 0, resistivity.x0, orange, clientTop), 0);
-    EXPECT_GT(PixelsIn(image, porosity.x0, porosity.x1, magenta, clientTop), 500) << "sonic";
-    EXPECT_EQ(PixelsIn(image, 0, porosity.x0, magenta, clientTop), 0);
+    EXPECT_GT(PixelsIn(image, sonic.x0, sonic.x1, magenta, clientTop), 500) << "sonic";
+    EXPECT_EQ(PixelsIn(image, 0, sonic.x0, magenta, clientTop), 0);
 
     // a decade has nine lines: four decades, where a linear track has nine in all
     const int y = clientTop + 210; // between two depth lines

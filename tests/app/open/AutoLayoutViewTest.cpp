@@ -60,7 +60,7 @@ protected:
     OpenNotes notes;
 };
 
-TEST_F(AutoLayoutView, TheExampleGetsFourTracksWithTheDepthScaleSecond)
+TEST_F(AutoLayoutView, TheExampleGetsFiveTracksWithTheDepthScaleSecond)
 {
     const CSize before = view->GetTotalSize();
     QString error;
@@ -68,15 +68,16 @@ TEST_F(AutoLayoutView, TheExampleGetsFourTracksWithTheDepthScaleSecond)
     CxLogDrawMgr* mgr = Manager();
     ASSERT_NE(mgr, nullptr);
     EXPECT_STREQ(mgr->m_strTitle, "KESTREL-1");
-    ASSERT_EQ(mgr->m_tracks.GetFileCount(), 4);
+    ASSERT_EQ(mgr->m_tracks.GetFileCount(), 5);
     using Names = std::vector<std::string>;
     EXPECT_EQ(Children(Track(0)), (Names{"GR", "SP", "CALI"}));
     EXPECT_EQ(Children(Track(1)), (Names{"depth"}));
     EXPECT_EQ(Children(Track(2)), (Names{"ILD", "ILM", "SFLU"}));
-    EXPECT_EQ(Children(Track(3)), (Names{"RHOB", "NPHI", "DT", "PEF"}));
+    EXPECT_EQ(Children(Track(3)), (Names{"RHOB", "NPHI"}));
+    EXPECT_EQ(Children(Track(4)), (Names{"DT", "PEF"}));
 
-    const int widths[] = {180, 60, 180, 180};
-    for (int i = 0; i < 4; ++i)
+    const int widths[] = {180, 60, 180, 180, 180};
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Track(i)->m_rcHead.Width(), widths[i]) << i;
     EXPECT_TRUE(Track(2)->m_bDrawLogScale);
     EXPECT_EQ(Track(2)->m_fLog10LeftScale, 0.2f);
@@ -91,7 +92,7 @@ TEST_F(AutoLayoutView, GammaRayIsShadedFromTheLeftAndDensityAgainstNeutron)
 {
     QString error;
     ASSERT_TRUE(ApplyViewOptions(*view, options, LoadedPlotFiles(), notes, error)) << error.toStdString();
-    ASSERT_EQ(Manager()->m_tracks.GetFileCount(), 4);
+    ASSERT_EQ(Manager()->m_tracks.GetFileCount(), 5);
     auto curve = [&](int track, int i) { return static_cast<CxLogCurve*>(Track(track)->GetFileAt(i)); };
 
     CxLogCurve* gr = curve(0, 0);
@@ -110,8 +111,9 @@ TEST_F(AutoLayoutView, GammaRayIsShadedFromTheLeftAndDensityAgainstNeutron)
     ASSERT_STREQ(rhob->GetName(), "RHOB");
     EXPECT_TRUE(rhob->m_bFill);
     EXPECT_STREQ(rhob->m_strFillCurve, "NPHI");
-    for (int i : {1, 2, 3})
-        EXPECT_FALSE(curve(3, i)->m_bFill) << curve(3, i)->GetName();
+    EXPECT_FALSE(curve(3, 1)->m_bFill) << curve(3, 1)->GetName();
+    for (int i : {0, 1})
+        EXPECT_FALSE(curve(4, i)->m_bFill) << curve(4, i)->GetName();
     for (int i : {1, 2})
         EXPECT_FALSE(curve(0, i)->m_bFill) << curve(0, i)->GetName();
 }
@@ -174,8 +176,9 @@ TEST_F(AutoLayoutView, ADepthWindowOutsideTheLogIsRemarkedWithTheLogsRange)
 
 namespace {
 
-// Built through the plug-in: the main tracks first, at most four curves to
-// a track, the resistivity track a decade longer for the 5000 ohm.m sample.
+// Built through the plug-in in full: the main tracks first, at most four
+// curves to a track but for an array set, which stays whole, the
+// resistivity track a decade longer for the 5000 ohm.m sample.
 TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
 {
     std::vector<Column> columns;
@@ -192,29 +195,33 @@ TEST_F(AutoLayoutView, AThirtySevenCurveLogIsLaidOutMainTracksFirst)
     Fill(log, columns, "DEPT", "M");
     mgr->Attach(&log);
     QString error;
+    // the main plot: correlation, depth, resistivity, porosity, sonic and PE
     ASSERT_TRUE(LoadedPlotFiles().AutoLayout(mgr, error)) << error.toStdString();
+    EXPECT_EQ(mgr->m_tracks.GetFileCount(), 5);
+    ASSERT_TRUE(LoadedPlotFiles().AutoLayout(mgr, error, true)) << error.toStdString();
     std::vector<std::string> kinds;
     for (int i = 0; i < mgr->m_tracks.GetFileCount(); ++i) {
         CxLogTrack* t = Track(i);
-        EXPECT_LE(t->GetFileCount(), 4) << i;
         const std::vector<std::string> names = Children(t);
+        EXPECT_LE(t->GetFileCount(), names.front() == "RT10" ? 5 : 4) << i;
         kinds.push_back(names.front());
     }
-    // correlation (GR SP CALI BS, then the other gamma rays and HCAL), depth,
-    // resistivity, porosity; then the others
+    // correlation (GR SP CALI BS), depth, resistivity, porosity, sonic; then
+    // the other gamma rays and HCAL, the array set, and the others
     ASSERT_GE(kinds.size(), 8u);
     EXPECT_EQ(kinds[0], "GR");
-    EXPECT_EQ(kinds[2], "depth");
-    EXPECT_EQ(kinds[3], "RT") << "the deep resistivity first";
-    EXPECT_TRUE(Track(3)->m_bDrawLogScale);
-    EXPECT_EQ(Track(3)->m_fLog10LeftScale, 0.2f);
-    EXPECT_EQ(Track(3)->m_fLog10RightScale, 20000.0f) << "a decade above 2000 for 5000 ohm.m";
-    EXPECT_EQ(kinds[4], "RHOB");
+    EXPECT_EQ(kinds[1], "depth");
+    EXPECT_EQ(kinds[2], "RT") << "the deep resistivity first";
+    EXPECT_TRUE(Track(2)->m_bDrawLogScale);
+    EXPECT_EQ(Track(2)->m_fLog10LeftScale, 0.2f);
+    EXPECT_EQ(Track(2)->m_fLog10RightScale, 20000.0f) << "a decade above 2000 for 5000 ohm.m";
+    EXPECT_EQ(kinds[3], "RHOB");
+    EXPECT_EQ(kinds[4], "DT");
     const auto rt10 = std::find(kinds.begin(), kinds.end(), "RT10");
     ASSERT_NE(rt10, kinds.end());
     EXPECT_TRUE(Track(static_cast<int>(rt10 - kinds.begin()))->m_bDrawLogScale)
         << "array resistivities are logarithmic";
-    EXPECT_STREQ(static_cast<CxLogCurve*>(Track(2)->GetFileAt(0))->m_strAlias, "DEPT (M)");
+    EXPECT_STREQ(static_cast<CxLogCurve*>(Track(1)->GetFileAt(0))->m_strAlias, "DEPT (M)");
     mgr->Attach(static_cast<CWellLog*>(nullptr));
 }
 

@@ -241,7 +241,7 @@ TEST_P(ViewTemplateFallback, TheTemplateWinsWhenItNamesACurveOfTheLogAndOtherwis
     ASSERT_TRUE(Apply(error)) << error.toStdString();
     const Names tracks = CurveNames(Manager());
     if (c.automatic) {
-        ASSERT_EQ(tracks.size(), 4u);
+        ASSERT_EQ(tracks.size(), 5u);
         EXPECT_EQ(tracks[0], (std::vector<std::string>{"GR", "SP", "CALI"}));
     } else if (c.remark) {
         EXPECT_EQ(tracks, (Names{{"DEPTH"}})) << "a curve the log lacks is left out, and its track with it";

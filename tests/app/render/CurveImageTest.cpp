@@ -238,6 +238,16 @@ protected:
         mgr.m_fScale = static_cast<float>(span / (kRows / 50.0) * 1000.0 * m.viewport / m.window);
         std::string error;
         ASSERT_TRUE(BuildAutoLayout(&mgr, error)) << error;
+        // the tolerances below were measured with sonic and PE beside density
+        // and neutron, where the layout kept them before it gave them a
+        // track of their own: the picture stays the one they were set for
+        ASSERT_EQ(mgr.m_tracks.GetFileCount(), 5);
+        CVDFile* porosity = mgr.m_tracks.GetFileAt(3);
+        CVDFile* sonic = mgr.m_tracks.GetFileAt(4);
+        while (sonic->GetFileCount() > 0)
+            porosity->AddFile(sonic->ReleaseFile(sonic->GetFileAt(0)));
+        sonic->DeleteFileA();
+        mgr.PositObjs();
         // the pictures compare the lines alone; the reference curve draws no
         // fill and no backup line
         for (int t = 0; t < mgr.GetTrackCount(); ++t)
