@@ -135,34 +135,33 @@ bool HasSamples(CWellLog& log, int col)
     return !IsLogNull(log.GetMin(col));
 }
 
-// The free columns a template curve of a family may take, best first: a
-// column with samples before an empty one, a column of the family before a
-// resistivity the file names by its unit alone (which stands in for any),
-// and the file's order within each.
+// The free columns a template curve of a family may take, best first, as
+// the families rank them (a column with samples before an empty one, one
+// its name tells before one its unit alone does, one on the log's matrix,
+// limestone when the header names none, before another), and a
+// resistivity the file names by its unit alone, which stands in for any,
+// after the family's own.
 struct Candidates {
     CWellLog& log;
-    const std::vector<const CurveFamily*>& families;
     const std::set<int>& taken;
+    std::string matrix;
 
     // -1 when none; withSamples asks for a column that has them
     int Best(const CurveFamily& family, bool withSamples) const
     {
+        std::vector<int> order = RankFamilyColumns(log, family, matrix);
         const CurveFamily* anyResistivity = FamilyNamed("resistivity");
-        int best = -1;
-        int bestRank = 4;
-        for (int c = 0; c < log.GetColumnCount(); ++c) {
-            const CurveFamily* of = families[static_cast<size_t>(c)];
-            const bool own = of == &family;
-            if (taken.count(c) || !(own || (family.logarithmic && of && of == anyResistivity))) continue;
-            const bool samples = HasSamples(log, c);
-            if (withSamples && !samples) continue;
-            const int rank = (samples ? 0 : 2) + (own ? 0 : 1);
-            if (rank < bestRank) {
-                best = c;
-                bestRank = rank;
-            }
+        if (family.logarithmic && anyResistivity && anyResistivity != &family) {
+            const std::vector<int> more = RankFamilyColumns(log, *anyResistivity, matrix);
+            order.insert(order.end(), more.begin(), more.end());
         }
-        return best;
+        int empty = -1;
+        for (int c : order) {
+            if (taken.count(c)) continue;
+            if (HasSamples(log, c)) return c;
+            if (empty < 0) empty = c;
+        }
+        return withSamples ? -1 : empty;
     }
 };
 
@@ -216,11 +215,8 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
         const int col = log->GetCvi(c.GetName());
         if (col >= 0) taken.insert(col);
     });
-    // each column's family, found once
-    std::vector<const CurveFamily*> families(static_cast<size_t>(log->GetColumnCount()));
-    for (int c = 0; c < log->GetColumnCount(); ++c)
-        families[static_cast<size_t>(c)] = FamilyOf(log->GetColumnName(c), log->GetChannel(c).unit);
-    const Candidates candidates{*log, families, taken};
+    const std::string matrix = LogMatrix(*log);
+    const Candidates candidates{*log, taken, matrix.empty() ? "lime" : matrix};
 
     std::map<std::string, std::string> renamed;
     std::vector<CxLogCurve*> lacking;

@@ -109,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.name); });
 
+// A template's neutron on a log that gives it for three matrices, the sand
+// one first: the density beside it is scaled for limestone, so the
+// limestone neutron is the one that shows the crossover right.
+TEST(TemplateBinding, ANeutronTakesTheLimestoneOneOfSeveralMatrices)
+{
+    const std::vector<const char*> porosity = {"0.21", "0.18", "0.24"};
+    CWellLog log;
+    ReadLog(log, KansasLas({{"NPHS", "V/V", "Neutron Porosity Sand", porosity},
+                            {"NPHD", "V/V", "Neutron Porosity Dolomite", porosity},
+                            {"NPHL", "V/V", "Neutron Porosity Lime", porosity}}));
+    if (HasFatalFailure()) return;
+    CxLogDrawMgr mgr;
+    mgr.Attach(&log);
+    auto* nphi = dynamic_cast<CxLogCurve*>(
+        mgr.NewTrack(nullptr)->CreateFileA("NPHI", nullptr, CxLogCurve::classCxLogCurve));
+    nphi->m_strUnit = "V/V";
+    mgr.PositObjs();
+    BindCurvesToLog(mgr);
+    EXPECT_STREQ(nphi->GetName(), "NPHL");
+}
+
 // The default template, as the build makes it, on a log in the shape of
 // the CWLS sample files, which have the resistivities, density, neutron and
 // sonic but no gamma ray, caliper, SP or photoelectric factor.
