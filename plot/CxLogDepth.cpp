@@ -6,6 +6,7 @@
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/ClockTime.h"
 
 #include "platform/IntRange.h"
 
@@ -67,13 +68,6 @@ std::string Format(const char* format, double a)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, a);
-    return buf;
-}
-
-std::string Format(const char* format, double a, double b)
-{
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a, b);
     return buf;
 }
 
@@ -251,6 +245,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
             pDC->TextOut(x, ClampToInt(y), t.c_str(), static_cast<int>(t.size()));
         };
         const bool own = byDepth ? m_bDepth : m_bTime;
+        // a time of day reads as the clock does, 12:30:45, not as seconds
+        const bool clock = log->GetHeader().timeIsClock;
         TickWalk majors(s, e, majorStep, span, rows);
         majors.SkipTo(YToDepth(ClampToInt(box.top - reach)));
         for (float v = 0; (one || both) && majors.Next(v);) {
@@ -269,8 +265,10 @@ void CxLogDepth::DrawClient(CDC* pDC)
                 hasOther = !IsLogNull(stored);
                 other = stored;
             }
-            const std::string value = Format("%g", v);
-            const std::string second = hasOther ? Format("%.1f", other) : std::string();
+            const std::string value = clock && !byDepth ? ClockText(v) : Format("%g", v);
+            const std::string second = !hasOther          ? std::string()
+                                       : clock && byDepth ? ClockText(other)
+                                                          : Format("%.1f", other);
 
             if (one || m_nTextLoc == 1 || m_nTextLoc == 3) {
                 Tick(pDC, left, left + 4, y);
@@ -280,7 +278,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
                 // only the other axis' scaler on: outside the log there is nothing to show
                 if (own || row >= 0) text(cx, static_cast<long long>(y) + yoff, value);
             } else if (m_nTextLoc == 1) {
-                text(cx, static_cast<long long>(y) + yoff, hasOther ? Format("%g-%.1f", v, other) : value);
+                text(cx, static_cast<long long>(y) + yoff, hasOther ? value + "-" + second : value);
             } else if (m_nTextLoc == 2) {
                 Tick(pDC, mid, mid + 4, y);
                 Tick(pDC, mid, mid - 4, y);

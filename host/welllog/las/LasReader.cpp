@@ -560,9 +560,13 @@ private:
         const double tol = std::fabs(step) * 1e-3 + 1e-5 * std::max({1.0, std::fabs(first), std::fabs(last)});
 
         std::string missing;
+        // the ~W range of a file of several runs is the well's, not the run's
+        const bool runs = m_datas.size() > 1;
         auto check = [&](const char* name, int line, double& value, double data, const char* what) {
             if (line == 0) {
                 missing += missing.empty() ? name : std::string(", ") + name;
+                value = data;
+            } else if (runs) {
                 value = data;
             } else if (std::fabs(value - data) > tol) {
                 m_messages.Warn(line, std::string(name) + " " + ShortestText(value) +
@@ -575,7 +579,7 @@ private:
         check("STOP", header.StopLine(), h.stop, last, "last index");
         if (n >= 2) {
             if (!uniform) {
-                if (header.StepLine() != 0 && h.step != 0)
+                if (header.StepLine() != 0 && h.step != 0 && !runs)
                     m_messages.Warn(header.StepLine(),
                                     "STEP " + ShortestText(h.step) +
                                         " disagrees with the data, whose spacing is irregular; "
