@@ -213,7 +213,7 @@ private:
         ChooseEncoding();
         LasHeader header(m_result.data.header, m_messages, m_strings);
         for (const HeaderLine& l : m_lines) {
-            if (m_skipped[static_cast<size_t>(l.titleIndex)]) continue;
+            if (l.titleIndex >= 0 && m_skipped[static_cast<size_t>(l.titleIndex)]) continue;
             if (l.title)
                 header.Title(l.section, l.text, l.number);
             else
