@@ -650,7 +650,8 @@ bool BuildAutoLayout(CVDFile* plotNode, std::string& error, LayoutExtent extent)
     const std::string indexTitle = [&] {
         const WellLogHeader& h = log->GetHeader();
         std::string name = h.indexMnemonic.empty() ? (byDepth ? "DEPTH" : "TIME") : Upper(h.indexMnemonic);
-        return Title(name, Upper(h.indexUnit));
+        // a time of day's labels read as the clock does: no unit in the title
+        return Title(name, h.indexIsTime && h.timeIsClock ? std::string() : Upper(h.indexUnit));
     }();
     for (const TrackPlan& plan : tracks) {
         CxLogTrack* track = mgr->NewTrack(nullptr);

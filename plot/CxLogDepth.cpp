@@ -8,6 +8,7 @@
 #include "host/draw/CFontEx.h"
 #include "host/draw/CPenEx.h"
 #include "host/welllog/CWellLog.h"
+#include "host/welllog/ClockTime.h"
 
 #include "platform/IntRange.h"
 
@@ -69,13 +70,6 @@ std::string Format(const char* format, double a)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, a);
-    return buf;
-}
-
-std::string Format(const char* format, double a, double b)
-{
-    char buf[128];
-    std::snprintf(buf, sizeof buf, format, a, b);
     return buf;
 }
 
@@ -325,6 +319,8 @@ void CxLogDepth::DrawClient(CDC* pDC)
         const int centreRoom = 2 * std::min(cx - left, right - cx) - 2 * kLabelInset;
         const int columnRoom = 2 * std::min(lx - left, mid - lx) - 2 * kLabelInset;
         const bool own = byDepth ? m_bDepth : m_bTime;
+        // a time of day reads as the clock does, 12:30:45, not as seconds
+        const bool clock = log->GetHeader().timeIsClock;
         TickWalk majors(s, e, majorStep, span, rows);
         majors.SkipTo(YToDepth(ClampToInt(box.top - reach)));
         for (float v = 0; (one || both) && majors.Next(v);) {
@@ -343,8 +339,10 @@ void CxLogDepth::DrawClient(CDC* pDC)
                 hasOther = !IsLogNull(stored);
                 other = stored;
             }
-            const std::string value = Format("%g", v);
-            const std::string second = hasOther ? Format("%.1f", other) : std::string();
+            const std::string value = clock && !byDepth ? ClockText(v) : Format("%g", v);
+            const std::string second = !hasOther          ? std::string()
+                                       : clock && byDepth ? ClockText(other)
+                                                          : Format("%.1f", other);
 
             if (one || m_nTextLoc == 1 || m_nTextLoc == 3) {
                 Tick(pDC, left, left + 4, y);
@@ -356,7 +354,7 @@ void CxLogDepth::DrawClient(CDC* pDC)
                     text(cx, static_cast<long long>(y) + yoff + spanOf(y, value, {}, false), value,
                          centreRoom);
             } else if (m_nTextLoc == 1) {
-                const std::string pair = hasOther ? Format("%g-%.1f", v, other) : value;
+                const std::string pair = hasOther ? value + "-" + second : value;
                 text(cx, static_cast<long long>(y) + yoff + spanOf(y, pair, {}, false), pair, centreRoom);
             } else if (m_nTextLoc == 2) {
                 Tick(pDC, mid, mid + 4, y);

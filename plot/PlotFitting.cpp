@@ -52,7 +52,9 @@ std::string IndexTitle(const CWellLog& log)
 {
     const WellLogHeader& h = log.GetHeader();
     std::string title = h.indexMnemonic.empty() ? (h.indexIsTime ? "TIME" : "DEPTH") : Upper(h.indexMnemonic);
-    if (!h.indexUnit.empty()) title += " (" + Upper(h.indexUnit) + ")";
+    // a time of day is labelled as the clock reads: its unit, hhmmss, is
+    // how the file wrote it, and only makes the title overflow its cell
+    if (!h.indexUnit.empty() && !(h.indexIsTime && h.timeIsClock)) title += " (" + Upper(h.indexUnit) + ")";
     return title;
 }
 

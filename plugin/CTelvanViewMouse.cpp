@@ -4,6 +4,8 @@
 #include "CTelvanView.h"
 
 #include "host/draw/CPenEx.h"
+#include "host/welllog/CWellLog.h"
+#include "host/welllog/ClockTime.h"
 #include "platform/ControlText.h"
 #include "plugin/res/ModuleMenu.h"
 #include "plugin/res/ModuleStrings.h"
@@ -29,6 +31,19 @@ CString ValueText(const CurveReading& reading)
     }
     text.Format("%s=%g", name.c_str(), reading.value);
     if (!reading.unit.IsEmpty()) text += " " + CString(EscapeControls(reading.unit.c_str()));
+    return text;
+}
+
+/// A place on the plot's axis as the readout gives it: a time of day as the
+/// clock reads, anything else as a number of the given format.
+template <typename Plot> CString AxisText(Plot& plot, double at, const char* format)
+{
+    const CWellLog* log = plot.GetLog();
+    CString text;
+    if (!plot.IsDrawByDepth() && log && log->GetHeader().timeIsClock)
+        text = ClockText(at).c_str();
+    else
+        text.Format(format, at);
     return text;
 }
 
@@ -128,10 +143,9 @@ CString CTelvanView::ReadoutAt(CPoint logical)
         // one depth, the pointer's, where the cursor line is; the values are
         // of the row nearest to it
         const double at = plot.HToDepth(logical.y - client.top);
-        CString text;
-        text.Format("%s %.2f",
-                    LoadModuleString(plot.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str(),
-                    at);
+        CString text =
+            CString(LoadModuleString(plot.IsDrawByDepth() ? IDS_READOUT_DEPTH : IDS_READOUT_TIME).c_str()) +
+            " " + AxisText(plot, at, "%.2f");
         for (const CurveReading& reading : plot.ReadValues(logical, nullptr))
             text += "    " + ValueText(reading);
         return text;
@@ -209,11 +223,13 @@ void CTelvanView::ReadSpan(CDC* dc, CPoint pt)
     // one value a line, so that it copies into a table
     const char* axis = WithPlot([](auto& plot) { return plot.IsDrawByDepth(); }) ? "depth" : "time";
     const CurveReading& first = readings.front();
+    const CString from = WithPlot([&](auto& plot) { return AxisText(plot, first.first, "%g"); });
+    const CString to = WithPlot([&](auto& plot) { return AxisText(plot, first.last, "%g"); });
     CString lines;
     if (first.first == first.last)
-        lines.Format("%s=%g", axis, first.first);
+        lines = CString(axis) + "=" + from;
     else
-        lines.Format("s%s=%g\ne%s=%g", axis, first.first, axis, first.last);
+        lines = CString("s") + axis + "=" + from + "\ne" + axis + "=" + to;
     for (const CurveReading& reading : readings)
         lines += "\n" + ValueText(reading);
     m_strSpanReadout = lines;

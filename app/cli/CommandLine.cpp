@@ -69,6 +69,18 @@ bool ParseHeight(const QString& text, int& height)
     return true;
 }
 
+// a log file holds a few runs; a count past this is a mistyped number
+constexpr int kMaxRun = 9999;
+
+bool ParseRun(const QString& text, int& run)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > kMaxRun) return false;
+    run = n;
+    return true;
+}
+
 bool ParseDepth(const QString& text, double& value)
 {
     bool ok = false;
@@ -162,8 +174,9 @@ ParseResult ParseCommandLine(const QStringList& args)
     const QCommandLineOption dpi("dpi", QString(), "N");
     const QCommandLineOption units("units", QString(), "U");
     const QCommandLineOption overlap("overlap", QString(), "DEPTH");
+    const QCommandLineOption run("run", QString(), "N");
     parser.addOptions({help, version, output, format, zoom, start, end, layout, scale, height, plotTemplate,
-                       ratio, paper, orientation, heading, dpi, units, overlap});
+                       ratio, paper, orientation, heading, dpi, units, overlap, run});
 
     if (!parser.parse(args)) return Failure(Status::UsageError, AsCause(parser.errorText()));
     if (parser.isSet(help)) return Failure(Status::Help, QString());
@@ -178,6 +191,15 @@ ParseResult ParseCommandLine(const QStringList& args)
     QStringList operands;
     if (!ParseCommandWords(words, o.command, operands, message)) return Failure(Status::UsageError, message);
     o.input = operands[0];
+
+    if (parser.isSet(run)) {
+        if (o.command == Command::TemplateConvert || o.command == Command::TemplateShow)
+            return Failure(Status::UsageError, QString("--run is not for '%1'").arg(CommandName(o.command)));
+        if (!ParseRun(parser.value(run), o.run))
+            return Failure(Status::UsageError, QString("--run: '%1' is not a whole number from 1 to %2")
+                                                   .arg(parser.value(run))
+                                                   .arg(kMaxRun));
+    }
 
     if (o.command == Command::Info || o.command == Command::TemplateConvert ||
         o.command == Command::TemplateShow) {
@@ -379,15 +401,16 @@ QString UsageText()
 {
     return QStringLiteral("Usage: telvan view FILE.las [--template FILE] [--layout auto|full|none]\n"
                           "                   [--zoom N] [--start D --end D] [--ratio 1:N] [--units on|off]\n"
+                          "                   [--run N]\n"
                           "       telvan render FILE.las -o OUT [--format png|svg|pdf] [--template FILE]\n"
                           "                   [--layout auto|full|none] [--zoom N] [--start D --end D]\n"
                           "                   [--scale S | --height PX | --ratio 1:N] [--dpi N]\n"
                           "                   [--paper A4|Letter|Legal|A3|continuous]\n"
                           "                   [--orientation portrait|landscape] [--overlap DEPTH]\n"
-                          "                   [--heading full|none] [--units on|off]\n"
+                          "                   [--heading full|none] [--units on|off] [--run N]\n"
                           "       telvan layout FILE.las -o PLOT.xml|PLOT.tplt [--format xml|tplt]\n"
                           "                   [--template FILE] [--layout auto|none]\n"
-                          "       telvan info FILE.las\n"
+                          "       telvan info FILE.las [--run N]\n"
                           "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
                           "       telvan --help | --version\n");
@@ -413,7 +436,8 @@ QString HelpText()
                "                     file is replaced whole or not at all, and - writes to\n"
                "                     standard output (with --format); 'template show' lists it\n"
                "  info FILE.las      print the log's header, its curves with units and value\n"
-               "                     ranges, the row count and what the reader tolerated\n"
+               "                     ranges, the row count, the runs of a file with several\n"
+               "                     and what the reader tolerated\n"
                "  template convert IN OUT\n"
                "                     read a plot or template file, binary or XML, and write it\n"
                "                     to OUT: as XML when OUT ends in .xml, as a binary template\n"
@@ -478,6 +502,10 @@ QString HelpText()
                "      --units U      on: each curve's header shows its column's unit between\n"
                "                     the scale ends, where it fits (default); off: scale ends\n"
                "                     only. The window's View › Curve Units does the same\n"
+               "      --run N        view, render and info: the run read of a log file that\n"
+               "                     holds several (LAS 3.0's ~Log_Data[1], ~Log_Data[2], or\n"
+               "                     one ~A section after another), from 1; without it the\n"
+               "                     first is read, with a note that names the others\n"
                "  -h, --help         show this help\n"
                "  -v, --version      show the version\n"
                "\n"

@@ -111,10 +111,10 @@ struct ReadLog {
     QString error;
 };
 
-ReadLog ReadDocument(const QString& path)
+ReadLog ReadDocument(const QString& path, int run)
 {
     ReadLog read;
-    read.document = WellDocument::Load(path, read.error);
+    read.document = WellDocument::Load(path, read.error, run);
     return read;
 }
 
@@ -124,7 +124,7 @@ ReadLog ReadDocument(const QString& path)
 std::unique_ptr<WellDocument> LoadDocument(const Options& options, PluginLoader& plugin, QString& error,
                                            std::future<ReadLog>* begun = nullptr)
 {
-    ReadLog read = begun && begun->valid() ? begun->get() : ReadDocument(options.input);
+    ReadLog read = begun && begun->valid() ? begun->get() : ReadDocument(options.input, options.run);
     auto document = std::move(read.document);
     error = read.error;
     if (!document) return nullptr;
@@ -346,7 +346,7 @@ int View(const Options& asked)
 int Info(const Options& options)
 {
     QString error;
-    const auto document = WellDocument::Load(options.input, error);
+    const auto document = WellDocument::Load(options.input, error, options.run);
     if (!document) return Fail(error);
     const std::string text = FormatWellLogInfo(*document->Log());
     return PrintResult(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
@@ -454,7 +454,7 @@ int main(int argc, char* argv[])
     std::future<ReadLog> begun;
     if (options.command == Command::Render && RenderRefusal(options).isEmpty()) {
         try {
-            begun = std::async(std::launch::async, ReadDocument, options.input);
+            begun = std::async(std::launch::async, ReadDocument, options.input, options.run);
         } catch (const std::system_error&) {
             // no thread to be had: the log is read when it is needed
         }

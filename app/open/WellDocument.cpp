@@ -8,11 +8,13 @@
 WellDocument::WellDocument(Key) {}
 WellDocument::~WellDocument() = default;
 
-std::unique_ptr<WellDocument> WellDocument::Load(const QString& path, QString& error)
+std::unique_ptr<WellDocument> WellDocument::Load(const QString& path, QString& error, int run)
 {
     auto log = std::make_unique<CWellLog>();
     log->SetSourcePath(QFile::encodeName(path).constData());
-    if (!log->LoadData()) {
+    LasReadOptions options;
+    options.run = run;
+    if (!log->LoadData(options)) {
         error = QString::fromStdString(log->GetLastError().Format());
         return nullptr;
     }

@@ -23,9 +23,10 @@ public:
     WellDocument(const WellDocument&) = delete;
     WellDocument& operator=(const WellDocument&) = delete;
 
-    /// Reads the file and builds the tree; null with the reader's message
-    /// (naming the file, the line and the cause) when it cannot be read.
-    static std::unique_ptr<WellDocument> Load(const QString& path, QString& error);
+    /// Reads the file (its run `run` of several, from 1; 0 the first) and
+    /// builds the tree; null with the reader's message (naming the file, the
+    /// line and the cause) when it cannot be read.
+    static std::unique_ptr<WellDocument> Load(const QString& path, QString& error, int run = 0);
 
     const QString& Path() const { return m_path; }
     CVDFile* Root() const { return m_root.get(); }

@@ -48,6 +48,9 @@ struct Options {
     /// view and render: curve headers show their column's unit between the
     /// scale ends (--units on|off); a setting of the drawing, not of the plot
     bool curveUnits = true;
+    /// view, render and info: the run read of a log file that holds several
+    /// (--run N), from 1; 0 reads the first
+    int run = 0;
 };
 
 /// The format named as --format or a file's extension names it, in any case;

@@ -29,7 +29,7 @@ CWellLog::~CWellLog() = default;
 
 bool CWellLog::LoadData()
 {
-    return LoadData(LasReadOptions{});
+    return LoadData(m_readOptions);
 }
 
 bool CWellLog::LoadData(const LasReadOptions& options)
@@ -38,6 +38,7 @@ bool CWellLog::LoadData(const LasReadOptions& options)
         m_lastError = {"", 0, "the well log has no source file"};
         return false;
     }
+    m_readOptions = options;
     LasResult result = LasReader::ReadFile(m_strPath.str(), options);
     if (!result.ok) {
         m_lastError = std::move(result.error);

@@ -39,7 +39,8 @@ public:
     /// Reads the source file. On failure the rows already held stay, and the
     /// error is kept for GetLastError.
     bool LoadData();
-    /// LoadData with the reader's options (the threads that parse the data).
+    /// LoadData with the reader's options (the threads that parse the data,
+    /// the run of a file with several), which a later LoadData keeps.
     bool LoadData(const LasReadOptions& options);
     /// Takes data read elsewhere (or built in code) as the log's rows.
     void SetTable(WellLogData data);
@@ -88,6 +89,7 @@ private:
     void Rebuild();
 
     CString m_strPath;
+    LasReadOptions m_readOptions;
     bool m_bLoaded = false;
     WellLogData m_data;
     size_t m_stride = 0; ///< floats a row

@@ -49,3 +49,12 @@ const DepthUnit* DepthUnitOf(std::string_view lasUnit)
         if (s.text == folded) return s.unit;
     return nullptr;
 }
+
+IndexConversion IndexConversionFor(std::string_view lasUnit)
+{
+    const DepthUnit* unit = DepthUnitOf(lasUnit);
+    // exact divisors, so that 986904 tenths read as 8224.2 ft and not a hair off it
+    if (unit == &kInch) return {"FT", 12.0};
+    if (unit == &kTenthInch) return {"FT", 120.0};
+    return {};
+}

@@ -22,3 +22,12 @@ inline constexpr DepthUnit kMetre{"m", 1.0};
 /// "USFT"), whatever the letter case and with blanks ignored; null for any
 /// other text, the empty one included.
 const DepthUnit* DepthUnitOf(std::string_view lasUnit);
+
+/// How a depth index is kept when it is read: a log in inches or tenths of
+/// an inch (some old digitised logs) is kept in feet, so that the grids,
+/// scales and ratios made for feet serve it; every other unit as written.
+struct IndexConversion {
+    const char* lasUnit = nullptr; ///< the LAS unit the index is kept in ("FT"); null when kept as written
+    double divisor = 1.0;          ///< what each depth is divided by: 12 for inches, 120 for tenths
+};
+IndexConversion IndexConversionFor(std::string_view lasUnit);

@@ -33,6 +33,16 @@ struct WellLogItem {
     std::string association = {}; ///< what a LAS 3.0 "|" ties the item to
 };
 
+/// One run of a file that logged the well more than once: its data section.
+struct WellLogRun {
+    std::string title;          ///< the section's name as written, "~Log_Data[2]"
+    int line = 0;               ///< its title line
+    int curves = 0;             ///< the curves its definition lists, the index included
+    std::string indexUnit;      ///< the unit of its index curve
+    bool hasRange = false;      ///< its first and last data lines begin with a number
+    double first = 0, last = 0; ///< the index of those lines, as written
+};
+
 struct WellLogHeader {
     std::string version; ///< "1.2", "2.0", "3.0"
     bool wrapped = false;
@@ -47,6 +57,12 @@ struct WellLogHeader {
     std::string indexMnemonic;
     std::string indexUnit;
     bool indexIsTime = false;
+    /// The time is a time of day written hhmmss (or hh:mm:ss), kept as
+    /// seconds from midnight; a log that runs past midnight goes on from 86400.
+    bool timeIsClock = false;
+    /// The index unit as the file writes it, when the index was converted
+    /// on reading (inches and tenths of an inch become feet); empty otherwise.
+    std::string indexUnitRead = {};
     double start = 0;
     double stop = 0;
     double step = 0;
@@ -58,6 +74,9 @@ struct WellLogHeader {
     std::vector<WellLogItem> versionItems = {}; ///< ~V as written (VERS, WRAP, DLM, producer ...)
     std::string province = {};
     std::string country = {};
+    /// The runs of a file with more than one, in file order; empty for one.
+    std::vector<WellLogRun> runs = {};
+    int run = 0; ///< the run read, from 1, when runs holds more than one
 };
 
 /// The row table: each row holds time, depth, an unused slot, then one value

@@ -1,5 +1,6 @@
 #include "WellLogInfo.h"
 
+#include "ClockTime.h"
 #include "LogNull.h"
 #include "NumberText.h"
 #include "platform/ControlText.h"
@@ -54,6 +55,10 @@ WellLogFacts WellLogFactsOf(const CWellLog& log)
     };
     facts.wrapped = h.wrapped;
     facts.indexIsTime = h.indexIsTime;
+    facts.timeIsClock = h.timeIsClock && h.indexIsTime;
+    facts.indexUnitRead = h.indexUnitRead;
+    facts.runs = h.runs;
+    facts.run = h.run;
     if (h.version.empty() && h.wrapped)
         facts.header.push_back({Line::LasVersion, ""});
     else
@@ -70,9 +75,16 @@ WellLogFacts WellLogFactsOf(const CWellLog& log)
     add(Line::Date, h.date);
     const std::string unit = h.indexUnit.empty() ? "" : " " + h.indexUnit;
     facts.header.push_back({Line::Index, h.indexMnemonic + unit});
-    add(Line::Start, ShortestText(h.start) + unit);
-    add(Line::Stop, ShortestText(h.stop) + unit);
-    add(Line::Step, ShortestText(h.step) + unit);
+    if (facts.timeIsClock) {
+        // kept as seconds from midnight, shown as the clock reads
+        add(Line::Start, ClockText(h.start));
+        add(Line::Stop, ClockText(h.stop));
+        add(Line::Step, ShortestText(h.step) + " s");
+    } else {
+        add(Line::Start, ShortestText(h.start) + unit);
+        add(Line::Stop, ShortestText(h.stop) + unit);
+        add(Line::Step, ShortestText(h.step) + unit);
+    }
     add(Line::Null, ShortestText(h.nullValue));
     add(Line::Rows, std::to_string(log.GetRowCount()));
 
@@ -158,7 +170,10 @@ std::string FormatWellLogInfo(const CWellLog& log)
     for (const WellLogFacts::HeaderLine& h : facts.header) {
         std::string value = h.value;
         if (h.line == Line::LasVersion && facts.wrapped) value += " (wrapped)";
-        if (h.line == Line::Index) value += facts.indexIsTime ? " (time)" : " (depth)";
+        if (h.line == Line::Index) {
+            value += facts.timeIsClock ? " (time of day)" : facts.indexIsTime ? " (time)" : " (depth)";
+            if (!facts.indexUnitRead.empty()) value += ", written in " + facts.indexUnitRead;
+        }
         Label(out, WellLogFactLabel(h.line), value);
     }
 
@@ -204,6 +219,21 @@ std::string FormatWellLogInfo(const CWellLog& log)
         for (const WellLogFacts::Section& s : facts.otherSections)
             out +=
                 "  " + s.title + " (" + std::to_string(s.lines) + (s.lines == 1 ? " line)\n" : " lines)\n");
+    }
+    if (!facts.runs.empty()) {
+        out += "Runs              " + std::to_string(facts.runs.size()) + ", run " +
+               std::to_string(facts.run) + " read\n";
+        for (size_t i = 0; i < facts.runs.size(); ++i) {
+            const WellLogRun& r = facts.runs[i];
+            std::string line = "  " + Padded(std::to_string(i + 1), 3) +
+                               Padded(ShortQuote(r.title, kNameColumn), 20) +
+                               Padded("line " + std::to_string(r.line), 11) +
+                               Padded(std::to_string(r.curves) + (r.curves == 1 ? " curve" : " curves"), 11);
+            if (r.hasRange) line += ShortestText(r.first) + " to " + ShortestText(r.last);
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + '\n';
+        }
     }
     out += "Warnings          " + std::to_string(facts.warnings.size()) + "\n";
     for (const std::string& w : facts.warnings)

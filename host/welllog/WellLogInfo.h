@@ -49,12 +49,16 @@ struct WellLogFacts {
     };
     /// Only the lines with a value; the version and the index always.
     std::vector<HeaderLine> header;
-    bool wrapped = false;     ///< the version line's "(wrapped)"
-    bool indexIsTime = false; ///< the index line's "(time)" or "(depth)"
+    bool wrapped = false;      ///< the version line's "(wrapped)"
+    bool indexIsTime = false;  ///< the index line's "(time)" or "(depth)"
+    bool timeIsClock = false;  ///< a time of day: its start and stop read as the clock does
+    std::string indexUnitRead; ///< the index unit as written, when the index was converted
     std::vector<Curve> curves;
     std::vector<WellLogItem> parameters;
     std::vector<Section> otherSections;
     std::vector<std::string> warnings; ///< each as LoadMessage::Format gives it
+    std::vector<WellLogRun> runs;      ///< of a file with more than one
+    int run = 0;                       ///< the run read, from 1
 };
 
 /// The facts of log; a log without its value ranges yet is measured, and

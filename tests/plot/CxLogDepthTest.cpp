@@ -262,6 +262,39 @@ TEST_F(DepthTrack, DrawnByTimeTheTicksAreTimesAndTheSecondValueIsTheDepth)
     EXPECT_EQ(Labels(), (std::vector<std::string>{"2000", "2010-1005.0", "2020-1010.0"}));
 }
 
+// A time of day is kept as seconds from midnight and labelled as the clock
+// reads, the ticks' own values drawn by time and the second values drawn by
+// depth; past midnight the clock goes round.
+TEST_F(DepthTrack, ATimeOfDayIsLabelledAsTheClockReads)
+{
+    WellLogData data;
+    data.header.indexIsTime = true;
+    data.header.timeIsClock = true;
+    for (float t : {86390.0f, 86400.0f, 86410.0f, 86420.0f}) {
+        data.table.insert(data.table.end(), {t, (t - 86390) / 10 + 1000, 0.0f});
+        ++data.rowCount;
+    }
+    log.SetTable(std::move(data));
+    mgr.SetDrawByDepth(false, "TIME");
+    SetWindow(86390, 86420);
+    depth->m_bDepth = true;
+    depth->m_nTextLoc = 1;
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"23:59:50-1000.0", "00:00:00-1001.0", "00:00:10-1002.0",
+                                                  "00:00:20-1003.0"}));
+
+    mgr.SetDrawByDepth(true, "DEPTH");
+    SetWindow(1000, 1003);
+    mgr.m_fGrid3 = 1;
+    mgr.m_fGrid2 = 1;
+    depth->m_bTime = true;
+    depth->m_nTextLoc = 2;
+    rec->Clear();
+    depth->DrawClient(&dc);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"1000", "23:59:50", "1001", "00:00:00", "1002", "00:00:10",
+                                                  "1003", "00:00:20"}));
+}
+
 TEST_F(DepthTrack, BothScalersOffFillOnlyAndWithoutALogNothingIsDrawn)
 {
     depth->m_bDepth = false;

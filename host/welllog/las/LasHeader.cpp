@@ -3,6 +3,7 @@
 #include "LasAscii.h"
 #include "LasHeaderLine.h"
 #include "LasNumber.h"
+#include "host/welllog/DepthUnit.h"
 #include "platform/ControlText.h"
 
 #include <map>
@@ -177,9 +178,11 @@ void LasHeader::Well(WellLogItem item, int number)
         } else if (m == "STRT") {
             m_h.start = v;
             m_startLine = number;
+            m_startUnit = item.unit;
         } else if (m == "STOP") {
             m_h.stop = v;
             m_stopLine = number;
+            m_stopUnit = item.unit;
         } else if (m == "STEP") {
             m_h.step = v;
             m_stepLine = number;
@@ -218,6 +221,26 @@ void LasHeader::Finish()
         m_messages.Warn(m_unnamed.firstLine, LasMessages::Counted(m_unnamed.count, "curve", "curves") +
                                                  " without a mnemonic named UNKNOWN");
     MakeMnemonicsUnique();
+    CheckRangeUnits();
+}
+
+// A range that starts in metres and stops in feet is no range: the depths
+// are read in the index curve's unit, and the header's ends are not
+// trusted to agree with them.
+void LasHeader::CheckRangeUnits()
+{
+    const std::string_view start = Trim(m_startUnit), stop = Trim(m_stopUnit);
+    if (start.empty() || stop.empty() || EqualsNoCase(start, stop)) return;
+    const DepthUnit* a = DepthUnitOf(start);
+    if (a && a == DepthUnitOf(stop)) return;
+    std::string warning =
+        "the units of STRT (" + ShortQuote(start) + ") and STOP (" + ShortQuote(stop) + ") disagree";
+    if (!m_channels.empty())
+        warning +=
+            m_channels.front().unit.empty()
+                ? std::string("; the index curve ") + ShortQuote(m_channels.front().mnemonic) + " has no unit"
+                : "; the depths are read in the index curve's unit, " + ShortQuote(m_channels.front().unit);
+    m_messages.Warn(m_stopLine, warning);
 }
 
 void LasHeader::WellInformation()

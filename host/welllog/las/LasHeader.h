@@ -55,6 +55,7 @@ private:
     void Well(WellLogItem item, int number);
     void WellInformation();
     void MakeMnemonicsUnique();
+    void CheckRangeUnits();
     WellLogItem Converted(WellLogItem item) const;
 
     WellLogHeader& m_h;
@@ -68,6 +69,7 @@ private:
     bool m_delimiterGiven = false;
     LasDelimiter m_delimiter = LasDelimiter::Space;
     int m_startLine = 0, m_stopLine = 0, m_stepLine = 0;
+    std::string m_startUnit, m_stopUnit; ///< as STRT and STOP write them
     LasTally m_badLines;
     LasTally m_unnamed;
 };

@@ -13,6 +13,9 @@ struct LasReadOptions {
     /// A file larger than four times this many bytes is read this many at a
     /// time, so that the load never holds its whole text; 0 is 64 MB.
     unsigned long long windowBytes = 0;
+    /// The run read of a file that holds several, from 1; 0 reads the first
+    /// and, when there are more, says so in a warning.
+    int run = 0;
 };
 
 /// The threads a read uses: the count asked for, or one per core when none

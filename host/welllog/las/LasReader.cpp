@@ -4,11 +4,14 @@
 #include "LasDataParser.h"
 #include "LasFileText.h"
 #include "LasHeader.h"
+#include "LasIndex.h"
 #include "LasLineReader.h"
 #include "LasMessages.h"
 #include "LasNumber.h"
 #include "LasParallel.h"
+#include "LasRuns.h"
 #include "LasText.h"
+#include "host/welllog/ClockTime.h"
 #include "host/welllog/DepthUnit.h"
 #include "host/welllog/LogNull.h"
 #include "host/welllog/NumberText.h"
@@ -71,14 +74,24 @@ struct HeaderLine {
     std::string_view text;
     int number;
     bool title;
+    int titleIndex; ///< of the section's title in the list of header sections
+};
+
+/// A "~" line that opens a header section.
+struct SectionTitle {
+    LasSection section;
+    std::string_view text;
+    int line;
 };
 
 struct DataSection {
     std::string_view title;
     int titleLine = 0;
-    size_t start = 0;
-    size_t end = 0;
+    std::string_view block; ///< its text, unless it is read in windows
+    bool windowed = false;  ///< read from the file a window at a time
+    bool atEnd = false;     ///< it runs to the end of the file
     int firstLine = 0;
+    size_t sectionsBefore = 0; ///< the header sections before it
 };
 
 /// The end of the section whose lines begin at start: the next "~" line or
@@ -113,6 +126,23 @@ std::string SectionLabel(std::string_view title)
     return ShortQuote(SectionName(title));
 }
 
+/// A "~" line with words after a bare "~": "~ DEPTH GR", a line of column
+/// titles that opens a section of its own.
+bool IsTitledBareTilde(std::string_view title)
+{
+    return SectionName(title) == "~" && !Trim(title.substr(1)).empty();
+}
+
+/// The first value of a data line: up to a blank or a comma.
+std::string_view FirstValue(std::string_view line)
+{
+    line = Trim(line);
+    size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end]) && line[end] != ',')
+        ++end;
+    return line.substr(0, end);
+}
+
 /// Names for a message: the first few, and how many more.
 std::string Listed(const std::vector<std::string>& names)
 {
@@ -143,12 +173,12 @@ struct FileWindows {
 
 class Reader {
 public:
-    Reader(std::string_view raw, const std::string& name, int threads)
-        : m_raw(raw), m_messages(name), m_threads(threads)
+    Reader(std::string_view raw, const std::string& name, int threads, int run)
+        : m_raw(raw), m_messages(name), m_threads(threads), m_run(run)
     {
     }
-    Reader(const FileWindows& file, const std::string& name, int threads)
-        : Reader(std::string_view(), name, threads)
+    Reader(const FileWindows& file, const std::string& name, int threads, int run)
+        : Reader(std::string_view(), name, threads, run)
     {
         m_file.emplace(file.fd, file.size, file.window, threads, m_messages);
         m_headBytes = file.head;
@@ -179,10 +209,11 @@ private:
             m_raw = m_file->Head();
         }
         if (!LasText::Decode(m_raw, m_converted, m_text, m_messages)) return false;
-        if (!Scan()) return false;
+        if (!Scan() || !ChooseRun()) return false;
         ChooseEncoding();
         LasHeader header(m_result.data.header, m_messages, m_strings);
         for (const HeaderLine& l : m_lines) {
+            if (l.titleIndex >= 0 && m_skipped[static_cast<size_t>(l.titleIndex)]) continue;
             if (l.title)
                 header.Title(l.section, l.text, l.number);
             else
@@ -193,11 +224,14 @@ private:
         return Data(header);
     }
 
-    // Finds the sections; header lines are kept as views, the data section
-    // as the stretch of text it spans.
+    // Finds the sections; header lines are kept as views, each data section
+    // (one a run) as the stretch of text it spans.
     bool Scan()
     {
         LasLineReader lines(m_text);
+        // the text lines reads: the file's, or after a data section read in
+        // windows the rest of the file
+        std::string_view text = m_text;
         std::optional<LasSection> current;
         std::string_view raw;
         int number = 0;
@@ -208,47 +242,133 @@ private:
             if (line.front() != '~') {
                 if (!current)
                     return m_messages.Fail(number, "not a LAS file: it does not start with a ~ section");
-                m_lines.push_back({*current, line, number, false});
+                m_lines.push_back({*current, line, number, false, static_cast<int>(m_sections.size()) - 1});
                 continue;
             }
+            const bool afterData = current == LasSection::Data;
             current = LasHeader::Classify(line);
             m_lastTitle = {line, number};
+            // a line of column titles written into the data ends the
+            // section there: what follows would be lost as text
+            if (afterData && IsTitledBareTilde(line))
+                return m_messages.Fail(number, "a line inside the " + SectionLabel(m_datas.back().title) +
+                                                   " data starts with \"~\" (\"" + ShortQuote(line) +
+                                                   "\"), which opens a new section, so the rows after it "
+                                                   "would not be read: make it a comment with \"#\"");
             if (*current == LasSection::Custom) m_kept.push_back({line, number});
             if (*current != LasSection::Data) {
-                m_lines.push_back({*current, line, number, true});
+                m_sections.push_back({*current, line, number});
+                m_lines.push_back({*current, line, number, true, static_cast<int>(m_sections.size()) - 1});
                 continue;
             }
-            if (m_data) return m_messages.Fail(number, "a second " + SectionLabel(line) + " section");
             DataSection d;
             d.title = line;
             d.titleLine = number;
-            d.start = lines.Pos();
             d.firstLine = number + 1;
-            if (m_file) {
-                // The data is read from the file in windows; the sections
-                // after it are read whole and numbered on from its lines.
+            d.sectionsBefore = m_sections.size();
+            const size_t start = lines.Pos();
+            if (m_file && m_datas.empty()) {
+                // The first data section is read from the file in windows;
+                // the sections after it are read whole and numbered on
+                // from its lines.
                 const size_t bom = static_cast<size_t>(m_text.data() - m_raw.data());
-                if (!m_file->Survey(bom + d.start)) return false;
-                d.end = d.start + m_file->Bytes();
-                m_data = d;
-                if (m_file->RunsToEnd()) break;
+                if (!m_file->Survey(bom + start)) return false;
+                d.windowed = true;
+                d.atEnd = m_file->RunsToEnd();
+                m_datas.push_back(d);
+                if (d.atEnd) break;
                 if (!m_file->ReadTail(m_tail)) return false;
+                text = m_tail;
                 lines = LasLineReader(m_tail);
                 lines.Seek(0, d.firstLine + m_file->Lines());
                 continue;
             }
-            d.end = SectionEnd(m_text, d.start, m_threads);
-            m_data = d;
-            if (d.end >= m_text.size()) break;
-            lines.Seek(d.end,
-                       d.firstLine + LasLineReader::CountLines(m_text.substr(d.start, d.end - d.start)));
+            const size_t end = SectionEnd(text, start, m_threads);
+            d.block = text.substr(start, end - start);
+            d.atEnd = end >= text.size();
+            m_datas.push_back(d);
+            if (d.atEnd) break;
+            lines.Seek(end, d.firstLine + LasLineReader::CountLines(d.block));
         }
-        if (m_file && !m_data && !m_file->HeadIsWhole()) {
+        if (m_file && m_datas.empty() && !m_file->HeadIsWhole()) {
             m_needsWhole = true;
             return m_messages.Fail(0, "the header is longer than a window");
         }
         if (!current) return m_messages.Fail(0, "not a LAS file: it has no ~ sections");
         m_endsWithLineEnd = lines.EndsWithLineEnd();
+        return true;
+    }
+
+    /// "~Log_Data[1] at line 40, ~Log_Data[2] at line 60".
+    std::string RunList() const
+    {
+        std::vector<std::string> places;
+        for (const DataSection& d : m_datas)
+            places.push_back(SectionLabel(d.title) + " at line " + std::to_string(d.titleLine));
+        return Listed(places);
+    }
+
+    /// The curve section that a data section takes its curves from: the one
+    /// it names after "|", else the last one before it; -1 for none.
+    int DefinitionOf(const DataSection& d) const
+    {
+        const std::string_view named = LasRuns::Association(d.title);
+        if (!named.empty())
+            for (size_t i = 0; i < m_sections.size(); ++i)
+                if (m_sections[i].section == LasSection::Curve &&
+                    EqualsNoCase(LasRuns::Name(m_sections[i].text), named))
+                    return static_cast<int>(i);
+        for (size_t i = d.sectionsBefore; i-- > 0;)
+            if (m_sections[i].section == LasSection::Curve) return static_cast<int>(i);
+        return -1;
+    }
+
+    // A file that logged the well more than once holds a data section for
+    // each run: one is read, with its own curve definition and the
+    // parameters numbered for it, and the others are listed.
+    bool ChooseRun()
+    {
+        m_skipped.assign(m_sections.size(), false);
+        if (m_datas.empty()) return true;
+        const size_t runs = m_datas.size();
+        if (m_run > 0 && static_cast<size_t>(m_run) > runs)
+            return m_messages.Fail(0, "there is no run " + std::to_string(m_run) + ": the file holds " +
+                                          (runs == 1 ? "one run, " : std::to_string(runs) + " runs, ") +
+                                          RunList());
+        const size_t chosen = m_run > 0 ? static_cast<size_t>(m_run) - 1 : 0;
+        m_data = &m_datas[chosen];
+        if (runs == 1) return true;
+
+        const int definition = DefinitionOf(*m_data);
+        const int number = LasRuns::Number(m_data->title);
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            const SectionTitle& t = m_sections[i];
+            const int theirs = LasRuns::Number(t.text);
+            m_skipped[i] =
+                (t.section == LasSection::Curve && static_cast<int>(i) != definition) ||
+                (t.section == LasSection::Parameter && theirs != 0 && number != 0 && theirs != number);
+        }
+        WellLogHeader& h = m_result.data.header;
+        for (const DataSection& d : m_datas) {
+            WellLogRun run;
+            run.title = m_strings.String(SectionName(d.title));
+            run.line = d.titleLine;
+            const int theirs = DefinitionOf(d);
+            for (const HeaderLine& l : m_lines)
+                run.curves += !l.title && l.titleIndex == theirs;
+            const std::string_view firstLine = d.windowed ? m_file->FirstDataLine() : d.block;
+            const std::vector<std::string_view> first =
+                LasDataParser::FirstLineTokens(firstLine, LasDelimiter::Space);
+            const std::string_view last = d.windowed ? std::string_view() : LasRuns::LastDataLine(d.block);
+            run.hasRange = !first.empty() && !last.empty() &&
+                           LasNumber::ReadHeader(FirstValue(first.front()), run.first) &&
+                           LasNumber::ReadHeader(FirstValue(last), run.last);
+            h.runs.push_back(std::move(run));
+        }
+        h.run = static_cast<int>(chosen) + 1;
+        if (m_run == 0)
+            m_messages.Warn(m_data->titleLine, "the file holds " + std::to_string(runs) + " runs (" +
+                                                   RunList() + "): run 1 is read; --run N reads another");
         return true;
     }
 
@@ -272,6 +392,21 @@ private:
     bool HeaderOnly(LasHeader& header)
     {
         const std::string none = header.Las3() ? "no ~Log_Data or ~A section" : "no ~A section";
+        // data rows under a line of column titles that begins "~ DEPTH":
+        // the line was meant to open the data, which only "~A" does
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            const SectionTitle& t = m_sections[i];
+            if (t.section != LasSection::Custom || !IsTitledBareTilde(t.text)) continue;
+            const auto first = std::find_if(m_lines.begin(), m_lines.end(), [&](const HeaderLine& l) {
+                return !l.title && l.titleIndex == static_cast<int>(i);
+            });
+            double v = 0;
+            if (first == m_lines.end() || !LasNumber::ReadHeader(FirstValue(first->text), v)) continue;
+            return m_messages.Fail(t.line, none + ": line " + std::to_string(t.line) + " (\"" +
+                                               ShortQuote(t.text) +
+                                               "\") holds column titles after a bare \"~\", so the data rows "
+                                               "under it are no data section; a data section begins \"~A\"");
+        }
         std::string kept;
         if (!m_kept.empty()) {
             std::vector<std::string> places;
@@ -306,9 +441,8 @@ private:
     bool Data(LasHeader& header)
     {
         const DataSection& ds = *m_data;
-        const std::string_view block =
-            m_file ? std::string_view() : m_text.substr(ds.start, ds.end - ds.start);
-        const std::string_view firstData = m_file ? m_file->FirstDataLine() : block;
+        const std::string_view block = ds.block;
+        const std::string_view firstData = ds.windowed ? m_file->FirstDataLine() : block;
         WellLogData& d = m_result.data;
 
         LasDelimiter delimiter = header.Delimiter();
@@ -336,7 +470,7 @@ private:
         s.wrapped = header.Wrapped();
         s.nullValue = d.header.nullValue;
         s.threads = m_threads;
-        s.atEndOfFile = m_file ? m_file->RunsToEnd() : ds.end >= m_text.size();
+        s.atEndOfFile = ds.atEnd;
         std::vector<std::string> textChannels;
         for (size_t c = 1; c < channels.size(); ++c) {
             const std::string& f = channels[c].format;
@@ -353,14 +487,29 @@ private:
             if (s.timeIndex ? IsDepthName(d.columns[c].mnemonic) : IsTimeName(d.columns[c].mnemonic))
                 s.otherAxis = static_cast<int>(c);
 
+        const int otherAxis = s.otherAxis;
         LasDataParser parser(std::move(s), m_messages);
-        if (!(m_file ? parser.Parse(*m_file, ds.firstLine, d) : parser.Parse(block, ds.firstLine, d)))
+        if (!(ds.windowed ? parser.Parse(*m_file, ds.firstLine, d) : parser.Parse(block, ds.firstLine, d)))
             return false;
         if (parser.DecimalComma())
             m_messages.Warn(ds.titleLine, "the data writes its decimals with a comma: \"1,5\" reads as 1.5");
         if (d.rowCount == 0) return m_messages.Fail(ds.titleLine, NoRows(ds));
-        CheckRange(header, parser.Index());
-        Order(parser);
+        LasDataParser::IndexStats index = parser.Index();
+        LasIndex::KeepInFeet(d, index);
+        // the time, from the index or a channel, as a time of day
+        const bool timeFromIndex = d.header.indexIsTime;
+        const size_t timeColumn = timeFromIndex ? 0 : static_cast<size_t>(otherAxis) + 1;
+        const std::string& timeUnit = timeFromIndex    ? d.header.indexUnit
+                                      : otherAxis >= 0 ? d.columns[static_cast<size_t>(otherAxis)].unit
+                                                       : std::string();
+        if (IsClockUnit(timeUnit)) {
+            const std::vector<std::string_view> values = LasDataParser::FirstLineTokens(firstData, delimiter);
+            const bool colonForm =
+                timeColumn < values.size() && values[timeColumn].find(':') != std::string_view::npos;
+            LasIndex::KeepClockTimes(d, index, parser, m_messages, colonForm, header.ChannelLine(timeColumn));
+        }
+        CheckRange(header, index);
+        Order(parser, index);
         return true;
     }
 
@@ -411,9 +560,13 @@ private:
         const double tol = std::fabs(step) * 1e-3 + 1e-5 * std::max({1.0, std::fabs(first), std::fabs(last)});
 
         std::string missing;
+        // the ~W range of a file of several runs is the well's, not the run's
+        const bool runs = m_datas.size() > 1;
         auto check = [&](const char* name, int line, double& value, double data, const char* what) {
             if (line == 0) {
                 missing += missing.empty() ? name : std::string(", ") + name;
+                value = data;
+            } else if (runs) {
                 value = data;
             } else if (std::fabs(value - data) > tol) {
                 m_messages.Warn(line, std::string(name) + " " + ShortestText(value) +
@@ -426,7 +579,7 @@ private:
         check("STOP", header.StopLine(), h.stop, last, "last index");
         if (n >= 2) {
             if (!uniform) {
-                if (header.StepLine() != 0 && h.step != 0)
+                if (header.StepLine() != 0 && h.step != 0 && !runs)
                     m_messages.Warn(header.StepLine(),
                                     "STEP " + ShortestText(h.step) +
                                         " disagrees with the data, whose spacing is irregular; "
@@ -444,9 +597,8 @@ private:
     // round, anything else out of order is sorted (stably, so that rows with
     // the same index keep their order). Both work in place: a copy of the
     // table would double the memory a load needs.
-    void Order(const LasDataParser& parser)
+    void Order(const LasDataParser& parser, const LasDataParser::IndexStats& stats)
     {
-        const LasDataParser::IndexStats& stats = parser.Index();
         if (stats.rows < 2 || stats.minStep >= 0) return;
         WellLogData& d = m_result.data;
         const size_t e = d.header.indexIsTime ? 0 : 1;
@@ -500,7 +652,11 @@ private:
     std::string_view m_text;
     LasText m_strings;
     std::vector<HeaderLine> m_lines;
-    std::optional<DataSection> m_data;
+    int m_run;                            ///< the run asked for, from 1; 0 for the first
+    std::vector<SectionTitle> m_sections; ///< the header sections' titles, in file order
+    std::vector<bool> m_skipped;          ///< by section: the definitions and parameters of other runs
+    std::vector<DataSection> m_datas;     ///< every data section, one a run
+    const DataSection* m_data = nullptr;  ///< the run read
     std::pair<std::string_view, int> m_lastTitle;         ///< the last section's title and its line
     std::vector<std::pair<std::string_view, int>> m_kept; ///< the sections kept as text, other than ~O
     int m_lastLine = 0;
@@ -541,17 +697,17 @@ LasResult Fail(const std::string& name, int line, std::string text)
 
 /// Reads text, or with file set the file a window at a time; whole is set
 /// when the file is to be read whole instead.
-LasResult Read(std::string_view text, const std::string& name, int threads, const FileWindows* file = nullptr,
-               bool* whole = nullptr)
+LasResult Read(std::string_view text, const std::string& name, int threads, int run,
+               const FileWindows* file = nullptr, bool* whole = nullptr)
 {
     try {
         if (file) {
-            Reader reader(*file, name, threads);
+            Reader reader(*file, name, threads, run);
             LasResult r = reader.Run();
             *whole = reader.NeedsWhole();
             return r;
         }
-        return Reader(text, name, threads).Run();
+        return Reader(text, name, threads, run).Run();
     } catch (const std::bad_alloc&) {
         return Fail(name, 0, "not enough memory to read the file");
     } catch (const std::length_error&) {
@@ -575,7 +731,7 @@ int LasThreads(const LasReadOptions& options)
 
 LasResult LasReader::ReadText(std::string_view text, const std::string& name, const LasReadOptions& options)
 {
-    return Read(text, name, LasThreads(options));
+    return Read(text, name, LasThreads(options), options.run);
 }
 
 LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& options)
@@ -617,7 +773,7 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
         }
         kind = LasText::Detect(std::string_view(head, got));
         if (kind == LasText::Kind::Binary || kind == LasText::Kind::LiDAR)
-            return Read(std::string_view(head, got), path, 1);
+            return Read(std::string_view(head, got), path, 1, options.run);
     }
     // A file larger than four windows is read a window at a time: the load
     // holds the table it becomes and a window or two, never the whole text.
@@ -631,7 +787,7 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
         for (const size_t head : {std::min<size_t>(window, 1u << 20), window}) {
             const FileWindows file{fd, size, window, head};
             bool whole = false;
-            LasResult r = Read(std::string_view(), path, threads, &file, &whole);
+            LasResult r = Read(std::string_view(), path, threads, options.run, &file, &whole);
             if (!whole) return r;
         }
     }
@@ -680,5 +836,5 @@ LasResult LasReader::ReadFile(const std::string& path, const LasReadOptions& opt
     } catch (const std::system_error& e) {
         return Fail(path, 0, std::string("cannot read the file: ") + e.what());
     }
-    return Read(std::string_view(text.get(), got), path, threads);
+    return Read(std::string_view(text.get(), got), path, threads, options.run);
 }

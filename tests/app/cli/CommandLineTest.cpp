@@ -84,6 +84,12 @@ Options WithUnits(Options o, bool on)
     return o;
 }
 
+Options WithRun(Options o, int run)
+{
+    o.run = run;
+    return o;
+}
+
 Options WithWindow(Options o, double start, double end)
 {
     o.hasDepthWindow = true;
@@ -117,6 +123,7 @@ TEST_P(ValidArguments, ParseIntoOptions)
     EXPECT_EQ(o.templatePath, c.expected.templatePath);
     EXPECT_EQ(o.plotForm, c.expected.plotForm);
     EXPECT_EQ(o.curveUnits, c.expected.curveUnits);
+    EXPECT_EQ(o.run, c.expected.run);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"layout_to_standard_output_in_the_form_named",
                                 {"layout", "w.las", "-o", "-", "--format", "tplt"},
                                 Plain(Command::Layout, "w.las", "-", PlotForm::Binary)},
+                      ValidCase{"view_run", {"view", "w.las", "--run", "2"}, WithRun(View("w.las"), 2)},
+                      ValidCase{"render_run",
+                                {"render", "w.las", "-o", "x.png", "--run=3"},
+                                WithRun(Render("w.las", "x.png", OutputFormat::Png), 3)},
+                      ValidCase{"info_run",
+                                {"info", "w.las", "--run", "1"},
+                                WithRun(Plain(Command::Info, "w.las"), 1)},
                       ValidCase{"dash_dash_ends_options",
                                 {"render", "-o", "x.png", "--", "-odd.las"},
                                 Render("-odd.las", "x.png", OutputFormat::Png)}),
@@ -343,6 +357,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"view", "w.las", "--units", "OFF"},
                     Status::UsageError,
                     "--units: 'OFF' is not on or off"},
+        InvalidCase{"run_zero",
+                    {"view", "w.las", "--run", "0"},
+                    Status::UsageError,
+                    "--run: '0' is not a whole number from 1 to 9999"},
+        InvalidCase{"run_word",
+                    {"info", "w.las", "--run", "last"},
+                    Status::UsageError,
+                    "--run: 'last' is not a whole number from 1 to 9999"},
+        InvalidCase{"run_for_template",
+                    {"template", "show", "p.xml", "--run", "2"},
+                    Status::UsageError,
+                    "--run is not for 'template show'"},
         InvalidCase{"units_for_info",
                     {"info", "w.las", "--units", "off"},
                     Status::UsageError,
@@ -552,7 +578,8 @@ TEST(CommandLine, HelpDescribesEveryCommandAndOption)
                              ".tplt",
                              ".plt",
                              "automatic layout",
-                             "--units U"})
+                             "--units U",
+                             "--run N"})
         EXPECT_TRUE(help.contains(QLatin1String(word))) << word;
 }
 

@@ -104,16 +104,18 @@ TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
         double start, stop, step;
         const char* ratio;
         double top, shortEnd, longEnd;
-        double perInch; ///< depth units to an inch of paper
+        double perInch;             ///< depth units to an inch of paper
+        const char* kept = nullptr; ///< the unit the log keeps its depths in, when not the one written
     };
-    // in every unit 1:N is an inch of paper to N inches of hole
+    // in every unit 1:N is an inch of paper to N inches of hole; a log in
+    // inches or tenths of an inch is kept, and put on paper, in feet
     const Case cases[] = {
         {"metres_200", "M", 1000, 1400, 0.25, "1:200", 1000, 1050, 1100, 200 * 0.0254},
         {"metres_500", "M", 1000, 1400, 0.25, "1:500", 1000, 1100, 1300, 500 * 0.0254},
         {"feet_240", "FT", 3000, 4400, 0.5, "1:240", 3000, 3100, 3300, 20.0}, // 5 in to 100 ft
         {"feet_600", "FT", 3000, 4400, 0.5, "1:600", 3000, 3200, 3700, 50.0}, // 2 in to 100 ft
-        {"tenths_200", ".1IN", 10000, 20000, 10, "1:200", 10000, 12000, 18000, 2000.0},
-        {"inches_240", "IN", 1000, 3000, 2, "1:240", 1000, 1240, 1960, 240.0},
+        {"tenths_200", ".1IN", 10000, 20000, 10, "1:200", 90, 100, 150, 200.0 / 12, "FT"},
+        {"inches_240", "IN", 1000, 3000, 2, "1:240", 100, 120, 180, 20.0, "FT"},
         {"cm_200", "CM", 100000, 104000, 4, "1:200", 100000, 100508, 102032, 508.0},
         {"mm_500", "MM", 1000000, 1050000, 50, "1:500", 1000000, 1012700, 1038100, 12700.0},
         {"dm_1000", "DM", 10000, 11000, 1, "1:1000", 10000, 10254, 10762, 254.0},
@@ -141,8 +143,9 @@ TEST_F(PaperOutput, ARatioPutsItsDepthPerInchOnThePage)
         const double inches = (longer.height - shorter.height) / 72.0;
         EXPECT_NEAR((c.longEnd - c.shortEnd) / inches, c.perInch, c.perInch * 0.004);
         EXPECT_DOUBLE_EQ(longer.width, shorter.width);
-        EXPECT_NEAR(DepthPerInch(std::stod(std::string(c.ratio).substr(2)), RatioUnitOf(c.unit)), c.perInch,
-                    c.perInch * 1e-9);
+        EXPECT_NEAR(
+            DepthPerInch(std::stod(std::string(c.ratio).substr(2)), RatioUnitOf(c.kept ? c.kept : c.unit)),
+            c.perInch, c.perInch * 1e-9);
     }
 }
 

@@ -121,8 +121,9 @@ TEST_F(WindowPaper, DepthScaleOffersTheCommonRatiosAndTicksTheOneThePlotIsAt)
     EXPECT_EQ(error.toStdString(), "the plot is drawn by time; a paper ratio needs a depth");
 }
 
-// View › Depth Scale is true in the log's own unit; one of no known length
-// is measured as metres, said beside the scale, or in the refusal of one.
+// View › Depth Scale is true in the log's own unit (a log in tenths of an
+// inch is kept in feet); one of no known length is measured as metres, said
+// beside the scale, or in the refusal of one.
 TEST_F(WindowPaper, ADepthScaleHoldsInTheLogsUnit)
 {
     const struct {
@@ -130,7 +131,7 @@ TEST_F(WindowPaper, ADepthScaleHoldsInTheLogsUnit)
         double scaleAt200; ///< stored, at 96 units to the inch
         bool guessed;
     } cases[] = {
-        {".1IN", 20833.333, false},
+        {".1IN", 173.611, false},
         {"CM", 5291.667, false},
         {"QQ", 52.917, true},
     };

@@ -87,3 +87,61 @@ TEST(WellLogInfo, LongNamesAreCutInTheTableAndGivenInFullOnce)
 }
 
 } // namespace
+
+namespace {
+
+std::string InfoOf(const std::string& text, int run = 0)
+{
+    LasReadOptions options;
+    options.run = run;
+    LasResult r = LasReader::ReadText(text, "w.las", options);
+    if (!r.ok) return "error " + r.error.Format();
+    CWellLog log;
+    log.SetTable(std::move(r.data));
+    return FormatWellLogInfo(log);
+}
+
+// What the reader made of the index is said where the index is listed: the
+// unit it was written in when it was converted, a time of day as the clock
+// reads; and the runs of a file that holds several, the one read named.
+TEST(WellLogInfo, SaysHowTheIndexWasReadAndListsTheRuns)
+{
+    const std::string v = "~V\n VERS. 2.0 :\n WRAP. NO :\n";
+    const std::string inch =
+        v + "~W\n STRT..1IN 986904 :\n STOP..1IN 986880 :\n STEP..1IN -12 :\n NULL. -999.25 :\n"
+            "~C\n DEPT..1IN :\n URAN.PPM :\n~A\n986904 0.8\n986892 0.9\n986880 1.0\n";
+    const std::string clock = v + "~W\n STRT.HHMMSS 235950 :\n STOP.HHMMSS 000010 :\n STEP.HHMMSS 10 :\n"
+                                  " NULL. -999.25 :\n~C\n TIME.HHMMSS :\n ROP.M/H :\n"
+                                  "~A\n235950 12\n000000 13\n000010 14\n";
+    const std::string runs = v +
+                             "~W\n NULL. -999.25 :\n~C\n DEPT.F :\n GR.GAPI :\n"
+                             "~A\n1000 50\n1001 51\n~C\n DEPT.F :\n GR.GAPI :\n SP.MV :\n~A\n1009 60 -30\n";
+    struct Case {
+        std::string text;
+        int run;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {inch,
+         0,
+         {"Index             DEPT FT (depth), written in .1IN\n", "Start             8224.2 FT\n",
+          "Stop              8224 FT\n", "Step              -0.1 FT\n"}},
+        {clock,
+         0,
+         {"Index             TIME HHMMSS (time of day)\n", "Start             23:59:50\n",
+          "Stop              00:00:10\n", "Step              10 s\n"}},
+        {runs,
+         0,
+         {"Runs              2, run 1 read\n",
+          "  1  ~A                  line 9     2 curves   1000 to 1001\n",
+          "  2  ~A                  line 16    3 curves   1009 to 1009\n"}},
+        {runs, 2, {"Runs              2, run 2 read\n", "Curves            2\n", "  SP   MV   -30 to -30"}},
+    };
+    for (const Case& c : cases) {
+        const std::string info = InfoOf(c.text, c.run);
+        for (const std::string& part : c.parts)
+            EXPECT_NE(info.find(part), std::string::npos) << "no \"" << part << "\" in\n" << info;
+    }
+}
+
+} // namespace

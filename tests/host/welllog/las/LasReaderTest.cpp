@@ -317,7 +317,6 @@ TEST(LasReader, BadInputGivesOneMessageWithFileAndLine)
         {kV + kW + kC + "~A\n# only a comment\n-999.25 1 2\n", "w.las:21: the ~A section holds no data rows"},
         {kV + kW + kC + "~A\n100 1 2\n101 1", "w.las:23: truncated data row: 2 of 3 values"},
         {kV + kW + kC + "~A\n100 1 2\n101", "w.las:23: truncated data row: 1 of 3 values"},
-        {kV + kW + kC + "~A\n100 1 2\n~A\n", "w.las:23: a second ~A section"},
     };
     for (const Case& c : cases) {
         const LasResult r = Read(c.text);
@@ -501,7 +500,8 @@ TEST(LasReader, MessagesQuoteAShortPrefixOfAnyValue)
         {head + well + "~C\n DEPT.M :\n " + junk + ". :\n " + junk + ". :\n~A\n100 1 2\n",
          "w.las:11: mnemonic xyyy"},
         {head + well + curves + "~A" + junk + "\n", "w.las:11: the ~Axyyy"},
-        {head + well + curves + data + "~A" + junk + "\n", "w.las:14: a second ~Axyyy"},
+        {head + well + curves + data + "~A" + junk + "\n",
+         "w.las:11: the file holds 2 runs (~A at line 11, ~Axyyy"},
         {las3, "w.las:15: text channels (0999"},
         {"~V\n VERS. 2.0 :\n WRAP. " + utf8 + " :\n" + well + curves + data, "w.las:3: WRAP \"\xE6\xB5\x8B"},
     };
@@ -636,11 +636,18 @@ TEST(LasFiles, Version12SampleAndALongFile)
 
     const LasResult longFile = LasReader::ReadFile(dir / "autodepthindex_point_one_inch.las");
     ASSERT_TRUE(longFile.ok) << Messages(longFile);
-    EXPECT_EQ(longFile.data.header.indexUnit, ".1IN");
+    // written in tenths of an inch, 890160 to 986904, and kept in feet
+    const WellLogHeader& h = longFile.data.header;
+    EXPECT_EQ(h.indexUnit, "FT");
+    EXPECT_EQ(h.indexUnitRead, ".1IN");
     ASSERT_EQ(longFile.data.rowCount, 8063);
-    EXPECT_EQ(Elem(longFile.data, 0, 1), 890160.0f);
+    EXPECT_FLOAT_EQ(Elem(longFile.data, 0, 1), 7418.0f);
     EXPECT_FLOAT_EQ(At(longFile.data, 0, 0), 0.8662f);
-    EXPECT_EQ(Elem(longFile.data, 8062, 1), 986904.0f);
+    EXPECT_FLOAT_EQ(Elem(longFile.data, 8062, 1), 8224.2f);
+    EXPECT_DOUBLE_EQ(h.start, 8224.2);
+    EXPECT_DOUBLE_EQ(h.stop, 7418);
+    EXPECT_DOUBLE_EQ(h.step, -0.1);
+    EXPECT_TRUE(longFile.warnings.empty()) << Messages(longFile);
 }
 
 TEST(LasFiles, FilesThatCannotBeReadSayWhy)

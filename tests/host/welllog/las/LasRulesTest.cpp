@@ -150,22 +150,42 @@ TEST(LasRules, TimeAndDepthComeFromTheIndexOrAChannel)
 
 // A unit of length decides for depth whatever the index is called, and each
 // the depth units know is one; without one a time's name makes it a time.
+// Inches and tenths of an inch are kept in feet, the unit as written beside.
 TEST(LasRules, EveryUnitOfLengthMakesTheIndexADepth)
 {
     const struct {
         const char* unit;
         bool time;
+        const char* kept = nullptr; ///< the unit kept, when it is not the one written
+        float depth = 5;            ///< of the first row, written 5
     } cases[] = {
-        {"M", false},  {"METRES", false}, {"F", false},     {"FT", false}, {"FEET", false}, {"USFT", false},
-        {"IN", false}, {".1IN", false},   {"0.1IN", false}, {"CM", false}, {"MM", false},   {"DM", false},
-        {"KM", false}, {"S", true},       {"MS", true},     {"XYZ", true}, {"", true},
+        {"M", false},
+        {"METRES", false},
+        {"F", false},
+        {"FT", false},
+        {"FEET", false},
+        {"USFT", false},
+        {"IN", false, "FT", 5.0f / 12},
+        {".1IN", false, "FT", 5.0f / 120},
+        {"0.1IN", false, "FT", 5.0f / 120},
+        {"CM", false},
+        {"MM", false},
+        {"DM", false},
+        {"KM", false},
+        {"S", true},
+        {"MS", true},
+        {"XYZ", true},
+        {"", true},
     };
     for (const auto& c : cases) {
         const std::string curves = std::string(" TIME.") + c.unit + " :\n GR.GAPI :\n";
         const LasResult r = Read(kV + "~W\n NULL. -999.25 :\n~C\n" + curves + "~A\n5 40\n6 41\n");
         ASSERT_TRUE(r.ok) << curves << Listing(r);
-        EXPECT_EQ(r.data.header.indexIsTime, c.time) << curves;
-        EXPECT_EQ(r.data.header.indexUnit, c.unit);
+        const WellLogHeader& h = r.data.header;
+        EXPECT_EQ(h.indexIsTime, c.time) << curves;
+        EXPECT_EQ(h.indexUnit, c.kept ? c.kept : c.unit);
+        EXPECT_EQ(h.indexUnitRead, c.kept ? c.unit : "");
+        EXPECT_FLOAT_EQ(r.data.table[c.time ? 0 : 1], c.depth) << curves;
     }
 }
 
