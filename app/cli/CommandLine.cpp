@@ -409,7 +409,7 @@ QString UsageText()
                           "                   [--orientation portrait|landscape] [--overlap DEPTH]\n"
                           "                   [--heading full|none] [--units on|off] [--run N]\n"
                           "       telvan layout FILE.las -o PLOT.xml|PLOT.tplt [--format xml|tplt]\n"
-                          "                   [--template FILE] [--layout auto|none]\n"
+                          "                   [--template FILE] [--layout auto|full|none]\n"
                           "       telvan info FILE.las [--run N]\n"
                           "       telvan template convert IN OUT [--format xml|tplt]\n"
                           "       telvan template show FILE\n"
