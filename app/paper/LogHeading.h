@@ -39,26 +39,31 @@ public:
     /// narrow plot.
     int Columns() const;
     /// The height the heading takes, its gap below included, with its text
-    /// measured on dc; 0 when it has nothing to show. A value too long for
-    /// its cell runs on to more lines of the cell: none is ever cut.
+    /// measured on dc; 0 when it has nothing to show. A label or value too
+    /// long for its cell runs on to more lines of the cell, and a long title
+    /// to more lines of its own: none is ever cut.
     int Height(CDC& dc) const;
     /// Draws the heading with its top-left at origin, in dc's logical units.
     void Draw(CDC& dc, POINT origin) const;
 
     static constexpr int kRowHeight = 16;
     static constexpr int kTitleHeight = 24;
+    static constexpr int kTitleLine = 18; ///< each further line of a long title
     static constexpr int kGap = 8;
 
 private:
-    /// The lines of each row's value as its cell holds them, and the width
-    /// of the label column, in dc's heading font.
+    /// The lines of the title, and of each row's label and value as its
+    /// cell holds them, and the width of the label column, in dc's fonts.
     struct Lines {
+        std::vector<std::string> title;
+        std::vector<std::vector<std::string>> labels;
         std::vector<std::vector<std::string>> values;
         int labelWidth = 0;
     };
     Lines LayOut(CDC& dc) const;
     /// The height of each line of cells, in rows of kRowHeight.
     std::vector<int> RowLines(const Lines& lines) const;
+    int TitleHeight(const Lines& lines) const;
     int Height(const Lines& lines) const;
 
     HeadingContent m_content;

@@ -210,6 +210,10 @@
         <translation>井位</translation>
     </message>
     <message>
+        <source>County</source>
+        <translation>县</translation>
+    </message>
+    <message>
         <source>Province / state</source>
         <translation>省 / 州</translation>
     </message>
@@ -218,12 +222,24 @@
         <translation>国家</translation>
     </message>
     <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>经度</translation>
+    </message>
+    <message>
         <source>Service company</source>
         <translation>测井公司</translation>
     </message>
     <message>
         <source>Date</source>
         <translation>日期</translation>
+    </message>
+    <message>
+        <source>Run number</source>
+        <translation>测井趟次</translation>
     </message>
     <message>
         <source>UWI</source>
@@ -250,6 +266,14 @@
         <translation>永久基准面</translation>
     </message>
     <message>
+        <source>Elevation of permanent datum</source>
+        <translation>永久基准面海拔</translation>
+    </message>
+    <message>
+        <source>Above permanent datum</source>
+        <translation>高出永久基准面</translation>
+    </message>
+    <message>
         <source>Log measured from</source>
         <translation>测井深度起算面</translation>
     </message>
@@ -258,8 +282,36 @@
         <translation>钻井深度起算面</translation>
     </message>
     <message>
+        <source>Depth reference</source>
+        <translation>深度基准</translation>
+    </message>
+    <message>
+        <source>Elevation of depth reference</source>
+        <translation>深度基准海拔</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>索引</translation>
+    </message>
+    <message>
+        <source>Total depth, driller</source>
+        <translation>钻井总深度</translation>
+    </message>
+    <message>
+        <source>Total depth, logger</source>
+        <translation>测井总深度</translation>
+    </message>
+    <message>
+        <source>Casing size</source>
+        <translation>套管尺寸</translation>
+    </message>
+    <message>
+        <source>Casing depth, driller</source>
+        <translation>套管深度（钻井）</translation>
+    </message>
+    <message>
+        <source>Casing depth, logger</source>
+        <translation>套管深度（测井）</translation>
     </message>
     <message>
         <source>Bit size</source>
@@ -288,6 +340,10 @@
     <message>
         <source>Bottom-hole temperature</source>
         <translation>井底温度</translation>
+    </message>
+    <message>
+        <source>Maximum recorded temperature</source>
+        <translation>最高记录温度</translation>
     </message>
 </context>
 <context>
