@@ -200,7 +200,8 @@ int ManagerAccess::SmallestTextHeight() const
     for (int t = 0; t < m_tracks.GetTrackCount(); ++t) {
         const CxLogTrack* track = m_tracks.GetTrack(t);
         for (int i = 0; track && i < track->GetFileCount(); ++i)
-            if (const auto* c = dynamic_cast<const CxLogCurve*>(track->GetFileAt(i))) TakeSmaller(smallest, *c);
+            if (const auto* c = dynamic_cast<const CxLogCurve*>(track->GetFileAt(i)))
+                TakeSmaller(smallest, *c);
     }
     return smallest;
 }

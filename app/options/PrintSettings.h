@@ -22,14 +22,14 @@ struct PrintSettings {
     double ratio = 0; ///< N of 1:N; 0 keeps the plot's own scale
     Paper paper = Paper::Continuous;
     PaperOrientation orientation = PaperOrientation::Portrait;
-    /// The user gave the orientation: a plot too wide for it keeps it (and
-    /// is warned of) rather than being turned (see PaperChoice).
-    bool orientationGiven = false;
     HeadingChoice heading = HeadingChoice::Default;
     int dpi = kDefaultDpi; ///< PNG only: its pixels per inch and its pHYs tag
     /// Pages only: the depth (or time), in the log's index unit, that each
     /// page repeats at its top from the foot of the page before.
     double overlap = 0;
+    /// The user gave the orientation: a plot too wide for it keeps it (and
+    /// is warned of) rather than being turned (see PaperChoice).
+    bool orientationGiven = false;
 };
 
 /// The names as typed: "A4", "Letter", "Legal", "A3", "continuous" (in any

@@ -26,7 +26,8 @@ QString OrientationText(PaperOrientation o)
 
 QString SheetText(const Sheet& s)
 {
-    return QCoreApplication::translate("PaperChoice", "%1 %2").arg(PaperName(s.paper), OrientationText(s.orientation));
+    return QCoreApplication::translate("PaperChoice", "%1 %2")
+        .arg(PaperName(s.paper), OrientationText(s.orientation));
 }
 
 QString Points(double pt)
@@ -87,24 +88,73 @@ double FitScale(double plotWidth, double printableMm)
     return room / plotWidth;
 }
 
-PaperChoice ChoosePaper(double plotWidth, int smallestText, const PrintSettings& asked)
+namespace {
+
+/// What a plot is on a sheet: its scale and lettering, and a remark when
+/// the lettering is too small, with a sheet that prints it larger when the
+/// user's orientation (or paper) kept it from being taken.
+struct Measure {
+    double plotWidth;
+    double text; ///< the smallest lettering, points at full size
+    double least;
+
+    double ScaleOn(const Sheet& s) const
+    {
+        return FitScale(plotWidth, PaperWidthMm(s.paper, s.orientation) - 2 * kPaperMarginMm);
+    }
+    QString Mm() const { return QString::number(plotWidth / kUnitsPerInch * kMmPerInch, 'f', 0); }
+    QString Unreadable(const Sheet& wanted, const Sheet& taken, double scale) const
+    {
+        QString remark = QCoreApplication::translate(
+                             "PaperChoice", "the plot is %1 mm wide, too wide for readable lettering "
+                                            "on %2: printed on %3 at %4%, its smallest lettering is "
+                                            "%5 pt, less than %6 pt")
+                             .arg(Mm(), SheetText(wanted), SheetText(taken), Percent(scale),
+                                  Points(text * scale), Points(kMinLetteringPoints));
+        for (const Sheet& s : SheetsFor(wanted.paper)) {
+            if (ScaleOn(s) > scale) {
+                remark +=
+                    QCoreApplication::translate("PaperChoice", "; %1 prints it larger").arg(SheetText(s));
+                break;
+            }
+        }
+        return remark;
+    }
+    static QString Percent(double scale) { return QString::number(scale * 100, 'f', 0); }
+};
+
+Measure MeasureOf(double plotWidth, int smallestText)
 {
+    const double text = (smallestText > 0 ? smallestText : kUsualText) * kPointsPerUnit;
+    // lettering set smaller than the floor is the plot's own: the paper
+    // only has to leave it as it is
+    return {plotWidth, text, std::min(1.0, kMinLetteringPoints / text)};
+}
+
+} // namespace
+
+PaperChoice KeepPaper(double plotWidth, int smallestText, const PrintSettings& asked)
+{
+    const Measure m = MeasureOf(plotWidth, smallestText);
     PaperChoice choice;
     choice.paper = asked.paper;
     choice.orientation = asked.orientation;
-    const double text = (smallestText > 0 ? smallestText : kUsualText) * kPointsPerUnit;
-    const auto scaleOn = [&](const Sheet& s) {
-        return FitScale(plotWidth, PaperWidthMm(s.paper, s.orientation) - 2 * kPaperMarginMm);
-    };
-    choice.smallestPoints = text;
+    choice.smallestPoints = m.text;
     if (asked.paper == Paper::Continuous) return choice;
     const Sheet wanted{asked.paper, asked.orientation};
-    choice.scale = scaleOn(wanted);
-    choice.smallestPoints = text * choice.scale;
-    // lettering set smaller than the floor is the plot's own: the paper
-    // only has to leave it as it is
-    const double least = std::min(1.0, kMinLetteringPoints / text);
-    if (choice.scale >= least) return choice;
+    choice.scale = m.ScaleOn(wanted);
+    choice.smallestPoints = m.text * choice.scale;
+    choice.readable = choice.scale >= m.least;
+    if (!choice.readable) choice.remark = m.Unreadable(wanted, wanted, choice.scale);
+    return choice;
+}
+
+PaperChoice ChoosePaper(double plotWidth, int smallestText, const PrintSettings& asked)
+{
+    PaperChoice choice = KeepPaper(plotWidth, smallestText, asked);
+    if (choice.readable) return choice;
+    const Measure m = MeasureOf(plotWidth, smallestText);
+    const Sheet wanted{asked.paper, asked.orientation};
 
     // the sheets in turn, each wider than the last, in the orientation
     // given when the user gave one
@@ -117,42 +167,24 @@ PaperChoice ChoosePaper(double plotWidth, int smallestText, const PrintSettings&
         if (!(width > widest)) continue;
         widest = width;
         best = s;
-        bestScale = scaleOn(s);
-        if (bestScale >= least) break;
+        bestScale = m.ScaleOn(s);
+        if (bestScale >= m.least) break;
     }
     choice.paper = best.paper;
     choice.orientation = best.orientation;
     choice.scale = bestScale;
-    choice.smallestPoints = text * bestScale;
+    choice.smallestPoints = m.text * bestScale;
     choice.changed = best.paper != wanted.paper || best.orientation != wanted.orientation;
-    choice.readable = bestScale >= least;
-    const QString mm = QString::number(plotWidth / kUnitsPerInch * kMmPerInch, 'f', 0);
-    const QString first = Points(text * scaleOn(wanted));
-    const QString percent = QString::number(bestScale * 100, 'f', 0);
-    if (choice.readable) {
-        choice.remark = QCoreApplication::translate(
-                            "PaperChoice",
-                            "the plot is %1 mm wide: on %2 its smallest lettering would be %3 pt, less than "
-                            "%4 pt; printed on %5 at %6%, lettering %7 pt")
-                            .arg(mm, SheetText(wanted), first, Points(kMinLetteringPoints), SheetText(best),
-                                 percent, Points(choice.smallestPoints));
+    choice.readable = bestScale >= m.least;
+    if (!choice.readable) {
+        choice.remark = m.Unreadable(wanted, best, bestScale);
         return choice;
     }
-    QString remark = QCoreApplication::translate("PaperChoice",
-                                                 "the plot is %1 mm wide, too wide for readable lettering "
-                                                 "on %2: printed on %3 at %4%, its smallest lettering is "
-                                                 "%5 pt, less than %6 pt")
-                         .arg(mm, SheetText(wanted), SheetText(best), percent, Points(choice.smallestPoints),
-                              Points(kMinLetteringPoints));
-    // would the orientation kept for the user have helped?
-    if (asked.orientationGiven) {
-        for (const Sheet& s : SheetsFor(asked.paper)) {
-            if (s.orientation != asked.orientation && scaleOn(s) > bestScale) {
-                remark += QCoreApplication::translate("PaperChoice", "; %1 prints it larger").arg(SheetText(s));
-                break;
-            }
-        }
-    }
-    choice.remark = remark;
+    choice.remark =
+        QCoreApplication::translate(
+            "PaperChoice", "the plot is %1 mm wide: on %2 its smallest lettering would be %3 pt, less "
+                           "than %4 pt; printed on %5 at %6%, lettering %7 pt")
+            .arg(m.Mm(), SheetText(wanted), Points(m.text * m.ScaleOn(wanted)), Points(kMinLetteringPoints),
+                 SheetText(best), Measure::Percent(bestScale), Points(choice.smallestPoints));
     return choice;
 }

@@ -24,10 +24,10 @@ double PaperWidthMm(Paper paper, PaperOrientation orientation);
 struct PaperChoice {
     Paper paper = Paper::A4;
     PaperOrientation orientation = PaperOrientation::Portrait;
-    double scale = 1;           ///< the drawing's size on the paper; 1 when it fits
-    double smallestPoints = 0;  ///< the smallest lettering at that scale
-    bool changed = false;       ///< another paper or orientation than asked
-    bool readable = true;       ///< the lettering keeps kMinLetteringPoints (or its own size)
+    double scale = 1;          ///< the drawing's size on the paper; 1 when it fits
+    double smallestPoints = 0; ///< the smallest lettering at that scale
+    bool changed = false;      ///< another paper or orientation than asked
+    bool readable = true;      ///< the lettering keeps kMinLetteringPoints (or its own size)
     /// One line on what was chosen and why; empty when the paper was kept
     /// and the lettering reads.
     QString remark;
@@ -42,3 +42,7 @@ double FitScale(double plotWidth, double printableMm);
 /// plot's usual 10), from the paper and orientation asked. A continuous
 /// output has no paper and is given back as asked.
 PaperChoice ChoosePaper(double plotWidth, int smallestText, const PrintSettings& asked);
+/// The same plot on the paper and orientation asked, which are kept (one
+/// the user picked in a printer's dialog): a remark only when the
+/// lettering is too small, naming a sheet that would print it larger.
+PaperChoice KeepPaper(double plotWidth, int smallestText, const PrintSettings& asked);

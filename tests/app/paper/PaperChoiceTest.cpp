@@ -11,11 +11,11 @@ constexpr PaperOrientation L = PaperOrientation::Landscape;
 
 struct ChoiceCase {
     const char* name;
-    double width;     ///< the plot, logical units at 96 to the inch
-    int text;         ///< its smallest lettering, logical units (0: unknown)
-    Paper paper;      ///< as asked
+    double width; ///< the plot, logical units at 96 to the inch
+    int text;     ///< its smallest lettering, logical units (0: unknown)
+    Paper paper;  ///< as asked
     PaperOrientation orientation;
-    bool given;       ///< the orientation was given
+    bool given; ///< the orientation was given
     Paper chosen;
     PaperOrientation turned;
     double scale;
@@ -30,8 +30,7 @@ struct ChoiceCase {
 const ChoiceCase kChoices[] = {
     {"fits", 600, 10, Paper::A4, P, false, Paper::A4, P, 1, true, ""},
     {"shrinks_but_reads", 850, 10, Paper::A4, P, false, Paper::A4, P, 718.11 / 850, true, ""},
-    {"turned", 1000, 10, Paper::A4, P, false, Paper::A4, L,
-     1, true,
+    {"turned", 1000, 10, Paper::A4, P, false, Paper::A4, L, 1, true,
      "the plot is 265 mm wide: on A4 portrait its smallest lettering would be 5.4 pt, less than 6.0 pt; "
      "printed on A4 landscape at 100%, lettering 7.5 pt"},
     // A3 upright is no wider than A4 turned, so it is passed over
@@ -87,7 +86,9 @@ TEST_P(PaperChoiceTable, KeepsLetteringReadableOrSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PaperChoiceTable, testing::ValuesIn(kChoices),
-                         [](const testing::TestParamInfo<ChoiceCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<ChoiceCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(PaperChoice, WidthsAcross)
 {
