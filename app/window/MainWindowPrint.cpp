@@ -91,8 +91,8 @@ void SetSheet(QPrinter& printer, Paper paper, PaperOrientation orientation)
                                                                           : QPageLayout::Portrait);
 }
 
-// What the preview's bar says of the paper, in short; the remark in full
-// is its tip.
+// What the preview says of the paper below its pages: in short, then the
+// remark in full; nothing when the paper is as asked and reads.
 void ShowPaperChoice(QLabel& label, const PaperChoice& choice)
 {
     QString text;
@@ -100,8 +100,9 @@ void ShowPaperChoice(QLabel& label, const PaperChoice& choice)
         text = MainWindow::tr("Lettering under %1 pt").arg(kMinLetteringPoints);
     else if (choice.changed)
         text = MainWindow::tr("Paper chosen for readable lettering");
-    label.setText(text);
+    label.setText(text.isEmpty() ? QString() : text + QStringLiteral(": ") + choice.remark);
     label.setToolTip(choice.remark);
+    label.setVisible(!text.isEmpty());
 }
 
 } // namespace
@@ -288,10 +289,12 @@ void MainWindow::AskForPreview()
     panel->SetDepthUnit(DepthUnitShown());
     auto* paperNote = new QLabel;
     ShowPaperChoice(*paperNote, choice);
+    paperNote->setWordWrap(true);
+    paperNote->setContentsMargins(6, 2, 6, 2);
+    if (dialog.layout()) dialog.layout()->addWidget(paperNote);
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addWidget(panel);
-        bar->addWidget(paperNote);
         // the preview writes the page count beside the page number, but the
         // bar keeps the room the first count took: "/ 62" of 622 pages
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>())
