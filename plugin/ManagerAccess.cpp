@@ -11,6 +11,7 @@
 #include "plot/PlotFitting.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -167,6 +168,42 @@ int ManagerAccess::CurvesInTheLog() const
 {
     CWellLog* log = m_tracks.GetLog(0);
     return m_curveSet || !log ? 0 : log->GetColumnCount();
+}
+
+namespace {
+
+/// The em of a font in logical units; 0 leaves the size to the painter,
+/// which sets 12.
+int Em(const LOGFONT& font)
+{
+    return font.lfHeight == 0 ? 12 : static_cast<int>(std::min(1000000L, std::labs(font.lfHeight)));
+}
+
+void TakeSmaller(int& smallest, const CxLogCurve& curve)
+{
+    for (const LOGFONT* f : {&curve.m_lfHead, &curve.m_lfScale}) {
+        const int em = Em(*f);
+        if (smallest == 0 || em < smallest) smallest = em;
+    }
+}
+
+} // namespace
+
+int ManagerAccess::SmallestTextHeight() const
+{
+    int smallest = 0;
+    if (m_curveSet) {
+        for (int i = 0; i < m_curveSet->GetCurveCount(); ++i)
+            if (const CxLogCurve* c = m_curveSet->GetCurveAt(i)) TakeSmaller(smallest, *c);
+        return smallest;
+    }
+    for (int t = 0; t < m_tracks.GetTrackCount(); ++t) {
+        const CxLogTrack* track = m_tracks.GetTrack(t);
+        for (int i = 0; track && i < track->GetFileCount(); ++i)
+            if (const auto* c = dynamic_cast<const CxLogCurve*>(track->GetFileAt(i)))
+                TakeSmaller(smallest, *c);
+    }
+    return smallest;
 }
 
 bool ManagerAccess::PaintPlan(std::vector<PaintColumn>& columns) const

@@ -33,6 +33,7 @@ public:
     double DepthAtRow(int row, double pixelsPerUnit) const override;
     int CurvesOfTheLog() const override;
     int CurvesInTheLog() const override;
+    int SmallestTextHeight() const override;
     bool PaintPlan(std::vector<PaintColumn>& columns) const override;
     bool CurveUnits() const override;
     /// Sets both managers: the view gives a curve set it makes the setting

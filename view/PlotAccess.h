@@ -70,6 +70,10 @@ public:
     /// The curves of the log that an automatic layout would lay out, its
     /// index aside; 0 without a log and for a curve set.
     virtual int CurvesInTheLog() const = 0;
+    /// The em of the smallest lettering the plot sets, in logical units (96
+    /// to the inch): its curves' and depth tracks' titles and scale numbers
+    /// and its title; 0 when it cannot tell. Paper keeps it readable.
+    virtual int SmallestTextHeight() const { return 0; }
 
     // ---- the paint plan ----
     /// The columns of the plot's tracks, or of a curve set's members (see

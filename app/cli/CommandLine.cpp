@@ -342,6 +342,7 @@ ParseResult ParseCommandLine(const QStringList& args)
         return Failure(
             Status::UsageError,
             QString("--orientation: '%1' is not portrait or landscape").arg(parser.value(orientation)));
+    o.print.orientationGiven = parser.isSet(orientation);
     if (parser.isSet(heading) && !ParseHeading(parser.value(heading), o.print.heading))
         return Failure(Status::UsageError,
                        QString("--heading: '%1' is not full or none").arg(parser.value(heading)));

@@ -27,6 +27,9 @@ struct PrintSettings {
     /// Pages only: the depth (or time), in the log's index unit, that each
     /// page repeats at its top from the foot of the page before.
     double overlap = 0;
+    /// The user gave the orientation: a plot too wide for it keeps it (and
+    /// is warned of) rather than being turned (see PaperChoice).
+    bool orientationGiven = false;
 };
 
 /// The names as typed: "A4", "Letter", "Legal", "A3", "continuous" (in any

@@ -462,15 +462,47 @@ void PagedOutput::DrawPage(QPainter* painter, PageRecording* recording, int inde
     if (m_plan.footed) DrawFooter(painter, recording, index);
 }
 
+void PagedOutput::MeasureLettering(double& width, int& smallest) const
+{
+    width = m_view.GetTotalSize().cx;
+    smallest = 0;
+    if (!m_plot) return;
+    const ViewDC measure(m_view, kScreenDpi);
+    width = measure.X(m_plot->PlotRect().right) + kMarginRight;
+    smallest = m_plot->SmallestTextHeight();
+}
+
+PaperChoice PagedOutput::ChoosePaper() const
+{
+    double width = 0;
+    int smallest = 0;
+    MeasureLettering(width, smallest);
+    return ::ChoosePaper(width, smallest, m_settings);
+}
+
+PaperChoice PagedOutput::KeepPaper() const
+{
+    double width = 0;
+    int smallest = 0;
+    MeasureLettering(width, smallest);
+    return ::KeepPaper(width, smallest, m_settings);
+}
+
 bool PagedOutput::WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error)
 {
     const int dpi = pdf.resolution();
     if (m_settings.paper != Paper::Continuous) {
+        const PaperChoice choice = ChoosePaper();
+        m_settings.paper = choice.paper;
+        m_settings.orientation = choice.orientation;
+        if (!choice.remark.isEmpty()) remarks << choice.remark;
         const QPageLayout::Orientation o = m_settings.orientation == PaperOrientation::Landscape
                                                ? QPageLayout::Landscape
                                                : QPageLayout::Portrait;
-        pdf.setPageLayout(QPageLayout(QPageSize(PageSizeIdOf(m_settings.paper)), o, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(PageSizeIdOf(m_settings.paper)), o,
+                        QMarginsF(kPaperMarginMm, kPaperMarginMm, kPaperMarginMm, kPaperMarginMm),
+                        QPageLayout::Millimeter));
         const QRect paper = pdf.pageLayout().paintRectPixels(dpi);
         if (!Prepare(dpi, paper.width(), paper.height(), error)) return false;
     } else {

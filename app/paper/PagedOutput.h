@@ -9,6 +9,7 @@
 /// would pass what PDF readers show, which is cut into pages anyway.
 
 #include "PagePlan.h"
+#include "PaperChoice.h"
 #include "app/options/PrintSettings.h"
 
 #include "platform/CRect.h"
@@ -49,8 +50,15 @@ public:
     PagedOutput(const PagedOutput&) = delete;
     PagedOutput& operator=(const PagedOutput&) = delete;
 
-    /// Draws a PDF: on the settings' paper, or continuous; remarks gets a
-    /// line when a continuous page had to be cut.
+    /// The paper the plot goes on for the settings' paper: turned or larger
+    /// when it would shrink the plot's lettering below what reads (see
+    /// PaperChoice); as asked for a continuous output.
+    PaperChoice ChoosePaper() const;
+    /// The plot on the settings' paper as it is (see ::KeepPaper).
+    PaperChoice KeepPaper() const;
+    /// Draws a PDF: on the paper ChoosePaper gives, or continuous; remarks
+    /// gets a line when another paper was taken, when the lettering stays
+    /// too small, or when a continuous page had to be cut.
     bool WritePdf(QPdfWriter& pdf, QStringList& remarks, QString& error);
     /// The same PDF into bytes, at dpi, faster: a continuous page is drawn
     /// once into a recording, which is then painted in pieces on several
@@ -91,6 +99,9 @@ public:
 
 private:
     struct Layout;
+    /// The plot's width with its margin and its smallest lettering, both
+    /// in logical units, as a paper is chosen for them.
+    void MeasureLettering(double& width, int& smallest) const;
     /// Measures the plot at deviceDpi, narrowed to pageWidth device pixels
     /// when it is wider (0: never), with the ratio's scale set, and plans
     /// its pages pageHeight high (0: one page).

@@ -501,6 +501,14 @@
         <translation>打印预览</translation>
     </message>
     <message>
+        <source>Lettering under %1 pt</source>
+        <translation>文字小于 %1 pt</translation>
+    </message>
+    <message>
+        <source>Paper chosen for readable lettering</source>
+        <translation>已选用能看清文字的纸张</translation>
+    </message>
+    <message>
         <source>Apply &amp;Template…</source>
         <translation>应用模板(&amp;T)…</translation>
     </message>
@@ -701,6 +709,33 @@
     <message>
         <source>page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>PaperChoice</name>
+    <message>
+        <source>landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the plot is %1 mm wide: on %2 its smallest lettering would be %3 pt, less than %4 pt; printed on %5 at %6%, lettering %7 pt</source>
+        <translation>图宽 %1 mm：在 %2 上最小字高将为 %3 pt，小于 %4 pt；改用 %5 打印，比例 %6%，字高 %7 pt</translation>
+    </message>
+    <message>
+        <source>the plot is %1 mm wide, too wide for readable lettering on %2: printed on %3 at %4%, its smallest lettering is %5 pt, less than %6 pt</source>
+        <translation>图宽 %1 mm，在 %2 上文字无法看清：以 %3 打印，比例 %4%，最小字高 %5 pt，小于 %6 pt</translation>
+    </message>
+    <message>
+        <source>; %1 prints it larger</source>
+        <translation>；用 %1 可印得更大</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "TextSizeMenu.h"
 #include "app/open/ViewOpener.h"
 #include "app/open/WellDocument.h"
+#include "app/paper/PaperChoice.h"
 #include "app/render/RenderJob.h"
 
 #include "view/CVornView.h"
@@ -223,7 +224,14 @@ bool MainWindow::ExportTo(const QString& path, const PrintSettings& settings, QS
         error = tr("%1: will not write over the template the plot was opened with").arg(path);
         return false;
     }
-    return RenderJob(*m_view, format, settings).WriteTo(path, error);
+    RenderJob job(*m_view, format, settings);
+    if (!job.WriteTo(path, error)) return false;
+    // the paper turned or enlarged, or lettering too small to read
+    QStringList remarks;
+    for (const QString& r : job.Remarks())
+        remarks << path + QStringLiteral(": ") + r;
+    Tell(MessageKind::Note, remarks);
+    return true;
 }
 
 void MainWindow::AskForExport()
@@ -260,7 +268,7 @@ void MainWindow::AskForPrint()
 {
     if (!m_view) return;
     QPrinter printer(QPrinter::HighResolution);
-    PreparePrinter(printer);
+    const PaperChoice chosen = PreparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Plot"));
     // the log's own choices beside the printer's paper and orientation
@@ -277,7 +285,10 @@ void MainWindow::AskForPrint()
         return;
     }
     m_printChoices = settings;
-    if (!PrintOn(printer, error)) QMessageBox::warning(this, tr("Print Plot"), error);
+    if (!PrintOn(printer, error))
+        QMessageBox::warning(this, tr("Print Plot"), error);
+    else
+        TellPrintPaper(printer, chosen);
 }
 
 void MainWindow::ShowWarnings()

@@ -26,6 +26,7 @@ class LogHeaderPanel;
 class TextSizeMenu;
 class WellDocument;
 struct OpenTarget;
+struct PaperChoice;
 
 /// The desktop window: one plot view on one document, with the File, View
 /// and Help menus. The zoom items are the host's commands and reach the
@@ -157,8 +158,13 @@ private:
     void AskForExport();
     void AskForPrint();
     void AskForPreview();
-    /// The printer set to the paper and orientation of the print choices.
-    void PreparePrinter(QPrinter& printer) const;
+    /// The printer set to the paper and orientation of the print choices,
+    /// turned or larger where the plot's lettering would not read (the
+    /// printer's own paper when the choices have none); what was chosen.
+    PaperChoice PreparePrinter(QPrinter& printer) const;
+    /// After printing: the remark on the paper chosen, or, on a paper the
+    /// user picked instead, a warning when its lettering is too small.
+    void TellPrintPaper(const QPrinter& printer, const PaperChoice& chosen);
     /// The depth unit of the log shown, as the print choices give the
     /// overlap in it ("m"); empty without one.
     QString DepthUnitShown() const;

@@ -5,6 +5,8 @@
 
 #include "PrintOptionsPanel.h"
 #include "app/open/ViewOpener.h"
+#include "app/paper/PagedOutput.h"
+#include "app/paper/PaperChoice.h"
 
 #include "host/welllog/CWellLog.h"
 #include "host/welllog/DepthRatio.h"
@@ -61,6 +63,46 @@ void FitPageCounter(QToolBar& bar)
         box->setMinimumWidth(box->sizeHint().width());
         if (bar.layout()) bar.layout()->invalidate();
     }
+}
+
+// Our name of the printer's paper; false for a paper the program does not offer.
+bool PaperOfPrinter(const QPrinter& printer, Paper& paper)
+{
+    const QPageSize::PageSizeId id = printer.pageLayout().pageSize().id();
+    for (const Paper p : kPapers) {
+        if (p != Paper::Continuous && PageSizeIdOf(p) == id) {
+            paper = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+PaperOrientation OrientationOf(const QPrinter& printer)
+{
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? PaperOrientation::Landscape
+                                                                        : PaperOrientation::Portrait;
+}
+
+void SetSheet(QPrinter& printer, Paper paper, PaperOrientation orientation)
+{
+    printer.setPageSize(QPageSize(PageSizeIdOf(paper)));
+    printer.setPageOrientation(orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+}
+
+// What the preview says of the paper below its pages: in short, then the
+// remark in full; nothing when the paper is as asked and reads.
+void ShowPaperChoice(QLabel& label, const PaperChoice& choice)
+{
+    QString text;
+    if (!choice.readable)
+        text = MainWindow::tr("Lettering under %1 pt").arg(kMinLetteringPoints);
+    else if (choice.changed)
+        text = MainWindow::tr("Paper chosen for readable lettering");
+    label.setText(text.isEmpty() ? QString() : text + QStringLiteral(": ") + choice.remark);
+    label.setToolTip(choice.remark);
+    label.setVisible(!text.isEmpty());
 }
 
 } // namespace
@@ -184,14 +226,38 @@ QString MainWindow::DepthUnitShown() const
     return QString::fromStdString(DepthUnitText(IndexUnit(*plot)));
 }
 
-void MainWindow::PreparePrinter(QPrinter& printer) const
+PaperChoice MainWindow::PreparePrinter(QPrinter& printer) const
 {
     if (m_view) printer.setDocName(ViewName(*m_view));
-    if (m_printChoices.paper != Paper::Continuous)
-        printer.setPageSize(QPageSize(PageSizeIdOf(m_printChoices.paper)));
-    printer.setPageOrientation(m_printChoices.orientation == PaperOrientation::Landscape
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
+    PrintSettings asked = m_printChoices;
+    PaperChoice choice;
+    choice.orientation = asked.orientation;
+    if (asked.paper == Paper::Continuous && !PaperOfPrinter(printer, asked.paper)) {
+        // a paper of the printer's we do not offer is left to it
+        printer.setPageOrientation(asked.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait);
+        choice.paper = Paper::Continuous;
+        return choice;
+    }
+    choice.paper = asked.paper;
+    if (m_view) choice = PagedOutput(*m_view, asked, OutputKind::Print).ChoosePaper();
+    SetSheet(printer, choice.paper, choice.orientation);
+    return choice;
+}
+
+void MainWindow::TellPrintPaper(const QPrinter& printer, const PaperChoice& chosen)
+{
+    if (!m_view) return;
+    PrintSettings kept = m_printChoices;
+    if (!PaperOfPrinter(printer, kept.paper)) return;
+    kept.orientation = OrientationOf(printer);
+    PaperChoice choice = chosen;
+    // a paper or orientation the user picked in the printer's dialog is kept
+    if (kept.paper != chosen.paper || kept.orientation != chosen.orientation)
+        choice = PagedOutput(*m_view, kept, OutputKind::Print).KeepPaper();
+    if (choice.remark.isEmpty()) return;
+    const QString name = ViewName(*m_view) + QStringLiteral(": ");
+    Tell(choice.readable ? MessageKind::Note : MessageKind::Warning, name + choice.remark);
 }
 
 void MainWindow::AskForPreview()
@@ -200,6 +266,10 @@ void MainWindow::AskForPreview()
     QPrinter printer(QPrinter::HighResolution);
     PrintSettings shown = m_printChoices;
     if (shown.paper == Paper::Continuous) shown.paper = Paper::A4;
+    // the plot goes on a paper its lettering reads on: the bar shows which
+    PaperChoice choice = PagedOutput(*m_view, shown, OutputKind::Print).ChoosePaper();
+    shown.paper = choice.paper;
+    shown.orientation = choice.orientation;
     {
         const PrintSettings keep = m_printChoices;
         m_printChoices = shown;
@@ -217,6 +287,11 @@ void MainWindow::AskForPreview()
                                         false, true);
     panel->SetSettings(shown);
     panel->SetDepthUnit(DepthUnitShown());
+    auto* paperNote = new QLabel;
+    ShowPaperChoice(*paperNote, choice);
+    paperNote->setWordWrap(true);
+    paperNote->setContentsMargins(6, 2, 6, 2);
+    if (dialog.layout()) dialog.layout()->addWidget(paperNote);
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addWidget(panel);
@@ -227,6 +302,13 @@ void MainWindow::AskForPreview()
     }
     QString problem;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+        // the orientation buttons of the bar: the user's turn is kept
+        if (OrientationOf(*p) != shown.orientation) {
+            shown.orientation = OrientationOf(*p);
+            shown.orientationGiven = true;
+            choice = PagedOutput(*m_view, shown, OutputKind::Print).KeepPaper();
+            ShowPaperChoice(*paperNote, choice);
+        }
         QString error;
         if (!PrintOn(*p, shown, error)) problem = error;
     });
@@ -237,9 +319,19 @@ void MainWindow::AskForPreview()
         if (!panel->Read(shown, s, error)) return;
         const bool paperChanged = s.paper != shown.paper;
         shown = s;
-        if (paperChanged) printer.setPageSize(QPageSize(PageSizeIdOf(shown.paper)));
+        if (paperChanged) {
+            choice = PagedOutput(*m_view, shown, OutputKind::Print).ChoosePaper();
+            shown.paper = choice.paper;
+            shown.orientation = choice.orientation;
+            SetSheet(printer, shown.paper, shown.orientation);
+            panel->SetSettings(shown);
+            ShowPaperChoice(*paperNote, choice);
+        }
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
     });
+    if (!choice.remark.isEmpty())
+        Tell(choice.readable ? MessageKind::Note : MessageKind::Warning,
+             ViewName(*m_view) + QStringLiteral(": ") + choice.remark);
     dialog.exec();
     shown.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
                             ? PaperOrientation::Landscape
@@ -247,6 +339,7 @@ void MainWindow::AskForPreview()
     m_printChoices.ratio = shown.ratio;
     m_printChoices.heading = shown.heading;
     m_printChoices.orientation = shown.orientation;
+    m_printChoices.orientationGiven = shown.orientationGiven;
     m_printChoices.paper = shown.paper;
     m_printChoices.overlap = shown.overlap;
     if (!problem.isEmpty()) QMessageBox::warning(this, tr("Print Preview"), problem);

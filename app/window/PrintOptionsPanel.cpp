@@ -97,6 +97,7 @@ PrintOptionsPanel::PrintOptionsPanel(int fields, bool withContinuous, bool inARo
         m_orientation->addItem(tr("Landscape"), static_cast<int>(PaperOrientation::Landscape));
         form->addRow(tr("&Orientation:"), m_orientation);
         connect(m_orientation, &QComboBox::currentIndexChanged, this, &PrintOptionsPanel::Changed);
+        connect(m_orientation, &QComboBox::activated, this, [this] { m_orientationPicked = true; });
     }
     if (fields & Heading) {
         m_heading = new QComboBox(this);
@@ -195,6 +196,7 @@ bool PrintOptionsPanel::Read(const PrintSettings& base, PrintSettings& s, QStrin
     }
     if (m_paper) s.paper = static_cast<Paper>(m_paper->currentData().toInt());
     if (m_orientation) s.orientation = static_cast<PaperOrientation>(m_orientation->currentData().toInt());
+    if (m_orientationPicked) s.orientationGiven = true;
     if (m_heading) s.heading = static_cast<HeadingChoice>(m_heading->currentData().toInt());
     if (m_dpi) s.dpi = m_dpi->value();
     if (m_overlap) s.overlap = m_overlap->value();

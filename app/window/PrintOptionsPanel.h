@@ -55,6 +55,9 @@ private:
     QComboBox* m_ratio = nullptr;
     QComboBox* m_paper = nullptr;
     QComboBox* m_orientation = nullptr;
+    /// The user picked an orientation: one too narrow for the plot is then
+    /// kept and warned of rather than turned.
+    bool m_orientationPicked = false;
     QComboBox* m_heading = nullptr;
     QSpinBox* m_dpi = nullptr;
     QDoubleSpinBox* m_overlap = nullptr;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -448,6 +449,76 @@ TEST_F(PaperOutput, BadValuesGetOneLineAndTheUsage)
     EXPECT_EQ(png.exitCode, 2) << png;
     EXPECT_EQ(png.ErrLines().value(0).toStdString(),
               "telvan: --paper is for PDF output; PNG and SVG are one continuous drawing");
+}
+
+// A log of many curves whose full layout is a third wider than A4 across:
+// on A4 upright its lettering would be 4.3 pt.
+QByteArray ManyCurvesLas()
+{
+    const char* names[] = {"GR",  "SP",  "CALI", "ILD", "RHOB", "NPHI", "DT",  "PEF",  "QC1",  "QC2",
+                           "QC3", "QC4", "QC5",  "QC6", "QC7",  "QC8",  "QC9", "QC10", "QC11", "QC12"};
+    QByteArray las = "~Version Information\n VERS. 2.0 :\n WRAP. NO :\n~Well Information\n"
+                     " STRT.M 1000 :\n STOP.M 1100 :\n STEP.M 0.5 :\n NULL. -999.25 :\n WELL. WIDE-1 : Well\n"
+                     "~Curve Information\n DEPT.M : Depth\n";
+    for (const char* n : names)
+        las += QByteArray(" ") + n + ". : Curve " + n + "\n";
+    las += "~A\n";
+    for (int i = 0; i <= 200; ++i) {
+        const double d = 1000 + i * 0.5;
+        las += QByteArray::number(d, 'f', 1);
+        for (int k = 0; k < static_cast<int>(std::size(names)); ++k)
+            las += " " + QByteArray::number(50 + 10 * std::sin(d / 7 + k), 'f', 2);
+        las += "\n";
+    }
+    return las;
+}
+
+TEST_F(PaperOutput, AWidePlotGoesOnAPaperItsLetteringReadsOn)
+{
+    const QString log = Path("wide.las");
+    ASSERT_TRUE(WriteFile(log, ManyCurvesLas()));
+    struct Case {
+        const char* name;
+        QStringList paper;
+        double width, height; ///< the page, points
+        const char* remark;   ///< on stderr after the file's name; "" for none
+    };
+    const Case cases[] = {
+        {"turned",
+         {"--paper", "A4"},
+         841.9,
+         595.3,
+         "wide.pdf: the plot is 333 mm wide: on A4 portrait its smallest lettering would be 4.3 pt, less "
+         "than "
+         "6.0 pt; printed on A4 landscape at 83%, lettering 6.2 pt"},
+        {"upright_kept_sheet_grows",
+         {"--paper", "A4", "--orientation", "portrait"},
+         841.9,
+         1190.6,
+         "printed on A3 portrait at 83%"},
+        {"fits_as_asked", {"--paper", "A3"}, 841.9, 1190.6, ""},
+        {"nothing_reads_upright",
+         {"--paper", "Legal", "--orientation", "portrait"},
+         612,
+         1008,
+         "too wide for readable lettering on Legal portrait: printed on Legal portrait at 59%, its smallest "
+         "lettering is 4.4 pt, less than 6.0 pt; Legal landscape prints it larger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = Path("wide.pdf");
+        RunResult run;
+        ASSERT_TRUE(Render(log, out, QStringList{"--layout", "full"} + c.paper, &run));
+        const QString err = QString::fromUtf8(run.err);
+        if (*c.remark)
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.remark))) << run;
+        else
+            EXPECT_FALSE(err.contains(QLatin1String("lettering"))) << run;
+        PdfInfo info;
+        if (!ReadPdfInfo(out, info)) GTEST_SKIP() << "no pdfinfo";
+        EXPECT_NEAR(info.width, c.width, 0.5);
+        EXPECT_NEAR(info.height, c.height, 0.5);
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -306,6 +307,59 @@ TEST_F(WindowPaper, ThePreviewShowsThePagesAndFollowsTheRatioChosenInIt)
     EXPECT_LT(pagesAt1000, pagesAt200);
     EXPECT_EQ(window.PrintChoices().ratio, 1000) << "the choice made in the preview is kept";
     EXPECT_EQ(window.PrintChoices().paper, Paper::A3);
+}
+
+TEST_F(WindowPaper, ThePreviewOfAWidePlotTurnsThePaperAndKeepsATurnTheUserMakes)
+{
+    // twenty curves laid out in full: too wide for A4 upright at 6 pt
+    QByteArray las = "~Version Information\n VERS. 2.0 :\n WRAP. NO :\n~Well Information\n"
+                     " STRT.M 1000 :\n STOP.M 1100 :\n STEP.M 0.5 :\n NULL. -999.25 :\n WELL. WIDE-1 : Well\n"
+                     "~Curve Information\n DEPT.M : Depth\n";
+    const int curves = 20;
+    for (int k = 0; k < curves; ++k)
+        las += " C" + QByteArray::number(k) + ". : Curve\n";
+    las += "~A\n";
+    for (int i = 0; i <= 200; ++i) {
+        las += QByteArray::number(1000 + i * 0.5, 'f', 1);
+        for (int k = 0; k < curves; ++k)
+            las += " " + QByteArray::number(50 + 10 * std::sin(i / 14.0 + k), 'f', 2);
+        las += "\n";
+    }
+    const QString log = dir.filePath(QStringLiteral("wide.las"));
+    ASSERT_TRUE(WriteFile(log, las));
+    Options options;
+    options.layout = Layout::Auto;
+    options.fullLayout = true;
+    QString error;
+    ASSERT_TRUE(window.OpenFile(log, options, error)) << error.toStdString();
+
+    QAction* preview = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Print Pre&view…")) preview = a;
+    ASSERT_NE(preview, nullptr);
+    PrintSettings start;
+    start.paper = Paper::A4;
+    window.SetPrintChoices(start);
+
+    QPageLayout::Orientation shown = QPageLayout::Portrait;
+    QString paper;
+    QString note;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        shown = dialog.printer()->pageLayout().orientation();
+        if (auto* panel = PrintOptionsPanel::In(dialog)) paper = panel->PaperBox()->currentText();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (!label->toolTip().isEmpty()) note = label->toolTip();
+        // the user turns it back upright
+        dialog.printer()->setPageOrientation(QPageLayout::Portrait);
+        if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
+        dialog.reject();
+    });
+    preview->trigger();
+    EXPECT_EQ(shown, QPageLayout::Landscape);
+    EXPECT_EQ(paper, QStringLiteral("A4"));
+    EXPECT_TRUE(note.contains(QLatin1String("printed on A4 landscape"))) << note.toStdString();
+    EXPECT_EQ(window.PrintChoices().orientation, PaperOrientation::Portrait);
+    EXPECT_TRUE(window.PrintChoices().orientationGiven) << "the user's turn is kept next time";
 }
 
 TEST_F(WindowPaper, ThePreviewsPageCounterShowsTheWholeCountAsItGrows)
