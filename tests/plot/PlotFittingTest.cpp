@@ -228,10 +228,13 @@ TEST(TemplateBinding, AColumnIsBoundOnceAndATemplateThatFindsNothingSaysNothing)
     mgr.Attach(&log);
     CxLogTrack* t = mgr.NewTrack(nullptr);
     CxLogCurve* a = AddCurve(t, "GR", "GAPI", 0, 150);
-    CxLogCurve* b = AddCurve(t, "SGR", "GAPI", 0, 150);
-    BindCurvesToLog(mgr);
+    AddCurve(t, "SGR", "GAPI", 0, 150);
+    const BindingReport report = BindCurvesToLog(mgr);
     EXPECT_STREQ(a->GetName(), "GAMN");
-    EXPECT_STREQ(b->GetName(), "SGR");
+    // the second gamma ray finds no column left, so it is not drawn at all
+    ASSERT_EQ(t->GetCurveCount(), 1);
+    EXPECT_EQ(t->GetCurve(0), a);
+    EXPECT_EQ(report.missing, std::vector<std::string>{"SGR"});
 
     CWellLog other;
     BuildLog(other, {{"XYZ", "ABC"}});
