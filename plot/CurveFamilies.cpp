@@ -434,6 +434,14 @@ std::string LogMatrix(const CWellLog& log)
 
 bool ColumnHasSamples(const CWellLog& log, int column)
 {
+    // the log's extremes, once worked out, pass over missing samples and
+    // give a column without one the null value: no need to look at every
+    // row, unless an infinity among them leaves it open
+    if (log.HasMMX()) {
+        const float least = log.GetMin(column);
+        if (IsLogNull(least)) return false;
+        if (std::isfinite(least) || std::isfinite(log.GetMax(column))) return true;
+    }
     for (int i = 0; i < log.GetRowCount(); ++i) {
         const float x = log.GetRow(i)[column + 3];
         if (!IsLogNull(x) && std::isfinite(x)) return true;

@@ -127,14 +127,6 @@ void RescueOffScale(CxLogCurve& curve, CWellLog& log, int col, BindingReport& re
                               Number(curve.m_fRight));
 }
 
-// A column holds a sample when it has a minimum: the log's minima pass
-// over missing samples, and give a column without one the null value.
-bool HasSamples(CWellLog& log, int col)
-{
-    if (!log.HasMMX()) log.AutoCvMMX();
-    return !IsLogNull(log.GetMin(col));
-}
-
 // The free columns a template curve of a family may take, best first, as
 // the families rank them (a column with samples before an empty one, one
 // its name tells before one its unit alone does, one on the log's matrix,
@@ -158,7 +150,7 @@ struct Candidates {
         int empty = -1;
         for (int c : order) {
             if (taken.count(c)) continue;
-            if (HasSamples(log, c)) return c;
+            if (ColumnHasSamples(log, c)) return c;
             if (empty < 0) empty = c;
         }
         return withSamples ? -1 : empty;
@@ -208,6 +200,8 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
     BindingReport report;
     CWellLog* log = mgr.m_pLog;
     if (!log) return report;
+    // the minima tell which columns hold a sample, for every curve at once
+    if (!log->HasMMX()) log->AutoCvMMX();
 
     // the columns the template names already are taken
     std::set<int> taken;
@@ -225,7 +219,7 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
         const std::string name = curve.GetName();
         int col = log->GetCvi(name.c_str());
         const CurveFamily* family =
-            col >= 0 && HasSamples(*log, col) ? nullptr : FamilyOf(name, curve.m_strUnit.str());
+            col >= 0 && ColumnHasSamples(*log, col) ? nullptr : FamilyOf(name, curve.m_strUnit.str());
         // a column of its own name that holds no sample gives way to one of
         // its family that does: the empty GR of a file whose gamma ray is IDGR
         const int other = family ? candidates.Best(*family, col >= 0) : -1;
@@ -246,7 +240,7 @@ BindingReport BindCurvesToLog(CxLogDrawMgr& mgr)
             report.bound.push_back(name + " to " + column);
         }
         ++report.found;
-        if (HasSamples(*log, col)) ++report.withSamples;
+        if (ColumnHasSamples(*log, col)) ++report.withSamples;
         Convert(curve, log->GetChannel(col).unit, report);
         RescueOffScale(curve, *log, col, report);
     });
