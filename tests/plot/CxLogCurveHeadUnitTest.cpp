@@ -26,26 +26,6 @@ WellLogData TableWithUnits(const std::vector<std::pair<std::string, std::string>
     return data;
 }
 
-/// The box a text takes on the recording backend, whose glyphs are 0.6 of
-/// the font's height wide.
-CRect TextBox(const DCRecord& r)
-{
-    size_t points = 0;
-    for (unsigned char ch : r.text)
-        points += (ch & 0xC0) != 0x80;
-    const int h = std::abs(r.font.height);
-    const int w = static_cast<int>(std::lround(0.6 * h * static_cast<double>(points)));
-    const UINT horz = r.align & TA_HORZ_MASK;
-    const int left = horz == TA_CENTER ? r.ref.x - w / 2 : horz == TA_RIGHT ? r.ref.x - w : r.ref.x;
-    const int top = (r.align & TA_VERT_MASK) == TA_BOTTOM ? r.ref.y - h : r.ref.y;
-    return CRect(left, top, left + w, top + h);
-}
-
-bool Overlap(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 class CurveHeadUnit : public PlotTest {
 protected:
     void SetUp() override

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -215,6 +217,27 @@ inline std::vector<DCRecord> OfKind(const std::vector<DCRecord>& all, DCRecord::
     for (const DCRecord& r : all)
         if (r.kind == kind) out.push_back(r);
     return out;
+}
+
+/// The box a text takes on the recording backend, whose glyphs are 0.6 of
+/// the font's height wide.
+inline CRect TextBox(const DCRecord& r)
+{
+    size_t points = 0;
+    for (unsigned char ch : r.text)
+        points += (ch & 0xC0) != 0x80;
+    const int h = std::abs(r.font.height);
+    const int w = static_cast<int>(std::lround(0.6 * h * static_cast<double>(points)));
+    const UINT horz = r.align & TA_HORZ_MASK;
+    const int left = horz == TA_CENTER ? r.ref.x - w / 2 : horz == TA_RIGHT ? r.ref.x - w : r.ref.x;
+    const int top = (r.align & TA_VERT_MASK) == TA_BOTTOM ? r.ref.y - h : r.ref.y;
+    return CRect(left, top, left + w, top + h);
+}
+
+/// Whether two boxes share any area.
+inline bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 /// "x0,y0 x1,y1 ..." of a record's points, for compact comparisons.

@@ -39,31 +39,6 @@ protected:
         ASSERT_TRUE(window.OpenFile(path, Options(), error)) << error.toStdString();
     }
 
-    CxLogDrawMgr* Plot() { return TracksOf(window.View()); }
-
-    void Retitle(const char* title)
-    {
-        CxLogDrawMgr* plot = Plot();
-        window.View()->EditPlot("Title", [&] {
-            plot->SetTitle(title);
-            return true;
-        });
-    }
-
-    /// Answers the next message box with the button of that role.
-    void AnswerNextBox(QMessageBox::StandardButton button)
-    {
-        QTimer::singleShot(0, &window, [button] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box && box->isVisible()) {
-                    box->button(button)->click();
-                    return;
-                }
-            }
-        });
-    }
-
     /// File › Open Recent as it shows when opened.
     QMenu* RecentMenu()
     {

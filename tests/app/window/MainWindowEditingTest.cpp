@@ -39,32 +39,6 @@ protected:
     QAction* Action(const char* text) { return ActionOf(window, text); }
     // the state the menu shows when opened
     bool EnabledOnShow(const char* text) { return ::EnabledOnShow(window, text); }
-
-    CxLogDrawMgr* Plot() { return TracksOf(window.View()); }
-
-    /// A change to the plot as the view's commands make one.
-    void Retitle(const char* title)
-    {
-        CxLogDrawMgr* plot = Plot();
-        window.View()->EditPlot("Title", [&] {
-            plot->SetTitle(title);
-            return true;
-        });
-    }
-
-    /// Answers the next message box with the button of that role.
-    void AnswerNextBox(QMessageBox::StandardButton button)
-    {
-        QTimer::singleShot(0, &window, [button] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box && box->isVisible()) {
-                    box->button(button)->click();
-                    return;
-                }
-            }
-        });
-    }
 };
 
 TEST_F(WindowEditing, TheEditMenuFollowsTheViewsStateRules)

@@ -1,6 +1,7 @@
 // Every public LAS file: what it loads as, or why it is refused.
 
 #include "tests/SharedData.h"
+#include "tests/host/welllog/las/LasListing.h"
 
 #include "host/welllog/LogNull.h"
 #include "host/welllog/las/LasReader.h"
@@ -368,14 +369,6 @@ std::vector<FileCase> Cases()
          "M"},
         Cwls("sparse_curves.las", {kStop1660}),
     };
-}
-
-std::string Listing(const LasResult& r)
-{
-    std::string s = r.ok ? "" : "error " + r.error.Format() + "\n";
-    for (const LoadMessage& w : r.warnings)
-        s += "warning " + w.Format() + "\n";
-    return s;
 }
 
 TEST(LasFiles, EveryPublicFileLoadsAsExpectedOrSaysWhyNot)

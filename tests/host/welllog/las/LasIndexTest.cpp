@@ -3,6 +3,7 @@
 // their unit.
 
 #include "host/welllog/las/LasReader.h"
+#include "tests/host/welllog/las/LasListing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace {
 LasResult Read(const std::string& text)
 {
     return LasReader::ReadText(text, "w.las");
-}
-
-std::string Listing(const LasResult& r)
-{
-    std::string s = r.ok ? "" : "error " + r.error.Format() + "\n";
-    for (const LoadMessage& w : r.warnings)
-        s += "warning " + w.Format() + "\n";
-    return s;
 }
 
 std::vector<float> Element(const WellLogData& d, int e)

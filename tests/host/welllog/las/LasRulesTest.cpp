@@ -2,6 +2,7 @@
 
 #include "host/welllog/LogNull.h"
 #include "host/welllog/las/LasReader.h"
+#include "tests/host/welllog/las/LasListing.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,6 @@ LasResult Read(const std::string& text, int threads = 0)
     LasReadOptions options;
     options.threads = threads;
     return LasReader::ReadText(text, "w.las", options);
-}
-
-std::string Listing(const LasResult& r)
-{
-    std::string s = r.ok ? "" : "error " + r.error.Format() + "\n";
-    for (const LoadMessage& w : r.warnings)
-        s += "warning " + w.Format() + "\n";
-    return s;
 }
 
 float At(const WellLogData& d, int row, int column)

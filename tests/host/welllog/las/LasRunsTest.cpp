@@ -2,6 +2,7 @@
 // listed; and a line of column titles that begins with "~ ".
 
 #include "host/welllog/las/LasReader.h"
+#include "tests/host/welllog/las/LasListing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,6 @@ LasResult Read(const std::string& text, int run = 0)
     LasReadOptions options;
     options.run = run;
     return LasReader::ReadText(text, "w.las", options);
-}
-
-std::string Listing(const LasResult& r)
-{
-    std::string s = r.ok ? "" : "error " + r.error.Format() + "\n";
-    for (const LoadMessage& w : r.warnings)
-        s += "warning " + w.Format() + "\n";
-    return s;
 }
 
 std::vector<std::string> Curves(const LasResult& r)
